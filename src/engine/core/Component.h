@@ -1,0 +1,66 @@
+#pragma once
+// Component: behaviour attached to a GameObject. The engine calls its hooks at fixed moments:
+//   OnCreate   when created (for objects built by a scene or template: once the whole tree exists)
+//   OnEnable   after OnCreate, and whenever it becomes active and enabled again
+//   OnStart    on its first frame, before its first OnUpdate
+//   OnUpdate / OnLateUpdate   every frame while active and enabled, in creation order
+//   OnDisable  when it stops being active and enabled (also before OnDestroy)
+//   OnDestroy  when destroyed (at the end of the frame in which Destroy was asked)
+//   OnQuit / OnFocus(bool)   application quit and focus notifications
+// A hook that throws is logged as an error and the frame goes on.
+#include <string>
+
+#include "engine/core/Ref.h"
+#include "engine/routine/Routine.h"
+
+namespace engine {
+
+class GameObject;
+class Transform;
+
+class Component {
+public:
+    Component() = default;
+    Component(const Component&) = delete;
+    Component& operator=(const Component&) = delete;
+    virtual ~Component() = default;
+
+    GameObject& gameObject() const { return *_gameObject; }
+    Transform& transform() const;
+    const std::string& name() const;
+
+    bool enabled() const { return _enabled; }
+    void SetEnabled(bool enabled);
+    /// Created, enabled, and its object active in the hierarchy.
+    bool isActiveAndEnabled() const;
+
+    /// Starts a routine owned by this component; it runs at once up to its first wait.
+    void StartRoutine(Routine routine);
+    /// Stops every routine this component owns.
+    void StopAllRoutines();
+
+    const LifeToken& lifeToken() const { return _life; }
+
+    virtual void OnCreate() {}
+    virtual void OnEnable() {}
+    virtual void OnStart() {}
+    virtual void OnUpdate() {}
+    virtual void OnLateUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    virtual void OnQuit() {}
+    virtual void OnFocus(bool /*hasFocus*/) {}
+
+private:
+    friend class World;
+    friend class GameObject;
+    GameObject* _gameObject = nullptr;
+    LifeToken _life = std::make_shared<const char>('c');
+    bool _enabled = true;
+    bool _created = false;   // OnCreate has run
+    bool _started = false;   // OnStart has run
+    bool _enabledHookRan = false;  // OnEnable ran without a matching OnDisable
+    bool _markedForDestroy = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,86 @@
+#pragma once
+// Engine: one running game. It owns the world of objects, the clock, the random generator, the
+// log, input, routines, tweens, the preferences store and the platform services, and steps frames.
+//
+// One frame, in order (Step):
+//   1. input: events queued since the last frame become current
+//   2. first-frame hooks of new components, then every OnUpdate, in creation order
+//   3. routines waiting on time or on the next frame resume
+//   4. tweens and delayed calls advance
+//   5. OnLateUpdate
+//   6. rendering (the render hook, when one is set)
+//   7. routines waiting for the end of the frame resume
+//   8. objects marked for destruction are destroyed; a requested scene load happens
+//
+// Engine::Current() is the engine most recently constructed and still alive; the static facades
+// (Time, Random, Log, Prefs, Input, Haptics) read it. Only one engine runs at a time.
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/prefs/Prefs.h"
+#include "engine/routine/Routine.h"
+#include "engine/services/Haptics.h"
+#include "engine/tween/Tween.h"
+
+namespace engine {
+
+struct EngineConfig {
+    std::uint32_t seed = 1;
+    /// Where the save data lives; in memory when not given.
+    std::unique_ptr<PrefsBackend> prefs;
+    std::unique_ptr<HapticsService> haptics;
+};
+
+class Engine {
+public:
+    explicit Engine(EngineConfig config = {});
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    static Engine& Current();
+    static bool HasCurrent();
+
+    /// Runs one frame that lasted `unscaledDelta` seconds.
+    void Step(float unscaledDelta = Clock::kFixedStep);
+    /// The application-quit notifications (OnQuit of every active component).
+    void NotifyQuit();
+    /// The focus notifications (OnFocus of every active component).
+    void NotifyFocus(bool hasFocus);
+
+    Clock& clock() { return _clock; }
+    RandomGenerator& random() { return _random; }
+    LogBook& log() { return _log; }
+    InputState& input() { return _input; }
+    World& world() { return *_world; }
+    SceneManager& scenes() { return *_scenes; }
+    Routines& routines() { return _routines; }
+    Tweens& tweens() { return _tweens; }
+    PrefsBackend& prefs() { return *_prefs; }
+    HapticsService& haptics() { return *_haptics; }
+
+    /// Step 6 of the frame; set by the window or the screenshot renderer.
+    std::function<void()> renderHook;
+
+private:
+    Engine* _previous;
+    Clock _clock;
+    RandomGenerator _random;
+    LogBook _log;
+    InputState _input;
+    Routines _routines;
+    Tweens _tweens;
+    std::unique_ptr<PrefsBackend> _prefs;
+    std::unique_ptr<HapticsService> _haptics;
+    std::unique_ptr<World> _world;
+    std::unique_ptr<SceneManager> _scenes;
+};
+
+}  // namespace engine

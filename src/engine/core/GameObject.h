@@ -1,0 +1,100 @@
+#pragma once
+// GameObject: a named node of a scene with a Transform and components. Objects are owned by the
+// World; code that may outlive one holds it through Ref<GameObject>.
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Transform.h"
+
+namespace engine {
+
+class World;
+
+class GameObject {
+public:
+    GameObject(World& world, std::string objectName);
+    GameObject(const GameObject&) = delete;
+    GameObject& operator=(const GameObject&) = delete;
+    ~GameObject();
+
+    std::string name;
+    /// The template this object was made from (empty for objects a scene builds directly).
+    std::string templateName;
+    int layer = 0;
+
+    Transform& transform() { return _transform; }
+    const Transform& transform() const { return _transform; }
+    World& world() const { return *_world; }
+
+    bool activeSelf() const { return _activeSelf; }
+    bool activeInHierarchy() const;
+    void SetActive(bool active);
+    bool markedForDestroy() const { return _markedForDestroy; }
+    bool survivesLoads() const { return _survivesLoads; }
+
+    template <class T, class... Args>
+    T& AddComponent(Args&&... args) {
+        auto component = std::make_unique<T>(std::forward<Args>(args)...);
+        T& ref = *component;
+        Attach(std::move(component));
+        return ref;
+    }
+
+    /// The first component of type T on this object, or nullptr.
+    template <class T>
+    T* GetComponent() const {
+        for (auto& c : _components)
+            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->_markedForDestroy) return t;
+        return nullptr;
+    }
+    /// T on this object or, depth first, on its descendants (inactive ones included when asked).
+    template <class T>
+    T* GetComponentInChildren(bool includeInactive = false) const {
+        if (!includeInactive && !activeInHierarchy()) return nullptr;
+        if (auto* t = GetComponent<T>()) return t;
+        for (Transform* child : _transform.children())
+            if (auto* t = child->gameObject().GetComponentInChildren<T>(includeInactive)) return t;
+        return nullptr;
+    }
+    template <class T>
+    T* GetComponentInParent() const {
+        for (const Transform* t = &_transform; t; t = t->parent())
+            if (auto* c = t->gameObject().GetComponent<T>()) return c;
+        return nullptr;
+    }
+    template <class T>
+    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
+        std::vector<T*> found;
+        CollectInChildren(found, includeInactive);
+        return found;
+    }
+    const std::vector<std::unique_ptr<Component>>& components() const { return _components; }
+
+    const LifeToken& lifeToken() const { return _life; }
+
+private:
+    friend class World;
+    void Attach(std::unique_ptr<Component> component);
+    template <class T>
+    void CollectInChildren(std::vector<T*>& found, bool includeInactive) const {
+        if (!includeInactive && !activeInHierarchy()) return;
+        for (auto& c : _components)
+            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->_markedForDestroy) found.push_back(t);
+        for (Transform* child : _transform.children())
+            child->gameObject().CollectInChildren(found, includeInactive);
+    }
+
+    World* _world;
+    Transform _transform{*this};
+    std::vector<std::unique_ptr<Component>> _components;
+    LifeToken _life = std::make_shared<const char>('g');
+    bool _activeSelf = true;
+    bool _markedForDestroy = false;
+    bool _survivesLoads = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,23 @@
+#include "engine/core/Random.h"
+
+#include "engine/core/Engine.h"
+
+namespace engine {
+
+int RandomGenerator::Range(int min, int max) {
+    if (max <= min) return min;
+    auto span = static_cast<std::uint64_t>(static_cast<std::int64_t>(max) - min);
+    // Multiply-shift maps 32 random bits onto the span without the bias of a modulo on small spans.
+    auto offset = (static_cast<std::uint64_t>(Next()) * span) >> 32;
+    return static_cast<int>(min + static_cast<std::int64_t>(offset));
+}
+
+float RandomGenerator::Range(float min, float max) {
+    double unit = static_cast<double>(Next()) / 4294967295.0;  // [0, 1], both ends reachable
+    return static_cast<float>(min + (static_cast<double>(max) - min) * unit);
+}
+
+int Random::Range(int min, int max) { return Engine::Current().random().Range(min, max); }
+float Random::Range(float min, float max) { return Engine::Current().random().Range(min, max); }
+
+}  // namespace engine

@@ -1,0 +1,31 @@
+#pragma once
+// Random: the one seeded generator of a run. Every random choice of the game goes through it, so a
+// headless run is a pure function of its seed. The mapping to ranges is our own (the standard
+// distributions differ between standard libraries), over std::mt19937, whose sequence is fixed.
+#include <cstdint>
+#include <random>
+
+namespace engine {
+
+class RandomGenerator {
+public:
+    explicit RandomGenerator(std::uint32_t seed = 1) : _engine(seed) {}
+    void Seed(std::uint32_t seed) { _engine.seed(seed); }
+    /// An integer in [min, max); min when the range is empty.
+    int Range(int min, int max);
+    /// A float in [min, max], both ends included.
+    float Range(float min, float max);
+    std::uint32_t Next() { return static_cast<std::uint32_t>(_engine()); }
+
+private:
+    std::mt19937 _engine;
+};
+
+/// The current engine's generator, with the game's spelling.
+class Random {
+public:
+    static int Range(int min, int max);
+    static float Range(float min, float max);
+};
+
+}  // namespace engine

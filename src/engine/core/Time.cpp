@@ -1,0 +1,24 @@
+#include "engine/core/Time.h"
+
+#include "engine/core/Engine.h"
+
+namespace engine {
+
+void Clock::BeginFrame(float unscaledDelta) {
+    _unscaledDelta = unscaledDelta;
+    _delta = unscaledDelta * timeScale;
+    _unscaledTime += unscaledDelta;
+    _time += _delta;
+    ++_frameCount;
+}
+
+float Time::deltaTime() { return Engine::Current().clock().deltaTime(); }
+float Time::unscaledDeltaTime() { return Engine::Current().clock().unscaledDeltaTime(); }
+float Time::time() { return static_cast<float>(Engine::Current().clock().time()); }
+float Time::unscaledTime() { return static_cast<float>(Engine::Current().clock().unscaledTime()); }
+std::int64_t Time::frameCount() { return Engine::Current().clock().frameCount(); }
+float Time::timeScale() { return Engine::Current().clock().timeScale; }
+void Time::SetTimeScale(float scale) { Engine::Current().clock().timeScale = scale < 0 ? 0 : scale; }
+void Time::SetTargetFrameRate(int fps) { Engine::Current().clock().targetFrameRate = fps; }
+
+}  // namespace engine

@@ -1,0 +1,57 @@
+#include "engine/core/Transform.h"
+
+#include <algorithm>
+
+namespace engine {
+
+void Transform::SetParent(Transform* parent, bool keepWorld) {
+    if (parent == _parent || parent == this || (parent && parent->IsChildOf(*this))) return;
+    Vector3 worldPos = position();
+    Quaternion worldRot = rotation();
+    if (_parent) _parent->DetachChild(this);
+    _parent = parent;
+    if (_parent) _parent->_children.push_back(this);
+    if (keepWorld) {
+        SetPosition(worldPos);
+        SetRotation(worldRot);
+    }
+}
+
+bool Transform::IsChildOf(const Transform& other) const {
+    for (const Transform* t = this; t; t = t->_parent)
+        if (t == &other) return true;
+    return false;
+}
+
+void Transform::DetachChild(Transform* child) {
+    _children.erase(std::remove(_children.begin(), _children.end(), child), _children.end());
+}
+
+Vector3 Transform::TransformPoint(Vector3 local) const {
+    return position() + rotation() * Vector3::Scale(lossyScale(), local);
+}
+
+Vector3 Transform::InverseTransformPoint(Vector3 world) const {
+    Vector3 s = lossyScale();
+    Vector3 v = rotation().Inverse() * (world - position());
+    auto div = [](float a, float b) { return b == 0.0f ? 0.0f : a / b; };
+    return {div(v.x, s.x), div(v.y, s.y), div(v.z, s.z)};
+}
+
+Vector3 Transform::position() const { return _parent ? _parent->TransformPoint(localPosition) : localPosition; }
+
+void Transform::SetPosition(Vector3 world) {
+    localPosition = _parent ? _parent->InverseTransformPoint(world) : world;
+}
+
+Quaternion Transform::rotation() const { return _parent ? _parent->rotation() * localRotation : localRotation; }
+
+void Transform::SetRotation(Quaternion world) {
+    localRotation = _parent ? _parent->rotation().Inverse() * world : world;
+}
+
+Vector3 Transform::lossyScale() const {
+    return _parent ? Vector3::Scale(_parent->lossyScale(), localScale) : localScale;
+}
+
+}  // namespace engine
