@@ -1,0 +1,27 @@
+#include "game/flow/SaveUtils.h"
+
+#include "engine/prefs/Prefs.h"
+
+namespace game {
+
+using engine::Prefs;
+
+std::string SaveKeys::AmountDiceList(int slot) { return "amountDiceList_" + std::to_string(slot); }
+std::string SaveKeys::Total(const std::string& currencyName) { return "total" + currencyName; }
+
+void SaveUtils::SetFirstTimePlaying(int value) { Prefs::SetInt(SaveKeys::FirstTimePlaying, value); }
+int SaveUtils::GetFirstTimePlaying() { return Prefs::GetInt(SaveKeys::FirstTimePlaying, 0); }
+void SaveUtils::SetNbTimesInMenu(int value) { Prefs::SetInt(SaveKeys::NbTimesInMenu, value); }
+int SaveUtils::GetNbTimesInMenu() { return Prefs::GetInt(SaveKeys::NbTimesInMenu, 0); }
+void SaveUtils::SetCurrentLevel(int value) { Prefs::SetInt(SaveKeys::CurrentLevel, value); }
+int SaveUtils::GetCurrentLevel() { return Prefs::GetInt(SaveKeys::CurrentLevel, 0); }
+void SaveUtils::SetLevelToPlay(int value) { Prefs::SetInt(SaveKeys::LevelToPlay, value); }
+int SaveUtils::GetLevelToPlay() { return Prefs::GetInt(SaveKeys::LevelToPlay, 0); }
+void SaveUtils::SetTotalPlayTime(float value) { Prefs::SetFloat(SaveKeys::TotalPlayTime, value); }
+float SaveUtils::GetTotalPlayTime() { return Prefs::GetFloat(SaveKeys::TotalPlayTime, 0.0f); }
+void SaveUtils::SetNbUpgrades(int value) { Prefs::SetInt(SaveKeys::NbUpgrades, value); }
+int SaveUtils::GetNbUpgrades() { return Prefs::GetInt(SaveKeys::NbUpgrades, 0); }
+void SaveUtils::SetNbOfRoll(int value) { Prefs::SetInt(SaveKeys::NbOfRoll, value); }
+int SaveUtils::GetNbOfRoll() { return Prefs::GetInt(SaveKeys::NbOfRoll, 0); }
+
+}  // namespace game
