@@ -1,1 +1,25 @@
-int main() { return 0; }
+// dicesiege: the game's executable.
+//
+//   parse the command line -> run headless (script, bot or a short unattended run)
+//                          -> or open the window (once it exists)
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "app/CommandLine.h"
+#include "app/HeadlessRunner.h"
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    app::ParseResult parsed = app::ParseCommandLine(args);
+    if (!parsed.error.empty()) {
+        std::cerr << "dicesiege: " << parsed.error << "\n";
+        return 2;
+    }
+    if (parsed.options.help) {
+        std::cout << app::HelpText();
+        return 0;
+    }
+    // The window comes later; until then every run is headless.
+    return app::RunHeadless(parsed.options, argv[0], std::cout, std::cerr);
+}

@@ -1,0 +1,35 @@
+#include "app/GameSession.h"
+
+#include "app/SaveData.h"
+#include "scenes/SceneCatalog.h"
+
+namespace app {
+
+GameSession::GameSession(const SessionConfig& config)
+    : _content(std::make_shared<const content::GameContent>(content::LoadGameContent(config.contentFolder))) {
+    SaveData save = OpenSaveData(config.profileFolder);
+    engine::EngineConfig engineConfig;
+    engineConfig.seed = config.seed;
+    engineConfig.prefs = std::move(save.backend);
+    _engine = std::make_unique<engine::Engine>(std::move(engineConfig));
+    _engine->log().echoInfo = config.echoInfo;
+    // Problems met while opening the save data are reported once the log exists.
+    for (const std::string& problem : save.problems) engine::Log::Error(problem);
+    scenes::RegisterScenes(_engine->scenes(), _content);
+}
+
+GameSession::~GameSession() = default;
+
+void GameSession::Start() { _engine->scenes().LoadNow(scenes::kBattleScene); }
+
+void GameSession::RunFrames(int count) {
+    for (int i = 0; i < count; ++i) _engine->Step(engine::Clock::kFixedStep);
+}
+
+void GameSession::Quit() {
+    if (_quit) return;
+    _quit = true;
+    _engine->NotifyQuit();
+}
+
+}  // namespace app

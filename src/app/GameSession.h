@@ -1,0 +1,48 @@
+#pragma once
+// GameSession: one run of the game, whatever drives it (the window, a script, the bot). It loads
+// and checks the content, opens the save data, starts the engine with the run's seed and
+// registers the scenes; the driver then steps frames and feeds input.
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+
+#include "content/GameContent.h"
+#include "engine/core/Engine.h"
+
+namespace app {
+
+struct SessionConfig {
+    std::uint32_t seed = 1;
+    /// The save-data folder; none keeps the save data in memory (tests).
+    std::optional<std::filesystem::path> profileFolder;
+    std::filesystem::path contentFolder;
+    bool echoInfo = false;
+};
+
+class GameSession {
+public:
+    /// Throws content::ContentError when the content is bad; nothing runs then.
+    explicit GameSession(const SessionConfig& config);
+    ~GameSession();
+    GameSession(const GameSession&) = delete;
+    GameSession& operator=(const GameSession&) = delete;
+
+    /// Loads the first scene.
+    void Start();
+    /// Runs `count` frames of the fixed headless step.
+    void RunFrames(int count);
+    /// The application-quit notifications; only the first call has an effect.
+    void Quit();
+    bool hasQuit() const { return _quit; }
+
+    engine::Engine& engine() { return *_engine; }
+    const content::GameContent& content() const { return *_content; }
+
+private:
+    std::shared_ptr<const content::GameContent> _content;
+    std::unique_ptr<engine::Engine> _engine;
+    bool _quit = false;
+};
+
+}  // namespace app

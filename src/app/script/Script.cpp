@@ -1,0 +1,130 @@
+#include "app/script/Script.h"
+
+#include <charconv>
+#include <cmath>
+#include <fstream>
+#include <sstream>
+
+#include <fmt/format.h>
+
+namespace app {
+
+ScriptError::ScriptError(const std::string& script, int line, const std::string& what)
+    : std::runtime_error(fmt::format("{}:{}: {}", script, line, what)), _line(line) {}
+
+std::string ScriptLine::Rest(size_t count) const {
+    size_t pos = 0;
+    for (size_t i = 0; i < count; ++i) {
+        pos = text.find_first_not_of(" \t", pos);
+        if (pos == std::string::npos) return "";
+        pos = text.find_first_of(" \t", pos);
+        if (pos == std::string::npos) return "";
+    }
+    size_t start = text.find_first_not_of(" \t", pos);
+    if (start == std::string::npos) return "";
+    size_t end = text.find_last_not_of(" \t\r");
+    return text.substr(start, end - start + 1);
+}
+
+const CommandSpec* ScriptCommands::Find(const std::string& name) const {
+    auto it = _specs.find(name);
+    return it == _specs.end() ? nullptr : &it->second;
+}
+
+std::vector<std::string> ScriptCommands::Names() const {
+    std::vector<std::string> names;
+    for (auto& [name, spec] : _specs) names.push_back(name);
+    return names;
+}
+
+const ScriptCommands& ScriptCommands::Standard() {
+    static const ScriptCommands commands = [] {
+        ScriptCommands c;
+        AddBaseCommands(c);
+        return c;
+    }();
+    return commands;
+}
+
+namespace {
+std::string StripComment(const std::string& line) {
+    // `#` starts a comment unless it is inside double quotes (a string value may hold one).
+    bool quoted = false;
+    for (size_t i = 0; i < line.size(); ++i) {
+        if (line[i] == '"') quoted = !quoted;
+        if (line[i] == '#' && !quoted) return line.substr(0, i);
+    }
+    return line;
+}
+
+std::vector<std::string> Words(const std::string& text) {
+    std::vector<std::string> words;
+    std::istringstream in(text);
+    for (std::string w; in >> w;) words.push_back(w);
+    return words;
+}
+}  // namespace
+
+Script Script::Parse(const std::string& text, const std::string& name, const ScriptCommands& commands) {
+    Script script;
+    script.name = name;
+    std::istringstream in(text);
+    int number = 0;
+    for (std::string raw; std::getline(in, raw);) {
+        ++number;
+        ScriptLine line;
+        line.number = number;
+        line.text = StripComment(raw);
+        line.words = Words(line.text);
+        if (line.words.empty()) continue;
+        const CommandSpec* spec = commands.Find(line.words[0]);
+        if (!spec) {
+            std::string known;
+            for (auto& n : commands.Names()) known += (known.empty() ? "" : ", ") + n;
+            throw ScriptError(name, number, fmt::format("unknown command \"{}\" (known: {})", line.words[0], known));
+        }
+        if (auto problem = spec->check(line))
+            throw ScriptError(name, number, fmt::format("{} (usage: {})", *problem, spec->usage));
+        script.lines.push_back(std::move(line));
+    }
+    return script;
+}
+
+Script Script::Load(const std::string& path, const ScriptCommands& commands) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw ScriptError(path, 0, "cannot open the script file");
+    std::stringstream buffer;
+    buffer << in.rdbuf();
+    return Parse(buffer.str(), path, commands);
+}
+
+void RunScript(GameSession& session, const Script& script, const ScriptCommands& commands) {
+    ScriptContext context{session, script.name};
+    for (const ScriptLine& line : script.lines) {
+        const CommandSpec* spec = commands.Find(line.words[0]);
+        try {
+            spec->run(context, line);
+        } catch (const ScriptError&) {
+            throw;
+        } catch (const std::exception& e) {
+            throw ScriptError(script.name, line.number, e.what());
+        }
+        if (context.finished) return;
+    }
+}
+
+std::optional<double> ParseNumber(const std::string& text) {
+    double value = 0;
+    auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || ptr != text.data() + text.size() || !std::isfinite(value)) return std::nullopt;
+    return value;
+}
+
+std::optional<int> ParseInt(const std::string& text) {
+    int value = 0;
+    auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || ptr != text.data() + text.size()) return std::nullopt;
+    return value;
+}
+
+}  // namespace app

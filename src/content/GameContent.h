@@ -1,0 +1,20 @@
+#pragma once
+// GameContent: every authored data asset of the game, loaded and checked at once from a content
+// folder. Loading either succeeds completely or throws ContentError; the game never starts on
+// half-read data. The assets are shared and read-only while the game runs.
+#include <filesystem>
+#include <memory>
+
+#include "game/flow/LevelDataList.h"
+
+namespace content {
+
+struct GameContent {
+    std::filesystem::path folder;
+    std::shared_ptr<const game::LevelDataList> levels;
+};
+
+/// Loads every asset from `folder`; throws ContentError naming the file, path and expectation.
+GameContent LoadGameContent(const std::filesystem::path& folder);
+
+}  // namespace content

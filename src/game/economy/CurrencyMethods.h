@@ -1,0 +1,25 @@
+#pragma once
+// CurrencyMethods: every read and write of a balance. Balances live only in the save data (no
+// cache), under "total" + the currency's name; no bound is enforced, so spending callers compare
+// first. Every change raises Update, nested when a handler itself changes a balance.
+#include "engine/event/StaticEvent.h"
+#include "game/economy/CurrencyData.h"
+#include "game/economy/CurrencyType.h"
+
+namespace game {
+
+class CurrencyMethods {
+public:
+    static int GetValue(CurrencyType type);
+    static void SetValue(CurrencyType type, int value);
+    static void Add(CurrencyType type, int value);
+    static void Subtract(CurrencyType type, int value);
+    static void Reset(CurrencyType type);
+    /// The currency's authored data from GameManager's dictionary; throws when it has no entry.
+    static const CurrencyData& GetData(CurrencyType type);
+
+    /// Raised after every change of any balance.
+    inline static engine::StaticEvent<> Update;
+};
+
+}  // namespace game

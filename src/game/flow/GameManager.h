@@ -1,0 +1,29 @@
+#pragma once
+// GameManager: the game-wide manager. Created in the first scene, it survives every scene load
+// until the application quits; it holds the authored data assets, the level counters (read from the
+// save once, then kept in step by their writers), the currencies dictionary and the total play time.
+// It also hosts routines that must outlive the component that starts them (hit flashes, coin flights).
+#include <map>
+#include <memory>
+
+#include "game/economy/CurrencyData.h"
+#include "game/economy/CurrencyType.h"
+#include "game/flow/LevelDataList.h"
+#include "game/flow/SingletonMono.h"
+
+namespace game {
+
+class GameManager : public SingletonMono<GameManager> {
+public:
+    std::shared_ptr<const LevelDataList> _LevelManager;
+    int _currentLevel = 0;
+    int levelToPlay = 0;
+    std::map<CurrencyType, CurrencyData> CurrenciesData;
+    float totalPlayTime = 0.0f;
+
+    void OnCreate() override;
+    void OnUpdate() override;
+    void OnQuit() override;
+};
+
+}  // namespace game

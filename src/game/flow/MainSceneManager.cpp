@@ -1,0 +1,82 @@
+#include "game/flow/MainSceneManager.h"
+
+#include "engine/core/Engine.h"
+#include "engine/services/Haptics.h"
+#include "game/economy/CurrencyMethods.h"
+#include "game/flow/GameManager.h"
+#include "game/flow/SaveUtils.h"
+
+namespace game {
+
+using engine::HapticPreset;
+
+void MainSceneManager::OnStart() {
+    ClampLevelIndex();
+    Init();
+}
+
+void MainSceneManager::ClampLevelIndex() {
+    GameManager* gm = gameManager();
+    if (!gm || !gm->_LevelManager) return;
+    // Only the upper bound: the index wraps to the first level once the catalogue is played through.
+    if (gm->levelToPlay >= static_cast<int>(gm->_LevelManager->listLevels.size())) {
+        gm->levelToPlay = 0;
+        SaveUtils::SetLevelToPlay(0);
+    }
+}
+
+void MainSceneManager::Init() {
+    gameManager();
+    gameHasStarted = true;
+
+    // Each manager answers an end before the scene root does, because it subscribed first.
+    OnSuccess.AddListener([this] { OnSuccessCallback(); });
+    OnGameOver.AddListener([this] { OnGameOverCallBack(); });
+
+    if (SaveUtils::GetFirstTimePlaying() != 0) return;  // the menu shows; its start control starts the battle
+
+    // Opening battle: no battle lost yet, so skip the menu and guide the first play.
+    StartBattle();
+    engine::Engine::Current()
+        .tweens()
+        .DelayedCall(kTutorialHandDelay, [this] { ShowTutorialHand(); }, true)
+        .SetLink(gameObject());
+}
+
+void MainSceneManager::ShowTutorialHand() {
+    // The hand shows the first die's way to the deck's last spawn card; it needs the dice bar, the
+    // deck and the tutorial, which this scene does not hold yet.
+}
+
+void MainSceneManager::StartBattle() { engine::Haptics::Play(HapticPreset::LightImpact); }
+
+void MainSceneManager::StopBattle() {}
+
+void MainSceneManager::OnSuccessCallback() {
+    gameHasStarted = false;
+    isVictory = true;
+    engine::Haptics::Play(HapticPreset::Success);
+}
+
+void MainSceneManager::OnGameOverCallBack() {
+    gameHasStarted = false;
+    isVictory = false;
+
+    int coins = CurrencyMethods::GetValue(CurrencyType::Coins);
+    if (coins <= 4 && SaveUtils::GetFirstTimePlaying() == 0) {
+        CurrencyMethods::Add(CurrencyType::Coins, 5);  // consolation for a first loss
+    } else {
+        ApplyCoinTopUp();
+    }
+    SaveUtils::SetFirstTimePlaying(1);
+    engine::Haptics::Play(HapticPreset::Failure);
+}
+
+void MainSceneManager::ApplyCoinTopUp() {
+    int coins = CurrencyMethods::GetValue(CurrencyType::Coins);
+    if (coins < 50 && SaveUtils::GetNbTimesInMenu() == 1) CurrencyMethods::Add(CurrencyType::Coins, 50 - coins);
+}
+
+void MainSceneManager::OnQuit() { ApplyCoinTopUp(); }
+
+}  // namespace game

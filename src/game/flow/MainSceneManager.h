@@ -1,0 +1,41 @@
+#pragma once
+// MainSceneManager: the battle scene's root and composition root. On its first frame it clamps the
+// saved level index, then initialises the scene's managers in a fixed order; it starts and stops
+// battles and answers their end (coin consolation and top-up, the first-loss flag).
+//
+// A manager the scene does not hold is skipped by the start-up order and by battle start and stop,
+// so a scene can be built with only part of the game.
+#include "engine/event/InspectorEvent.h"
+#include "game/flow/SceneContextManager.h"
+
+namespace game {
+
+class MainSceneManager : public SceneContextManager {
+public:
+    /// Coins that reached the coin counter during this battle; a new battle is a new scene load.
+    int coinsCollectedInGame = 0;
+    /// Raised when the enemy base has fallen.
+    engine::InspectorEvent OnSuccess;
+    /// Raised when the player's base has fallen.
+    engine::InspectorEvent OnGameOver;
+
+    void OnStart() override;
+    void OnQuit() override;
+
+    void StartBattle();
+    void StopBattle();
+    void OnSuccessCallback();
+    void OnGameOverCallBack();
+
+    /// Seconds (unscaled) between an opening battle's start and the tutorial hand.
+    static constexpr float kTutorialHandDelay = 1.5f;
+
+private:
+    void ClampLevelIndex();
+    void Init();
+    void ShowTutorialHand();
+    /// Lifts a balance under 50 coins to exactly 50 while the menu tutorial is half done.
+    static void ApplyCoinTopUp();
+};
+
+}  // namespace game

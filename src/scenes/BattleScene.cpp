@@ -1,0 +1,31 @@
+#include "scenes/BattleScene.h"
+
+#include "game/cards/TouchManager.h"
+#include "game/economy/CurrenciesManager.h"
+#include "game/flow/GameManager.h"
+#include "game/flow/MainSceneManager.h"
+#include "game/flow/Timer.h"
+
+namespace scenes {
+
+namespace {
+
+void AddGameManager(engine::Scene& scene, const content::GameContent& content) {
+    auto& gm = scene.CreateObject("GameManager").AddComponent<game::GameManager>();
+    gm._LevelManager = content.levels;
+    gm.CurrenciesData[game::CurrencyType::Coins] = {"coin"};
+    gm.CurrenciesData[game::CurrencyType::Gems] = {"gem"};
+}
+
+}  // namespace
+
+void BuildBattleScene(engine::Scene& scene, const content::GameContent& content) {
+    // Listed in the order their components are created, which is the order they update in.
+    AddGameManager(scene, content);
+    scene.CreateObject("MainSceneManager").AddComponent<game::MainSceneManager>();
+    scene.CreateObject("Timer").AddComponent<game::Timer>();
+    scene.CreateObject("CurrenciesManager").AddComponent<game::CurrenciesManager>();
+    scene.CreateObject("TouchManager").AddComponent<game::TouchManager>();
+}
+
+}  // namespace scenes
