@@ -1,0 +1,114 @@
+// The scenario script: what is refused before the run starts, and what `expect` compares.
+#include <gtest/gtest.h>
+
+#include "app/CommandLine.h"
+#include "app/script/Expectation.h"
+#include "app/script/Script.h"
+
+using namespace app;
+
+namespace {
+
+struct BadLine {
+    const char* script;
+    int line;
+    const char* mentions;
+};
+
+class ScriptRefuses : public ::testing::TestWithParam<BadLine> {};
+
+TEST_P(ScriptRefuses, NamingTheLineAndTheProblem) {
+    try {
+        Script::Parse(GetParam().script, "s.txt", ScriptCommands::Standard());
+        FAIL() << "accepted";
+    } catch (const ScriptError& e) {
+        EXPECT_EQ(e.line(), GetParam().line);
+        EXPECT_NE(std::string(e.what()).find(GetParam().mentions), std::string::npos) << e.what();
+        EXPECT_NE(std::string(e.what()).find("s.txt:"), std::string::npos) << e.what();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ScriptRefuses,
+    ::testing::Values(BadLine{"frames 1\njump 3\n", 2, "unknown command \"jump\""},
+                      BadLine{"# c\n\nadvance soon\n", 3, "not a number of seconds"},
+                      BadLine{"advance -1\n", 1, "not a number of seconds"},
+                      BadLine{"frames 2.5\n", 1, "not a frame count"},
+                      BadLine{"key ctrl\n", 1, "unknown key"},
+                      BadLine{"focus maybe\n", 1, "\"lost\" or \"gained\""},
+                      BadLine{"quit now\n", 1, "takes 0 arguments"},
+                      BadLine{"pref set K int 2147483648\n", 1, "not a 32-bit integer"},
+                      BadLine{"pref set K double 1\n", 1, "unknown type"},
+                      BadLine{"pref get K\n", 1, "pref set KEY TYPE VALUE"},
+                      BadLine{"expect a.b =~ 3\n", 1, "unknown operator"},
+                      BadLine{"expect a.b ==\n", 1, "needs a path, an operator and a value"}));
+
+TEST(ScriptTest, CommentsBlankLinesAndStringValuesWithSpaces) {
+    Script s = Script::Parse("  # only a comment\n\npref set DeckParsed string \"a:b # c\"  # note\nframes 3\n",
+                             "s", ScriptCommands::Standard());
+    ASSERT_EQ(s.lines.size(), 2u);
+    EXPECT_EQ(s.lines[0].number, 3);
+    EXPECT_EQ(s.lines[0].Rest(4), "\"a:b # c\"");
+    EXPECT_EQ(s.lines[1].number, 4);
+}
+
+struct Check {
+    const char* path;
+    const char* op;
+    const char* value;
+    bool holds;
+};
+
+class ExpectationTable : public ::testing::TestWithParam<Check> {};
+
+TEST_P(ExpectationTable, ComparesLikeAPersonReadsIt) {
+    Json dump = Json::parse(R"({"prefs": {"FirstTimePlaying": 1, "DeckParsed": "a:b"},
+                               "M": {"on": true, "t": 2.5, "list": [{"hp": 3}, {"hp": 0}]}})");
+    Expectation e;
+    ASSERT_FALSE(Expectation::Parse(GetParam().path, GetParam().op, GetParam().value, e));
+    auto failure = e.Check(dump);
+    EXPECT_EQ(!failure.has_value(), GetParam().holds) << (failure ? *failure : "held");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ExpectationTable,
+    ::testing::Values(Check{"prefs.FirstTimePlaying", "==", "1", true}, Check{"prefs.FirstTimePlaying", "==", "1.0", true},
+                      Check{"prefs.FirstTimePlaying", ">=", "2", false}, Check{"M.t", "<", "3", true},
+                      Check{"M.on", "==", "true", true}, Check{"M.on", "!=", "false", true},
+                      Check{"M.on", "<", "true", false}, Check{"prefs.DeckParsed", "==", "a:b", true},
+                      Check{"prefs.DeckParsed", "==", "\"a:b\"", true}, Check{"M.list.1.hp", "==", "0", true},
+                      Check{"M.list.2.hp", "==", "0", false}, Check{"prefs.Missing", "!=", "0", false},
+                      Check{"M.list.x", "==", "0", false}));
+
+TEST(ExpectationTest, FailureNamesPathExpectedAndActual) {
+    Expectation e;
+    Expectation::Parse("M.t", "==", "3", e);
+    auto failure = e.Check(Json::parse(R"({"M": {"t": 2.5}})"));
+    ASSERT_TRUE(failure);
+    EXPECT_EQ(*failure, "expect M.t == 3 failed: actual value is 2.5");
+}
+
+struct Args {
+    std::vector<std::string> args;
+    const char* error;  // empty: accepted
+};
+
+class CommandLineTable : public ::testing::TestWithParam<Args> {};
+
+TEST_P(CommandLineTable, AcceptsOrExplains) {
+    auto result = ParseCommandLine(GetParam().args);
+    EXPECT_NE(result.error.find(GetParam().error), std::string::npos) << result.error;
+    if (!*GetParam().error) {
+        EXPECT_TRUE(result.error.empty()) << result.error;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, CommandLineTable,
+    ::testing::Values(Args{{"--headless", "--seed", "42", "--script", "a", "--profile", "p", "--dump", "d"}, ""},
+                      Args{{"--seed", "4294967295"}, ""}, Args{{"--seed", "4294967296"}, "--seed needs a whole number"},
+                      Args{{"--seed", "-1"}, "--seed needs"}, Args{{"--seed"}, "--seed needs a number"},
+                      Args{{"--script"}, "--script needs a path"}, Args{{"--fast"}, "unknown argument \"--fast\""},
+                      Args{{"--script", "a", "--autoplay"}, "cannot be used together"}));
+
+}  // namespace
