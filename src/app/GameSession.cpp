@@ -20,7 +20,11 @@ GameSession::GameSession(const SessionConfig& config)
 
 GameSession::~GameSession() = default;
 
-void GameSession::Start() { _engine->scenes().LoadNow(scenes::kBattleScene); }
+void GameSession::Start() {
+    if (_started) return;
+    _started = true;
+    _engine->scenes().LoadNow(scenes::kBattleScene);
+}
 
 void GameSession::RunFrames(int count) {
     for (int i = 0; i < count; ++i) _engine->Step(engine::Clock::kFixedStep);

@@ -28,8 +28,9 @@ public:
     GameSession(const GameSession&) = delete;
     GameSession& operator=(const GameSession&) = delete;
 
-    /// Loads the first scene.
+    /// Loads the first scene (once).
     void Start();
+    bool started() const { return _started; }
     /// Runs `count` frames of the fixed headless step.
     void RunFrames(int count);
     /// The application-quit notifications; only the first call has an effect.
@@ -43,6 +44,7 @@ private:
     std::shared_ptr<const content::GameContent> _content;
     std::unique_ptr<engine::Engine> _engine;
     bool _quit = false;
+    bool _started = false;
 };
 
 }  // namespace app

@@ -67,8 +67,6 @@ int RunHeadless(const Options& options, const std::filesystem::path& executable,
         err << "dicesiege: bad content: " << e.what() << "\n";
         return 2;
     }
-    session->Start();
-
     int code = 0;
     if (script) {
         try {
@@ -81,8 +79,10 @@ int RunHeadless(const Options& options, const std::filesystem::path& executable,
             code = 2;
         }
     } else {
+        session->Start();
         session->RunFrames(kUnscriptedFrames);
     }
+    session->Start();  // a script that stopped at its save-data lines still leaves a game to dump
     session->Quit();
     if (!script) PrintSummary(*session, out);
     if (options.dump && !WriteDumpFile(*session, *options.dump, err) && code == 0) code = 2;

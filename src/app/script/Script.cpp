@@ -5,6 +5,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "app/GameSession.h"
+
 #include <fmt/format.h>
 
 namespace app {
@@ -98,9 +100,12 @@ Script Script::Load(const std::string& path, const ScriptCommands& commands) {
     return Parse(buffer.str(), path, commands);
 }
 
+bool ArrangesSaveData(const ScriptLine& line) { return line.words[0] == "pref"; }
+
 void RunScript(GameSession& session, const Script& script, const ScriptCommands& commands) {
     ScriptContext context{session, script.name};
     for (const ScriptLine& line : script.lines) {
+        if (!session.started() && !ArrangesSaveData(line)) session.Start();
         const CommandSpec* spec = commands.Find(line.words[0]);
         try {
             spec->run(context, line);
@@ -111,6 +116,7 @@ void RunScript(GameSession& session, const Script& script, const ScriptCommands&
         }
         if (context.finished) return;
     }
+    if (!session.started()) session.Start();
 }
 
 std::optional<double> ParseNumber(const std::string& text) {

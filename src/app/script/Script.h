@@ -45,6 +45,10 @@ struct ScriptContext {
     bool finished = false;  // set by `quit`
 };
 
+/// Whether a command arranges the save data: those at the top of a script run before the game
+/// starts, so the game reads them at start-up as a returning player's save.
+bool ArrangesSaveData(const ScriptLine& line);
+
 struct CommandSpec {
     std::string usage;  // shown when the line is wrong, e.g. "advance SECONDS"
     /// Returns what is wrong with the arguments, or nothing.
@@ -74,7 +78,8 @@ struct Script {
     static Script Load(const std::string& path, const ScriptCommands& commands);
 };
 
-/// Runs every line in order, or until `quit`. Throws ScriptError / ExpectationFailed.
+/// Runs every line in order, or until `quit`, starting the session (loading the first scene) after
+/// the leading save-data lines. Throws ScriptError / ExpectationFailed.
 void RunScript(GameSession& session, const Script& script, const ScriptCommands& commands);
 
 // The commands of each subsystem.

@@ -1,0 +1,154 @@
+// Whole-game scenarios: every *.script file in this folder runs headless against the real content
+// with fresh save data in memory; a failed `expect` fails the test with the script's own message.
+// Also: determinism of the dump, and the executable's exit codes.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "support/Session.h"
+
+namespace fs = std::filesystem;
+using testing_support::MakeSession;
+using testing_support::RunScriptText;
+
+namespace {
+
+std::string ReadFile(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+std::vector<std::string> ScriptNames() {
+    std::vector<std::string> names;
+    for (auto& entry : fs::directory_iterator(fs::path(DICESIEGE_TESTS_DIR) / "scenarios"))
+        if (entry.path().extension() == ".script") names.push_back(entry.path().stem().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+class Scenario : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(Scenario, Holds) {
+    fs::path file = fs::path(DICESIEGE_TESTS_DIR) / "scenarios" / (GetParam() + ".script");
+    auto session = MakeSession();
+    const auto& commands = app::ScriptCommands::Standard();
+    try {
+        app::RunScript(*session, app::Script::Load(file.string(), commands), commands);
+    } catch (const std::exception& e) {
+        FAIL() << e.what();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Scripts, Scenario, ::testing::ValuesIn(ScriptNames()),
+                         [](const auto& param_info) { return param_info.param; });
+
+TEST(DeterminismTest, SameSeedScriptAndSaveGiveAByteIdenticalDump) {
+    const std::string script = "advance 3\nkey d\nframes 2\nkey c\nadvance 1\nfocus lost\nfocus gained\n";
+    auto run = [&](std::uint32_t seed) {
+        auto session = MakeSession(seed);
+        session->engine().prefs().Set("NbTimesInMenu", 1);
+        session->Start();
+        RunScriptText(*session, script);
+        session->Quit();
+        return app::DumpText(session->engine());
+    };
+    std::string first = run(7);
+    EXPECT_EQ(first, run(7));
+    EXPECT_NE(first.find("\"frame\": 242"), std::string::npos) << first;
+}
+
+// --- the executable itself -----------------------------------------------------------------------
+
+struct Exit {
+    int code;
+    std::string out, err;
+};
+
+Exit RunBinary(const std::string& args) {
+    fs::path dir = fs::temp_directory_path() / ("dicesiege-cli-" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    std::string cmd = std::string(DICESIEGE_BINARY) + " " + args + " >" + (dir / "out").string() + " 2>" +
+                      (dir / "err").string();
+    int status = std::system(cmd.c_str());
+    Exit e{WEXITSTATUS(status), ReadFile(dir / "out"), ReadFile(dir / "err")};
+    fs::remove_all(dir);
+    return e;
+}
+
+class CliTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = fs::temp_directory_path() / ("dicesiege-clitest-" + std::to_string(::getpid()));
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+    }
+    void TearDown() override { fs::remove_all(dir); }
+    std::string Write(const std::string& name, const std::string& text) {
+        std::ofstream(dir / name) << text;
+        return (dir / name).string();
+    }
+    std::string Profile() { return " --profile " + (dir / "profile").string(); }
+    fs::path dir;
+};
+
+TEST_F(CliTest, UnscriptedRunPlaysTenSecondsAndSummarises) {
+    Exit e = RunBinary("--headless" + Profile());
+    EXPECT_EQ(e.code, 0) << e.err;
+    EXPECT_NE(e.out.find("frame 600"), std::string::npos) << e.out;
+}
+
+TEST_F(CliTest, FailedExpectationExitsOneNamingLinePathExpectedAndActual) {
+    std::string script = Write("s.script", "frames 1\nexpect MainSceneManager.isVictory == true\n");
+    Exit e = RunBinary("--headless --script " + script + Profile());
+    EXPECT_EQ(e.code, 1);
+    EXPECT_NE(e.err.find("s.script:2: expect MainSceneManager.isVictory == true failed: actual value is false"),
+              std::string::npos)
+        << e.err;
+}
+
+TEST_F(CliTest, BadInputExitsTwoWithAClearLine) {
+    struct Case {
+        std::string args;
+        std::string mentions;
+    };
+    fs::create_directories(dir / "content");
+    Write("content/levels.json", R"({"levels": [{"levelGrid": [[0, -1]]}]})");
+    const Case cases[] = {
+        {"--bogus", "unknown argument \"--bogus\""},
+        {"--headless --script " + Write("bad.script", "frames 1\nfly\n"), "bad.script:2: unknown command \"fly\""},
+        {"--headless --script " + (dir / "none.script").string(), "cannot open the script file"},
+        {"--headless --content " + (dir / "content").string(), "levels.json: at /levels/0/levelGrid/0/1: expected"},
+        {"--headless --script " + Write("load.script", "load Nowhere\n"), "there is no scene named \"Nowhere\""},
+    };
+    for (const Case& c : cases) {
+        Exit e = RunBinary(c.args + Profile());
+        EXPECT_EQ(e.code, 2) << c.args;
+        EXPECT_NE(e.err.find(c.mentions), std::string::npos) << c.args << "\n" << e.err;
+    }
+}
+
+TEST_F(CliTest, SaveDataOutlivesTheRunAndTheDumpShowsIt) {
+    std::string first = Write("first.script", "advance 1\nkey d\nframes 1\n");
+    ASSERT_EQ(RunBinary("--headless --script " + first + Profile()).code, 0);
+    std::string second = Write("second.script",
+                               "frames 1\nexpect prefs.FirstTimePlaying == 1\nexpect prefs.totalCoins == 5\n"
+                               "expect GameManager.totalPlayTime > 1\n");
+    Exit e = RunBinary("--headless --script " + second + Profile() + " --dump " + (dir / "d.json").string());
+    EXPECT_EQ(e.code, 0) << e.err;
+    EXPECT_NE(ReadFile(dir / "d.json").find("\"FirstTimePlaying\": 1"), std::string::npos);
+}
+
+TEST_F(CliTest, HelpListsEveryOption) {
+    Exit e = RunBinary("--help");
+    EXPECT_EQ(e.code, 0);
+    for (const char* option : {"--headless", "--script", "--seed", "--profile", "--content", "--dump", "--autoplay"})
+        EXPECT_NE(e.out.find(option), std::string::npos) << option;
+}
+
+}  // namespace
