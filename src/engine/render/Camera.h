@@ -10,8 +10,9 @@
 //   z is the depth: world units from the camera along its forward direction. Viewport points are
 //   the same with x and y in 0..1.
 // - Only the camera's world position and rotation count; its scale is ignored.
-// Promises: the projection settings are kept in range (see the setters), so every conversion
-// gives finite numbers. Never: no drawing, no state beyond its settings, no look at the window.
+// Promises: the projection settings are kept in range (see the setters), so converting a finite
+// point always gives finite numbers. Never: no drawing, no state beyond its settings, no look at
+// the window (the app sets the pixel size).
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/physics/Ray.h"
