@@ -1,35 +1,22 @@
 #include "engine/tween/Tween.h"
 
 #include <algorithm>
-#include <cmath>
-#include <numbers>
 
 #include "engine/core/GameObject.h"
+#include "engine/tween/Path.h"
+#include "engine/tween/Sequence.h"
 
 namespace engine {
 
-float Evaluate(Ease ease, float t) {
-    t = std::clamp(t, 0.0f, 1.0f);
-    constexpr float pi = std::numbers::pi_v<float>;
-    constexpr float back = 1.70158f;
-    switch (ease) {
-        case Ease::Linear: return t;
-        case Ease::InQuad: return t * t;
-        case Ease::OutQuad: return t * (2 - t);
-        case Ease::InOutQuad: return t < 0.5f ? 2 * t * t : -1 + (4 - 2 * t) * t;
-        case Ease::InCubic: return t * t * t;
-        case Ease::OutCubic: { float u = t - 1; return u * u * u + 1; }
-        case Ease::InOutCubic: return t < 0.5f ? 4 * t * t * t : 1 + 4 * (t - 1) * (t - 1) * (t - 1);
-        case Ease::InQuart: return t * t * t * t;
-        case Ease::OutQuart: { float u = t - 1; return 1 - u * u * u * u; }
-        case Ease::InOutQuart: { float u = t - 1; return t < 0.5f ? 8 * t * t * t * t : 1 - 8 * u * u * u * u; }
-        case Ease::InSine: return 1 - std::cos(t * pi / 2);
-        case Ease::OutSine: return std::sin(t * pi / 2);
-        case Ease::InOutSine: return -(std::cos(pi * t) - 1) / 2;
-        case Ease::InBack: return t * t * ((back + 1) * t - back);
-        case Ease::OutBack: { float u = t - 1; return u * u * ((back + 1) * u + back) + 1; }
-    }
-    return t;
+Tween& Tween::SetEase(Ease ease) {
+    _ease = ease;
+    _curve = nullptr;
+    return *this;
+}
+
+Tween& Tween::SetEase(EaseCurve curve) {
+    _curve = std::move(curve);
+    return *this;
 }
 
 Tween& Tween::SetLink(GameObject& object) {
@@ -39,8 +26,20 @@ Tween& Tween::SetLink(GameObject& object) {
     return *this;
 }
 
-void Tween::Finish() {
-    if (_apply) _apply(Evaluate(_ease, 1.0f));
+void Tween::Render(float eased) {
+    if (_apply) _apply(eased);
+}
+
+void Tween::Finish(bool withUpdate) {
+    if (!_started) {
+        // Completed before it ever ran (killed with completion during its delay): it still starts.
+        _started = true;
+        if (_onStart) _onStart();
+        if (!active()) return;
+    }
+    RenderEnd();
+    if (withUpdate && _onUpdate && active()) _onUpdate();
+    if (!active()) return;
     _completed = true;
     if (_onComplete) {
         auto fn = std::move(_onComplete);
@@ -51,41 +50,44 @@ void Tween::Finish() {
 void Tween::Kill(bool complete) {
     if (!active()) return;
     if (complete && !linkDead()) {
-        Finish();
+        Finish(false);
         return;
     }
     _killed = true;
 }
 
-bool Tween::Advance(float dt) {
+int Tween::KillLinkedTo(const GameObject& object, bool complete) {
+    if (_target != &object || !active()) return 0;
+    Kill(complete);
+    return 1;
+}
+
+bool Tween::GoTo(double position) {
     if (!active()) return false;
     if (linkDead()) {
         _killed = true;
         return false;
     }
-    if (_waited < _delay) {
-        _waited += dt;
-        if (_waited < _delay) return true;
-        dt = _waited - _delay;  // the rest of this frame counts toward the tween
-    }
+    _position = position;
+    if (_position + kReached < _delay) return true;
     if (!_started) {
         _started = true;
         if (_onStart) _onStart();
         if (!active()) return false;
     }
-    _elapsed += dt;
-    if (_elapsed + 1e-6f >= _duration) {
-        if (_onUpdate) _onUpdate();
-        if (active()) Finish();
+    double run = std::max(0.0, _position - _delay);
+    if (run + kReached >= _duration) {
+        Finish(true);
         return false;
     }
-    if (_apply) _apply(Evaluate(_ease, _duration > 0 ? _elapsed / _duration : 1.0f));
-    if (_onUpdate) _onUpdate();
+    Render(Eased(static_cast<float>(run / _duration)));
+    if (_onUpdate && active()) _onUpdate();
     return active();
 }
 
-Tween& Tweens::Add(std::shared_ptr<Tween> tween) {
-    Tween& ref = *tween;
+template <class T>
+Tween& Tweens::Add(std::shared_ptr<T> tween) {
+    T& ref = *tween;
     (_updating ? _incoming : _tweens).push_back(std::move(tween));
     return ref;
 }
@@ -98,38 +100,66 @@ Tween& Tweens::DelayedCall(float delay, std::function<void()> fn, bool ignoreTim
     return To(delay, nullptr).SetEase(Ease::Linear).SetIgnoreTimeScale(ignoreTimeScale).OnComplete(std::move(fn));
 }
 
-namespace {
-// Builds a tween that reads its start value when it starts, then blends toward `to`.
-template <class Get, class Set>
-Tween& ValueTween(Tweens& tweens, GameObject& object, float duration, Vector3 to, Get get, Set set) {
-    auto from = std::make_shared<Vector3>();
-    Ref<GameObject> ref(&object);
-    Tween& t = tweens.To(duration, [=](float e) {
-        if (auto* o = ref.get()) set(*o, Vector3::Lerp(*from, to, e));
-    });
-    t.SetLink(object).OnStart([=] {
-        if (auto* o = ref.get()) *from = get(*o);
-    });
-    return t;
+Sequence& Tweens::CreateSequence() {
+    auto sequence = std::make_shared<Sequence>();
+    Sequence& ref = *sequence;
+    Add(std::move(sequence));
+    return ref;
 }
+
+namespace {
+float Blend(float a, float b, float t) { return a + (b - a) * t; }
+Vector3 Blend(Vector3 a, Vector3 b, float t) { return Vector3::Lerp(a, b, t); }
+Color Blend(Color a, Color b, float t) { return Color::Lerp(a, b, t); }
 }  // namespace
 
+// Reads its start value when it starts, then blends toward `to`; lands on `to` exactly at the end
+// (a + (b - a) * 1 need not be b in floating point). The runner calls get and set only while the
+// link lives.
+template <class T>
+Tween& Tweens::ValueTween(GameObject& link, float duration, T to, Getter<T> get, Setter<T> set) {
+    auto from = std::make_shared<T>();
+    Tween& t = To(duration, [=](float e) { set(e == 1.0f ? to : Blend(*from, to, e)); });
+    t.SetLink(link).OnStart([=] { *from = get(); });
+    return t;
+}
+
 Tween& Tweens::Move(Transform& transform, Vector3 to, float duration) {
-    return ValueTween(
-        *this, transform.gameObject(), duration, to, [](GameObject& o) { return o.transform().position(); },
-        [](GameObject& o, Vector3 v) { o.transform().SetPosition(v); });
+    Transform* tr = &transform;
+    return ValueTween<Vector3>(
+        transform.gameObject(), duration, to, [tr] { return tr->position(); },
+        [tr](Vector3 v) { tr->SetPosition(v); });
 }
 
 Tween& Tweens::MoveLocal(Transform& transform, Vector3 to, float duration) {
-    return ValueTween(
-        *this, transform.gameObject(), duration, to, [](GameObject& o) { return o.transform().localPosition; },
-        [](GameObject& o, Vector3 v) { o.transform().localPosition = v; });
+    Transform* tr = &transform;
+    return ValueTween<Vector3>(
+        transform.gameObject(), duration, to, [tr] { return tr->localPosition; },
+        [tr](Vector3 v) { tr->localPosition = v; });
 }
 
 Tween& Tweens::Scale(Transform& transform, Vector3 to, float duration) {
-    return ValueTween(
-        *this, transform.gameObject(), duration, to, [](GameObject& o) { return o.transform().localScale; },
-        [](GameObject& o, Vector3 v) { o.transform().localScale = v; });
+    Transform* tr = &transform;
+    return ValueTween<Vector3>(
+        transform.gameObject(), duration, to, [tr] { return tr->localScale; },
+        [tr](Vector3 v) { tr->localScale = v; });
+}
+
+Tween& Tweens::MovePath(Transform& transform, Path path, float duration) {
+    Transform* tr = &transform;
+    auto shared = std::make_shared<const Path>(std::move(path));
+    return To(duration, [tr, shared](float e) {
+                if (!shared->empty()) tr->SetPosition(shared->PointAt(e));
+            })
+        .SetLink(transform.gameObject());
+}
+
+Tween& Tweens::ColorTo(GameObject& link, Getter<Color> get, Setter<Color> set, Color to, float duration) {
+    return ValueTween<Color>(link, duration, to, std::move(get), std::move(set));
+}
+
+Tween& Tweens::FloatTo(GameObject& link, Getter<float> get, Setter<float> set, float to, float duration) {
+    return ValueTween<float>(link, duration, to, std::move(get), std::move(set));
 }
 
 int Tweens::Kill(const GameObject& object, bool complete) {
@@ -138,10 +168,7 @@ int Tweens::Kill(const GameObject& object, bool complete) {
         // Copy: a completion callback may start or kill other tweens.
         auto snapshot = list;
         for (auto& t : snapshot)
-            if (t->target() == &object && t->active()) {
-                t->Kill(complete);
-                ++killed;
-            }
+            if (!t->nested()) killed += t->KillLinkedTo(object, complete);
     };
     killIn(_tweens);
     killIn(_incoming);
@@ -152,17 +179,26 @@ void Tweens::Update(float deltaTime, float unscaledDeltaTime) {
     _updating = true;
     for (size_t i = 0; i < _tweens.size(); ++i) {
         auto t = _tweens[i];  // keep alive through its callbacks
-        t->Advance(t->ignoresTimeScale() ? unscaledDeltaTime : deltaTime);
+        if (!t->nested()) t->Advance(t->ignoresTimeScale() ? unscaledDeltaTime : deltaTime);
     }
     _updating = false;
-    std::erase_if(_tweens, [](const std::shared_ptr<Tween>& t) { return !t->active(); });
-    for (auto& t : _incoming) _tweens.push_back(std::move(t));
+    std::erase_if(_tweens, [](const std::shared_ptr<Tween>& t) { return !t->active() || t->nested(); });
+    for (auto& t : _incoming)
+        if (!t->nested()) _tweens.push_back(std::move(t));
     _incoming.clear();
 }
 
 void Tweens::DropDead() {
     for (auto* list : {&_tweens, &_incoming})
-        std::erase_if(*list, [](const std::shared_ptr<Tween>& t) { return !t->active() || t->linkDead(); });
+        std::erase_if(*list, [](const std::shared_ptr<Tween>& t) {
+            return !t->active() || t->linkDead() || t->nested();
+        });
+}
+
+size_t Tweens::count() const {
+    auto own = [](const std::shared_ptr<Tween>& t) { return !t->nested(); };
+    return static_cast<size_t>(std::count_if(_tweens.begin(), _tweens.end(), own) +
+                               std::count_if(_incoming.begin(), _incoming.end(), own));
 }
 
 }  // namespace engine

@@ -1,0 +1,32 @@
+#pragma once
+// AudioSource: a sound that an object plays (a hit, a pop-in). The desktop build has no sound yet,
+// so a play is recorded on the source (how many, which clip last), which tests and the state dump
+// read; a sound backend will listen to the same plays. Like a speaker that is switched off, a source
+// whose object is inactive does not play.
+#include <string>
+
+#include "engine/core/Component.h"
+
+namespace engine {
+
+class AudioSource : public Component {
+public:
+    AudioSource() = default;
+    explicit AudioSource(std::string clipName) : clip(std::move(clipName)) {}
+
+    /// The authored name of the sound to play.
+    std::string clip;
+    float volume = 1.0f;
+
+    void Play();
+    /// Plays that happened since the source was made.
+    int playCount() const { return _playCount; }
+    /// The clip of the latest play; empty before the first.
+    const std::string& lastPlayedClip() const { return _lastPlayed; }
+
+private:
+    int _playCount = 0;
+    std::string _lastPlayed;
+};
+
+}  // namespace engine
