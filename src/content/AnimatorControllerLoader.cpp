@@ -1,0 +1,129 @@
+#include "content/AnimatorControllerLoader.h"
+
+#include <algorithm>
+#include <initializer_list>
+#include <string_view>
+
+#include <fmt/format.h>
+
+namespace content {
+
+using namespace engine;
+
+namespace {
+
+// Refuses members that the reader does not know, pointing at the first one.
+void OnlyMembers(const Node& node, const char* what, std::initializer_list<std::string_view> known) {
+    for (const auto& [key, member] : node.Members()) {
+        if (std::find(known.begin(), known.end(), key) != known.end()) continue;
+        std::string list;
+        for (std::string_view k : known) list += (list.empty() ? "" : ", ") + std::string(k);
+        member.Fail(fmt::format("a member of {} ({}); \"{}\" is not one", what, list, key));
+    }
+}
+
+AnimatorParameterDef ReadParameter(const Node& node) {
+    OnlyMembers(node, "a parameter", {"name", "kind", "default"});
+    AnimatorParameterDef p;
+    p.name = node["name"].String(false);
+    std::string kind = node["kind"].OneOf({"bool", "float", "int", "trigger"});
+    auto fallback = node.Find("default");
+    if (kind == "float") {
+        p.kind = AnimatorParameterKind::Float;
+        if (fallback) p.defaultFloat = fallback->Float();
+    } else if (kind == "int") {
+        p.kind = AnimatorParameterKind::Int;
+        if (fallback) p.defaultInt = fallback->Int();
+    } else {
+        p.kind = kind == "bool" ? AnimatorParameterKind::Bool : AnimatorParameterKind::Trigger;
+        if (fallback) p.defaultBool = fallback->Bool();
+    }
+    return p;
+}
+
+AnimatorConditionDef ReadCondition(const Node& node) {
+    OnlyMembers(node, "a condition", {"parameter", "mode", "value"});
+    AnimatorConditionDef c;
+    c.parameter = node["parameter"].String(false);
+    std::string mode = node["mode"].OneOf({"true", "false", "trigger", "greater", "less", "equals", "notEqual"});
+    if (mode == "true" || mode == "trigger" || mode == "false") {
+        c.mode = mode == "false" ? AnimatorConditionMode::IfNot : AnimatorConditionMode::If;
+        if (auto value = node.Find("value")) value->Fail(fmt::format("no value with the mode \"{}\"", mode));
+    } else {
+        c.mode = mode == "greater" ? AnimatorConditionMode::Greater
+                 : mode == "less"  ? AnimatorConditionMode::Less
+                 : mode == "equals" ? AnimatorConditionMode::Equals
+                                    : AnimatorConditionMode::NotEqual;
+        c.threshold = node["value"].Float();
+    }
+    return c;
+}
+
+AnimatorTransitionDef ReadTransition(const Node& node) {
+    OnlyMembers(node, "a transition", {"to", "conditions", "exitTime"});
+    AnimatorTransitionDef t;
+    t.to = node["to"].String(false);
+    if (auto exit = node.Find("exitTime")) t.exitTime = exit->Float();
+    if (auto conditions = node.Find("conditions"))
+        for (const Node& c : conditions->Items()) t.conditions.push_back(ReadCondition(c));
+    return t;
+}
+
+AnimatorStateDef ReadState(const Node& node) {
+    OnlyMembers(node, "a state", {"name", "length", "loop", "speed", "speedParameter", "events", "transitions"});
+    AnimatorStateDef s;
+    s.name = node["name"].String(false);
+    s.length = node["length"].Float();
+    s.loop = node.BoolOr("loop", false);
+    s.speed = node.FloatOr("speed", 1);
+    s.speedParameter = node.StringOr("speedParameter", "");
+    if (auto events = node.Find("events"))
+        for (const Node& e : events->Items()) {
+            OnlyMembers(e, "an animation event", {"time", "function"});
+            s.events.push_back({e["time"].Float(), e["function"].String(false)});
+        }
+    if (auto transitions = node.Find("transitions"))
+        for (const Node& t : transitions->Items()) s.transitions.push_back(ReadTransition(t));
+    return s;
+}
+
+std::shared_ptr<const AnimatorController> ReadController(const Node& node) {
+    OnlyMembers(node, "a controller",
+                {"name", "description", "parameters", "states", "anyStateTransitions", "defaultState"});
+    AnimatorControllerDef def;
+    def.name = node["name"].String(false);
+    if (auto description = node.Find("description")) description->String();  // notes for whoever edits the file
+    if (auto parameters = node.Find("parameters"))
+        for (const Node& p : parameters->Items()) def.parameters.push_back(ReadParameter(p));
+    for (const Node& s : node["states"].Items(1)) def.states.push_back(ReadState(s));
+    if (auto any = node.Find("anyStateTransitions"))
+        for (const Node& t : any->Items()) def.anyStateTransitions.push_back(ReadTransition(t));
+    def.defaultState = node.StringOr("defaultState", "");
+    try {
+        return AnimatorController::Build(std::move(def));
+    } catch (const AnimatorDefError& e) {
+        // The definition mirrors the JSON member for member, so its path is the JSON path.
+        throw ContentError(node.file(), node.path() + "/" + e.where(), e.expected());
+    }
+}
+
+}  // namespace
+
+AnimatorControllerLoader::Controllers AnimatorControllerLoader::Load(const Node& root) {
+    OnlyMembers(root, "an animators file", {"controllers"});
+    Controllers controllers;
+    for (const Node& node : root["controllers"].Items(1)) {
+        auto controller = ReadController(node);
+        if (controllers.contains(controller->name()))
+            node["name"].Fail(fmt::format("a controller name used once in the file (\"{}\" is already taken)",
+                                          controller->name()));
+        controllers.emplace(controller->name(), std::move(controller));
+    }
+    return controllers;
+}
+
+AnimatorControllerLoader::Controllers AnimatorControllerLoader::LoadFile(const std::filesystem::path& file) {
+    return Load(Node::LoadFile(file));
+}
+
+}  // namespace content

@@ -1,0 +1,340 @@
+#include "engine/anim/Animator.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <fmt/format.h>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+
+namespace engine {
+
+namespace {
+
+// An exit time counts as reached this close to it, so that frame times summed in floating point
+// (60 x 1/60 is not exactly 1) do not cost a whole extra frame.
+constexpr double kExitTimeTolerance = 1e-5;
+// A looping state fires its events for at most this many plays in one frame; a speed that passes
+// more is an authoring slip, and firing millions of events would stall the game.
+constexpr long kMaxPlaysPerFrame = 16;
+// Plays asked for from inside the callbacks of the play they cause; past this they are a loop.
+constexpr int kMaxChainedPlays = 8;
+
+// Marks the animator as inside a callback for as long as it lives, exceptions included.
+class DispatchScope {
+public:
+    explicit DispatchScope(int& depth) : _depth(depth) { ++_depth; }
+    ~DispatchScope() { --_depth; }
+    DispatchScope(const DispatchScope&) = delete;
+    DispatchScope& operator=(const DispatchScope&) = delete;
+
+private:
+    int& _depth;
+};
+
+}  // namespace
+
+Animator::Animator(std::shared_ptr<const AnimatorController> controller) : _controller(std::move(controller)) {
+    if (!_controller) {
+        Log::Error("Animator created without an animator controller; it will not play");
+        return;
+    }
+    Rewind();
+}
+
+// --- parameters -------------------------------------------------------------------------------
+
+int Animator::Lookup(std::string_view name, Want want) const {
+    if (!_controller) return -1;
+    int index = _controller->ParameterIndex(name);
+    if (index < 0) {
+        ReportOnce(std::string(name), fmt::format("Animator on \"{}\": controller \"{}\" has no parameter \"{}\"",
+                                                  this->name(), _controller->name(), name));
+        return -1;
+    }
+    AnimatorParameterKind kind = _controller->def().parameters[static_cast<size_t>(index)].kind;
+    bool fits = want == Want::Switch ? kind == AnimatorParameterKind::Bool || kind == AnimatorParameterKind::Trigger
+                : want == Want::Float ? kind == AnimatorParameterKind::Float
+                                      : kind == AnimatorParameterKind::Int;
+    if (!fits) {
+        const char* asked = want == Want::Switch ? "a bool or trigger" : want == Want::Float ? "a float" : "an int";
+        ReportOnce(std::string(name), fmt::format("Animator on \"{}\": parameter \"{}\" of controller \"{}\" is a {}, not {}",
+                                                  this->name(), name, _controller->name(), ToString(kind), asked));
+        return -1;
+    }
+    return index;
+}
+
+void Animator::SetBool(std::string_view name, bool value) {
+    if (int i = Lookup(name, Want::Switch); i >= 0) _values[static_cast<size_t>(i)].on = value;
+}
+bool Animator::GetBool(std::string_view name) const {
+    int i = Lookup(name, Want::Switch);
+    return i >= 0 && _values[static_cast<size_t>(i)].on;
+}
+void Animator::SetFloat(std::string_view name, float value) {
+    if (int i = Lookup(name, Want::Float); i >= 0) _values[static_cast<size_t>(i)].number = value;
+}
+float Animator::GetFloat(std::string_view name) const {
+    int i = Lookup(name, Want::Float);
+    return i >= 0 ? _values[static_cast<size_t>(i)].number : 0.0f;
+}
+void Animator::SetInteger(std::string_view name, int value) {
+    if (int i = Lookup(name, Want::Int); i >= 0) _values[static_cast<size_t>(i)].integer = value;
+}
+int Animator::GetInteger(std::string_view name) const {
+    int i = Lookup(name, Want::Int);
+    return i >= 0 ? _values[static_cast<size_t>(i)].integer : 0;
+}
+void Animator::SetTrigger(std::string_view name) { SetBool(name, true); }
+void Animator::ResetTrigger(std::string_view name) { SetBool(name, false); }
+
+// --- states -----------------------------------------------------------------------------------
+
+void Animator::Play(std::string_view stateName, float normalizedTime) {
+    if (!_controller) return;
+    int state = _controller->StateIndex(stateName);
+    if (state < 0) {
+        ReportOnce("state " + std::string(stateName),
+                   fmt::format("Animator on \"{}\": controller \"{}\" has no state \"{}\" to play", name(),
+                               _controller->name(), stateName));
+        return;
+    }
+    float time = normalizedTime > 0 && std::isfinite(normalizedTime) ? normalizedTime : 0.0f;
+    if (_dispatchDepth > 0) {
+        _pendingPlay = PendingPlay{state, time};
+        return;
+    }
+    SwitchTo(state, time);
+    FlushPendingPlays();
+}
+
+AnimatorStateInfo Animator::StateInfo(int state, double normalizedTime) const {
+    if (!_controller) return {};
+    if (state < 0) state = _controller->defaultState();
+    const AnimatorStateDef& def = _controller->def().states[static_cast<size_t>(state)];
+    AnimatorStateInfo info;
+    info.name = def.name;
+    info.length = def.length;
+    info.normalizedTime = static_cast<float>(normalizedTime);
+    info.speed = state == _state ? CurrentSpeed() : speed * def.speed;
+    info.loop = def.loop;
+    return info;
+}
+
+AnimatorStateInfo Animator::currentStateInfo() const { return StateInfo(_state, _state < 0 ? 0 : _time); }
+
+const std::string& Animator::currentStateName() const {
+    static const std::string none;
+    if (!_controller) return none;
+    int state = _state < 0 ? _controller->defaultState() : _state;
+    return _controller->def().states[static_cast<size_t>(state)].name;
+}
+
+bool Animator::IsInState(std::string_view stateName) const { return _controller && currentStateName() == stateName; }
+
+float Animator::CurrentSpeed() const {
+    const AnimatorStateDef& def = _controller->def().states[static_cast<size_t>(_state)];
+    float s = speed * def.speed;
+    int parameter = _controller->state(_state).speedParameter;
+    if (parameter >= 0) s *= _values[static_cast<size_t>(parameter)].number;
+    if (!std::isfinite(s) || s < 0) {
+        ReportOnce("speed " + def.name,
+                   fmt::format("Animator on \"{}\": state \"{}\" of controller \"{}\" has speed {}; it holds still "
+                               "instead (check the speed and its parameter)",
+                               name(), def.name, _controller->name(), s));
+        return 0;
+    }
+    return s;
+}
+
+// --- behaviours and events --------------------------------------------------------------------
+
+void Animator::Attach(std::string_view stateName, std::unique_ptr<StateMachineBehaviour> behaviour) {
+    int state = _controller ? _controller->StateIndex(stateName) : -1;
+    if (state < 0 && _controller)
+        Log::Error(fmt::format("Animator on \"{}\": controller \"{}\" has no state \"{}\"; the behaviour is never called",
+                               name(), _controller->name(), stateName));
+    _behaviours.push_back({state, std::move(behaviour)});
+}
+
+template <class Call>
+bool Animator::ForEachBehaviour(int state, Call call) {
+    unsigned generation = _generation;
+    DispatchScope scope(_dispatchDepth);
+    // By index: a callback may attach behaviours, which moves the list (not the behaviours).
+    for (size_t i = 0; i < _behaviours.size(); ++i) {
+        if (_behaviours[i].state != state) continue;
+        call(*_behaviours[i].behaviour);
+        if (generation != _generation) return false;
+    }
+    return true;
+}
+
+void Animator::Deliver(const AnimationEventDef& event) {
+    if (!_eventHandler) {
+        ReportOnce("event " + event.function,
+                   fmt::format("Animator on \"{}\": animation event \"{}\" of controller \"{}\" has no receiver", name(),
+                               event.function, _controller->name()));
+        return;
+    }
+    // A copy, so a handler that replaces the handler does not destroy itself mid-call.
+    EventHandler handler = _eventHandler;
+    DispatchScope scope(_dispatchDepth);
+    handler(event.function);
+}
+
+bool Animator::FireEvents(const AnimatorStateDef& state, double from, double to, bool includeFrom) {
+    if (state.events.empty() || !(to >= from)) return true;
+    // Play k of the state spans normalized times [k, k + 1); one that does not loop plays once.
+    long first = state.loop ? static_cast<long>(std::floor(from)) : 0;
+    long last = state.loop ? static_cast<long>(std::floor(to)) : 0;
+    first = std::max(first, last - kMaxPlaysPerFrame);
+    unsigned generation = _generation;
+    for (long play = first; play <= last; ++play) {
+        for (const AnimationEventDef& event : state.events) {
+            double at = static_cast<double>(play) + event.time;
+            bool passed = at > from || (includeFrom && at == from);
+            if (!passed || at > to) continue;
+            Deliver(event);
+            if (generation != _generation || _pendingPlay) return false;
+        }
+    }
+    return true;
+}
+
+// --- the frame --------------------------------------------------------------------------------
+
+void Animator::OnUpdate() { Tick(Time::deltaTime()); }
+
+void Animator::OnDisable() {
+    if (!keepStateOnDisable) Rewind();
+}
+
+void Animator::Rewind() {
+    if (!_controller) return;
+    _values.clear();
+    for (const AnimatorParameterDef& p : _controller->def().parameters) _values.push_back({p.defaultBool, p.defaultInt, p.defaultFloat});
+    _state = -1;
+    _time = _previousTime = _lastSpeed = 0;
+    _pendingPlay.reset();
+    ++_generation;
+}
+
+void Animator::Tick(float deltaTime) {
+    if (!_controller) return;
+    if (_state < 0) {
+        SwitchTo(_controller->defaultState(), 0);
+        FlushPendingPlays();
+    }
+    if (_state < 0) return;  // rewound by a callback
+    double carried = TakeTransition();
+    if (FlushPendingPlays()) carried = 0;
+    if (_state < 0) return;
+    Advance(deltaTime + carried);
+    FlushPendingPlays();
+}
+
+bool Animator::ConditionsHold(const AnimatorController::Transition& transition) const {
+    for (const auto& c : transition.conditions) {
+        const Value& v = _values[static_cast<size_t>(c.parameter)];
+        bool isInt = _controller->def().parameters[static_cast<size_t>(c.parameter)].kind == AnimatorParameterKind::Int;
+        double number = isInt ? static_cast<double>(v.integer) : static_cast<double>(v.number);
+        bool holds = false;
+        switch (c.mode) {
+            case AnimatorConditionMode::If: holds = v.on; break;
+            case AnimatorConditionMode::IfNot: holds = !v.on; break;
+            case AnimatorConditionMode::Greater: holds = number > c.threshold; break;
+            case AnimatorConditionMode::Less: holds = number < c.threshold; break;
+            case AnimatorConditionMode::Equals: holds = number == c.threshold; break;
+            case AnimatorConditionMode::NotEqual: holds = number != c.threshold; break;
+        }
+        if (!holds) return false;
+    }
+    return true;
+}
+
+double Animator::TakeTransition() {
+    const AnimatorController::Transition* chosen = nullptr;
+    for (const auto& t : _controller->anyStateTransitions())
+        if (t.to != _state && ConditionsHold(t)) {
+            chosen = &t;
+            break;
+        }
+    if (!chosen)
+        for (const auto& t : _controller->state(_state).transitions) {
+            if (t.hasExitTime && _time < t.exitTime - kExitTimeTolerance) continue;
+            if (ConditionsHold(t)) {
+                chosen = &t;
+                break;
+            }
+        }
+    if (!chosen) return 0;
+
+    // Seconds played past the exit time during the last frame; an exit time passed earlier (the
+    // conditions only now hold) carries nothing.
+    double carried = 0;
+    if (chosen->hasExitTime && _previousTime < chosen->exitTime && _lastSpeed > 0) {
+        double length = _controller->def().states[static_cast<size_t>(_state)].length;
+        carried = std::max(0.0, _time - chosen->exitTime) * length / _lastSpeed;
+    }
+    for (const auto& c : chosen->conditions)
+        if (_controller->def().parameters[static_cast<size_t>(c.parameter)].kind == AnimatorParameterKind::Trigger)
+            _values[static_cast<size_t>(c.parameter)].on = false;
+    SwitchTo(chosen->to, 0);
+    return carried;
+}
+
+void Animator::SwitchTo(int state, double normalizedTime) {
+    if (_state >= 0) {
+        AnimatorStateInfo leaving = StateInfo(_state, _time);
+        if (!ForEachBehaviour(_state, [&](StateMachineBehaviour& b) { b.OnStateExit(*this, leaving); })) return;
+    }
+    ++_generation;
+    _state = state;
+    _time = _previousTime = normalizedTime;
+    _entryAdvance = true;
+    AnimatorStateInfo entering = StateInfo(_state, _time);
+    ForEachBehaviour(_state, [&](StateMachineBehaviour& b) { b.OnStateEnter(*this, entering); });
+}
+
+bool Animator::FlushPendingPlays() {
+    bool played = false;
+    for (int i = 0; _pendingPlay && i < kMaxChainedPlays; ++i) {
+        PendingPlay play = *_pendingPlay;
+        _pendingPlay.reset();
+        SwitchTo(play.state, play.normalizedTime);
+        played = true;
+    }
+    if (_pendingPlay) {
+        Log::Error(fmt::format("Animator on \"{}\": state callbacks keep asking for another Play; stopped in state \"{}\"",
+                               name(), currentStateName()));
+        _pendingPlay.reset();
+    }
+    return played;
+}
+
+void Animator::Advance(double seconds) {
+    const AnimatorStateDef& def = _controller->def().states[static_cast<size_t>(_state)];
+    _lastSpeed = CurrentSpeed();
+    _previousTime = _time;
+    _time += seconds * _lastSpeed / def.length;
+    bool includeFrom = _entryAdvance;
+    _entryAdvance = false;
+    if (!FireEvents(def, _previousTime, _time, includeFrom)) return;
+    AnimatorStateInfo info = StateInfo(_state, _time);
+    int state = _state;
+    ForEachBehaviour(state, [&](StateMachineBehaviour& b) {
+        if (!_pendingPlay) b.OnStateUpdate(*this, info);
+    });
+}
+
+void Animator::ReportOnce(const std::string& key, const std::string& message) const {
+    if (std::find(_reported.begin(), _reported.end(), key) != _reported.end()) return;
+    _reported.push_back(key);
+    Log::Error(message);
+}
+
+}  // namespace engine

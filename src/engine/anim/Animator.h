@@ -1,0 +1,147 @@
+#pragma once
+// engine/anim: animation controllers. An Animator component plays one AnimatorController (shared,
+// checked when it was built): bool, float, int and trigger parameters, states with a length in
+// seconds, transitions on the parameters, behaviours that game code attaches to a state, and
+// animation events handed to the handler the game sets. There are no poses here; the animator is
+// the timing and state logic that the game's code and the renderer read.
+//
+// One frame of an enabled Animator (its OnUpdate, with Time::deltaTime()):
+//   1. With no state playing yet, the default state is entered.
+//   2. At most one transition fires: the transitions from any state first (they never re-enter the
+//      current state), then the current state's own, each list in authored order; the first whose
+//      conditions hold, and whose exit time is reached, wins. The triggers it tests are consumed.
+//      The old state's behaviours get OnStateExit, then the new state's OnStateEnter. Time played
+//      past an exit time carries into the new state, so a state that restarts itself on its exit
+//      time keeps an exact cadence whatever the frame rate.
+//   3. The state's normalized time advances by deltaTime x speed / length. The animation events
+//      whose time it passed fire in time order, once per play of the state; then the state's
+//      behaviours get OnStateUpdate.
+//
+// Promises: deterministic (game time only). Bools and triggers are both switches: SetBool on a
+// trigger arms or clears it, SetTrigger on a bool sets it; a trigger stays armed until a transition
+// that tests it fires or ResetTrigger clears it. Callbacks may set parameters, Play, or deactivate
+// the object: a Play asked for inside a callback takes effect as soon as that callback returns, and
+// the old state's remaining events and updates of that frame are skipped. When it is disabled (its
+// object deactivated, or the object going back to a pool) the animator rewinds to its default state
+// and parameter defaults, unless keepStateOnDisable is set.
+// Never: reads the wall clock, plays backwards (a negative or non-finite speed holds the state and
+// is logged), or throws from its operations (a name that is not in the controller, or a parameter
+// of another kind, is logged once per name and otherwise ignored).
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/anim/AnimatorController.h"
+#include "engine/anim/StateMachineBehaviour.h"
+#include "engine/core/Component.h"
+
+namespace engine {
+
+class Animator : public Component {
+public:
+    using EventHandler = std::function<void(const std::string& eventName)>;
+
+    explicit Animator(std::shared_ptr<const AnimatorController> controller);
+
+    /// Overall playback speed, multiplying every state's own.
+    float speed = 1.0f;
+    /// Keep state and parameters while disabled instead of rewinding.
+    bool keepStateOnDisable = false;
+
+    void SetBool(std::string_view name, bool value);
+    bool GetBool(std::string_view name) const;
+    void SetFloat(std::string_view name, float value);
+    float GetFloat(std::string_view name) const;
+    void SetInteger(std::string_view name, int value);
+    int GetInteger(std::string_view name) const;
+    void SetTrigger(std::string_view name);
+    void ResetTrigger(std::string_view name);
+
+    /// Leaves the current state (OnStateExit) and enters `stateName` at `normalizedTime`, at once;
+    /// playing the current state again restarts it.
+    void Play(std::string_view stateName, float normalizedTime = 0);
+
+    /// The state playing now; before the first frame, the default state at time 0.
+    AnimatorStateInfo currentStateInfo() const;
+    const std::string& currentStateName() const;
+    bool IsInState(std::string_view stateName) const;
+
+    /// Attaches a behaviour, owned by this animator, to a state of its controller.
+    template <class T, class... Args>
+    T& AddBehaviour(std::string_view stateName, Args&&... args) {
+        auto behaviour = std::make_unique<T>(std::forward<Args>(args)...);
+        T& ref = *behaviour;
+        Attach(stateName, std::move(behaviour));
+        return ref;
+    }
+    /// The first attached behaviour of type T, or nullptr.
+    template <class T>
+    T* GetBehaviour() const {
+        for (auto& attached : _behaviours)
+            if (auto* t = dynamic_cast<T*>(attached.behaviour.get())) return t;
+        return nullptr;
+    }
+
+    /// Who receives the animation events (by their function name). An event without a receiver is
+    /// logged once.
+    void SetEventHandler(EventHandler handler) { _eventHandler = std::move(handler); }
+
+    const AnimatorController* controller() const { return _controller.get(); }
+
+    void OnUpdate() override;
+    void OnDisable() override;
+
+private:
+    struct Value {
+        bool on = false;
+        int integer = 0;
+        float number = 0;
+    };
+    struct Attached {
+        int state;
+        std::unique_ptr<StateMachineBehaviour> behaviour;
+    };
+    struct PendingPlay {
+        int state;
+        float normalizedTime;
+    };
+    enum class Want { Switch, Float, Int };
+
+    void Attach(std::string_view stateName, std::unique_ptr<StateMachineBehaviour> behaviour);
+    void Tick(float deltaTime);
+    double TakeTransition();
+    bool ConditionsHold(const AnimatorController::Transition& transition) const;
+    void SwitchTo(int state, double normalizedTime);
+    bool FlushPendingPlays();
+    void Advance(double seconds);
+    bool FireEvents(const AnimatorStateDef& state, double from, double to, bool includeFrom);
+    void Deliver(const AnimationEventDef& event);
+    void Rewind();
+    float CurrentSpeed() const;
+    AnimatorStateInfo StateInfo(int state, double normalizedTime) const;
+    /// Runs `call` on each behaviour of `state`; false when the animator was rewound meanwhile.
+    template <class Call>
+    bool ForEachBehaviour(int state, Call call);
+
+    int Lookup(std::string_view name, Want want) const;
+    void ReportOnce(const std::string& key, const std::string& message) const;
+
+    std::shared_ptr<const AnimatorController> _controller;
+    std::vector<Value> _values;
+    std::vector<Attached> _behaviours;
+    EventHandler _eventHandler;
+    int _state = -1;  // -1: nothing entered yet (or rewound)
+    double _time = 0;          // normalized time of the current state
+    double _previousTime = 0;  // before the last advance
+    double _lastSpeed = 0;     // speed of the last advance
+    bool _entryAdvance = false;  // the next advance is the first since entry
+    unsigned _generation = 0;    // bumped by every entry and rewind
+    int _dispatchDepth = 0;      // inside a behaviour or event callback
+    std::optional<PendingPlay> _pendingPlay;
+    mutable std::vector<std::string> _reported;
+};
+
+}  // namespace engine
