@@ -9,7 +9,7 @@
 // share the battlefield's x-y plane.
 //
 // Ownership: the manager owns nothing it could outlive. Units belong to the world and come back to
-// the pool; the lists hold them through Ref, so a unit destroyed behind the manager's back reads as
+// the pool; every list holds them through Ref, so a unit destroyed behind the manager's back reads as
 // gone and is skipped by the queries. A unit is in its side's list from its spawn until its death
 // sequence reports the kill (KillUnit).
 #include <functional>
@@ -26,11 +26,14 @@
 
 namespace game {
 
+class IUnitController;
 class UnitController;
 class UBaseController;
 
-/// A unit of a side list. Every unit behind IUnitController is a UnitController, so the lists hold
-/// that class and callers use the IUnitController operations through it.
+/// The side lists, the weakest-units query and attackers' targets see units as IUnitController;
+/// templates, spawn results, wave lists and area queries as UnitController. Every unit behind the
+/// interface is a UnitController, and Ref::As converts one view into the other.
+using IUnitRef = engine::Ref<IUnitController>;
 using UnitRef = engine::Ref<UnitController>;
 using UnitTemplate = std::shared_ptr<const engine::Template>;
 
@@ -61,8 +64,8 @@ public:
 
     // --- run-time state ---------------------------------------------------------------------
     /// The living units of each side in spawn order; the bases are in neither.
-    std::vector<UnitRef> playerUnits;
-    std::vector<UnitRef> enemyUnits;
+    std::vector<IUnitRef> playerUnits;
+    std::vector<IUnitRef> enemyUnits;
     engine::Ref<UBaseController> myBase;
     engine::Ref<UBaseController> enemyBase;
     /// Enemy deaths since the current wave began (cleared by the wave data as a wave begins).
@@ -114,13 +117,13 @@ public:
     // --- death accounting (every death sequence) --------------------------------------------
     /// Takes a unit out of its side's list; an enemy (the enemy base too) counts as a kill and
     /// leaves its wave's list.
-    void KillUnit(UnitController& unit);
+    void KillUnit(IUnitController& unit);
     /// Takes the unit out of every wave list; a list it empties writes "waveCompleted".
-    void RemoveUnitFromWave(const UnitController& unit);
+    void RemoveUnitFromWave(const IUnitController& unit);
 
     // --- queries ----------------------------------------------------------------------------
     /// The side's `amount` weakest units, weakest first (equal health keeps spawn order).
-    std::vector<UnitRef> GetBiggestUnits(int amount, bool playerControlled) const;
+    std::vector<IUnitRef> GetBiggestUnits(int amount, bool playerControlled) const;
     /// The side's units, in list order, strictly closer than `radius` to `pos` in the x-y plane.
     std::vector<UnitRef> GetUnitsInArea(engine::Vector3 pos, float radius, bool playerControlled) const;
 
@@ -134,12 +137,12 @@ private:
     void CreateBase(engine::Vector2 pos, bool playerControlled);
     /// The selected card spot's world position while a card spot is selected, else none.
     std::optional<engine::Vector3> SelectedCardSpotPosition() const;
-    std::vector<UnitRef>& SideList(bool playerControlled) { return playerControlled ? playerUnits : enemyUnits; }
-    const std::vector<UnitRef>& SideList(bool playerControlled) const {
+    std::vector<IUnitRef>& SideList(bool playerControlled) { return playerControlled ? playerUnits : enemyUnits; }
+    const std::vector<IUnitRef>& SideList(bool playerControlled) const {
         return playerControlled ? playerUnits : enemyUnits;
     }
     /// Kills the first unit of a list until it is empty.
-    static void KillAll(std::vector<UnitRef>& units);
+    static void KillAll(std::vector<IUnitRef>& units);
 };
 
 }  // namespace game
