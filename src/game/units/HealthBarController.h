@@ -1,0 +1,34 @@
+#pragma once
+// HealthBarController: the floating health bar above a unit, a child object of the unit. It shows
+// the unit's current health as a number (`hpText`) and as a filled image (`_hpImage`, current over
+// maximum, clamped to 0..1 by the image). The bar never writes its own fill or text: the unit does,
+// in Init and TakeHit. Each frame, after every update, it turns to face the main camera.
+//
+// Whether the bar shows is its object's active flag (visible()); the drawing reads the rest.
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
+namespace game {
+
+class HealthBarController : public engine::Component {
+public:
+    /// Shows the current health in decimal.
+    engine::Ref<engine::Text> hpText;
+    /// Shows current health over maximum health.
+    engine::Ref<engine::Image> _hpImage;
+
+    /// Fill shown by the image (1 when there is none).
+    float fillAmount() const;
+    /// Text of the label (empty when there is none).
+    std::string text() const;
+    /// The bar's object is shown.
+    bool visible() const;
+
+    void OnLateUpdate() override;
+};
+
+}  // namespace game
