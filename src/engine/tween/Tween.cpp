@@ -57,7 +57,8 @@ void Tween::Kill(bool complete) {
 }
 
 int Tween::KillLinkedTo(const GameObject& object, bool complete) {
-    if (_target != &object || !active()) return 0;
+    // A tween whose object is gone is not that object's, even if a new object took its address.
+    if (_target != &object || !active() || linkDead()) return 0;
     Kill(complete);
     return 1;
 }

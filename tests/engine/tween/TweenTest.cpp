@@ -83,6 +83,20 @@ TEST_F(TweenTest, MovesAndScalesLandExactlyOnTheirEndAndCompleteOnce) {
     }
 }
 
+TEST_F(TweenTest, AnAuthoredEaseCurveShapesTheTweenUntilANamedEaseReplacesIt) {
+    float value = 0;
+    auto start = [&]() -> Tween& { return tweens.FloatTo(object, [&] { return value; }, [&](float v) { value = v; }, 8, 1); };
+    start().SetEase([](float t) { return t * t * t; });
+    Steps(30);
+    EXPECT_NEAR(value, 1.0f, 1e-3f);  // 8 * 0.5^3
+    Steps(30);
+    EXPECT_EQ(value, 8.0f);
+    value = 0;
+    start().SetEase([](float t) { return t * t * t; }).SetEase(Ease::Linear);
+    Steps(30);
+    EXPECT_NEAR(value, 4.0f, 1e-3f);
+}
+
 TEST_F(TweenTest, KillStopsWhereItIsOrJumpsToTheEndAndFindsTweensInsideSequences) {
     auto& other = engine.world().CreateObject("other");
     auto& nested = engine.world().CreateObject("nested");
