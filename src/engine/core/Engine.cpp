@@ -37,7 +37,7 @@ bool Engine::HasCurrent() { return g_current != nullptr; }
 
 void Engine::Step(float unscaledDelta) {
     _clock.BeginFrame(unscaledDelta);
-    _input.BeginFrame();
+    _input.BeginFrame(*_world);
     _world->RunStartsAndUpdates();
     _routines.ResumeTimed(_clock.time(), _clock.unscaledTime(), _clock.frameCount());
     _tweens.Update(_clock.deltaTime(), _clock.unscaledDeltaTime());

@@ -3,7 +3,8 @@
 // log, input, routines, tweens, the preferences store and the platform services, and steps frames.
 //
 // One frame, in order (Step):
-//   1. input: events queued since the last frame become current
+//   1. input: events queued since the last frame become current and are dispatched (interface
+//      pointer events, collider enter/exit, finger events)
 //   2. first-frame hooks of new components, then every OnUpdate, in creation order
 //   3. routines waiting on time or on the next frame resume
 //   4. tweens and delayed calls advance

@@ -1,0 +1,42 @@
+#pragma once
+// ColliderHover: pointer enter and exit on scene objects.
+//
+// The object under the pointer is found by the picker: by default a ray from the main camera
+// through the pointer, cast against every collider (Physics::Raycast); tests and other backends may
+// install their own. The hovered object is the nearest one, from the hit up through its parents,
+// with an IPointerEnterExitHandler. When it changes, the old one hears OnPointerExit and the new one
+// OnPointerEnter. The interface is drawn over the world, so while the pointer is over an interface
+// element nothing in the world is hovered.
+#include <functional>
+
+#include "engine/core/Ref.h"
+#include "engine/input/PointerEvents.h"
+
+namespace engine {
+
+class World;
+
+/// The scene object under a screen point (in the frame of the call), or nullptr.
+using ColliderPicker = std::function<GameObject*(Vector2 screenPoint)>;
+
+class ColliderHover {
+public:
+    ColliderHover();
+
+    ColliderPicker picker;
+
+    /// Re-checks what is under the pointer and sends exit and enter when it changed. `present` is
+    /// false until the pointer has been seen at all.
+    void Update(const World& world, bool present, const PointerEventData& data);
+
+    /// The hovered object, or nullptr.
+    GameObject* hovered() const { return _hovered.get(); }
+
+    /// The default picker: the main camera's ray against the colliders of the running world.
+    static GameObject* PickWithMainCamera(Vector2 screenPoint);
+
+private:
+    Ref<GameObject> _hovered;
+};
+
+}  // namespace engine

@@ -1,0 +1,22 @@
+#pragma once
+// Button: a control that raises onClick when the pointer is pressed and released on it (a click,
+// see InterfacePointer) while it is interactable, itself and through every canvas group above.
+// The button is hit through a graphic on its object or below it (usually its Image).
+#include "engine/core/Component.h"
+#include "engine/event/InspectorEvent.h"
+#include "engine/input/PointerEvents.h"
+
+namespace engine {
+
+class Button : public Component, public IPointerClickHandler {
+public:
+    bool interactable = true;
+    InspectorEvent onClick;
+
+    /// Its own flag and every canvas group above agree.
+    bool IsInteractable() const;
+
+    void OnPointerClick(const PointerEventData& data) override;
+};
+
+}  // namespace engine

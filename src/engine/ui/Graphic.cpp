@@ -1,0 +1,17 @@
+#include "engine/ui/Graphic.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
+
+namespace engine {
+
+RectTransform* Graphic::rectTransform() const { return gameObject().GetComponent<RectTransform>(); }
+
+Color Graphic::EffectiveColor() const {
+    Color c = color;
+    c.a *= CanvasGroup::AlphaAt(gameObject());
+    return c;
+}
+
+}  // namespace engine

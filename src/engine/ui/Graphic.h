@@ -1,0 +1,25 @@
+#pragma once
+// Graphic: what every visible interface element shares: a colour, and whether the pointer can hit
+// it. The element's rectangle is the RectTransform on the same object; a graphic without one is
+// neither drawn nor hit.
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+
+namespace engine {
+
+class RectTransform;
+
+class Graphic : public Component {
+public:
+    Color color;
+    /// Whether the interface event system can hit this element, and so hide what lies under it
+    /// from the pointer (world objects included). Decorative pictures over the battlefield, such as
+    /// a tutorial hand or a full-screen panel, turn it off.
+    bool raycastTarget = true;
+
+    RectTransform* rectTransform() const;
+    /// The colour as drawn: its alpha multiplied by every canvas group above.
+    Color EffectiveColor() const;
+};
+
+}  // namespace engine
