@@ -107,6 +107,7 @@ void RunScript(GameSession& session, const Script& script, const ScriptCommands&
     for (const ScriptLine& line : script.lines) {
         if (!session.started() && !ArrangesSaveData(line)) session.Start();
         const CommandSpec* spec = commands.Find(line.words[0]);
+        if (!spec) throw ScriptError(script.name, line.number, "unknown command \"" + line.words[0] + "\"");
         try {
             spec->run(context, line);
         } catch (const ScriptError&) {
