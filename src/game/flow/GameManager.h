@@ -13,6 +13,8 @@
 
 namespace game {
 
+class EmenyWaveSettings;
+
 class GameManager : public SingletonMono<GameManager> {
 public:
     std::shared_ptr<const LevelDataList> _LevelManager;
@@ -20,6 +22,8 @@ public:
     int levelToPlay = 0;
     std::map<CurrencyType, CurrencyData> CurrenciesData;
     float totalPlayTime = 0.0f;
+    /// The wave data of the battle being played; the coin flight reads its coin boost.
+    std::shared_ptr<EmenyWaveSettings> _waveDate;
 
     void OnCreate() override;
     void OnUpdate() override;
