@@ -1,0 +1,309 @@
+#include "engine/nav/NavField.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+
+namespace engine {
+namespace {
+
+// A grid larger than this means the cell size is far too small for the rectangle.
+constexpr long long kMaxCells = 1 << 16;
+// Pairs a little farther apart than touching are kept as contacts too: the passes move agents,
+// and a pair that closes in during them is still resolved in the same step.
+constexpr float kContactSlack = 1.25f;
+// Closer than this two agents count as standing on the same spot.
+constexpr float kSameSpot = 1e-5f;
+
+float Dot(Vector2 a, Vector2 b) { return a.x * b.x + a.y * b.y; }
+float NonNegative(float value) { return value > 0 ? value : 0; }
+
+// Eight fixed directions (no trigonometry, so every platform gets the same bits).
+constexpr float kDiagonal = 0.70710678f;
+constexpr Vector2 kSplitDirections[8] = {{1, 0}, {kDiagonal, kDiagonal}, {0, 1}, {-kDiagonal, kDiagonal},
+                                         {-1, 0}, {-kDiagonal, -kDiagonal}, {0, -1}, {kDiagonal, -kDiagonal}};
+
+// The way two agents on the same spot are parted: fixed by their order, so a crowd spawned on one
+// point fans out the same way every run.
+Vector2 SplitDirection(int a, int b) { return kSplitDirections[(a * 5 + b * 3) % 8]; }
+
+bool Finite(float value) { return std::isfinite(value); }
+
+}  // namespace
+
+Vector2 NavRect::Clamp(Vector2 point, float inset) const {
+    float left = x + inset, right = x + width - inset;
+    float bottom = y + inset, top = y + height - inset;
+    if (left > right) left = right = x + width / 2;
+    if (bottom > top) bottom = top = y + height / 2;
+    return {std::clamp(point.x, left, right), std::clamp(point.y, bottom, top)};
+}
+
+std::optional<std::string> NavFieldSettings::Check() const {
+    const NavRect& r = walkable;
+    if (!Finite(r.x) || !Finite(r.y)) return fmt::format("walkable x and y must be numbers (got {}, {})", r.x, r.y);
+    if (!Finite(r.width) || r.width <= 0) return fmt::format("walkable width must be greater than 0 (got {})", r.width);
+    if (!Finite(r.height) || r.height <= 0)
+        return fmt::format("walkable height must be greater than 0 (got {})", r.height);
+    if (!Finite(cellSize) || cellSize <= 0) return fmt::format("cellSize must be greater than 0 (got {})", cellSize);
+    double columns = std::ceil(r.width / cellSize), rows = std::ceil(r.height / cellSize);
+    if (columns * rows > static_cast<double>(kMaxCells))
+        return fmt::format("cellSize {} is too small for a {} x {} field ({} cells, at most {})", cellSize, r.width,
+                           r.height, columns * rows, kMaxCells);
+    if (!Finite(separationStrength) || separationStrength <= 0 || separationStrength > 1)
+        return fmt::format("separationStrength must be in (0, 1] (got {})", separationStrength);
+    if (separationPasses < 0 || separationPasses > 16)
+        return fmt::format("separationPasses must be from 0 to 16 (got {})", separationPasses);
+    if (!Finite(sidestep) || sidestep < 0) return fmt::format("sidestep must be 0 or more (got {})", sidestep);
+    return std::nullopt;
+}
+
+NavField::NavField(NavFieldSettings settings) : _settings(settings) {
+    if (auto problem = _settings.Check()) throw std::invalid_argument("NavField: " + *problem);
+    _columns = std::max(1, static_cast<int>(std::ceil(_settings.walkable.width / _settings.cellSize)));
+    _rows = std::max(1, static_cast<int>(std::ceil(_settings.walkable.height / _settings.cellSize)));
+}
+
+NavField* NavField::FindActive(const World& world) {
+    for (NavField* field : world.FindAll<NavField>())
+        if (field->isActiveAndEnabled()) return field;
+    return nullptr;
+}
+
+// ---- Membership -------------------------------------------------------------------------------
+
+void NavField::OnEnable() {
+    // Agents enabled before the field (earlier in the scene, or while it was off) join now.
+    for (NavAgent* agent : gameObject().world().FindAll<NavAgent>())
+        if (!agent->_field && agent->isActiveAndEnabled()) Register(*agent);
+}
+
+void NavField::OnDisable() {
+    for (NavAgent* agent : _agents) {
+        agent->_field = nullptr;
+        agent->_velocity = Vector3::Zero();
+    }
+    _agents.clear();
+    _gridCurrent = false;
+}
+
+void NavField::Register(NavAgent& agent) {
+    if (agent._field) return;
+    auto at = std::upper_bound(_agents.begin(), _agents.end(), agent._serial,
+                               [](std::uint64_t serial, const NavAgent* a) { return serial < a->_serial; });
+    _agents.insert(at, &agent);
+    agent._field = this;
+    _gridCurrent = false;
+}
+
+void NavField::Unregister(NavAgent& agent) {
+    auto at = std::lower_bound(_agents.begin(), _agents.end(), agent._serial,
+                               [](const NavAgent* a, std::uint64_t serial) { return a->_serial < serial; });
+    if (at != _agents.end() && *at == &agent) _agents.erase(at);
+    agent._field = nullptr;
+    _gridCurrent = false;
+}
+
+// ---- Stepping ---------------------------------------------------------------------------------
+
+void NavField::OnLateUpdate() { Step(Time::deltaTime()); }
+
+void NavField::Step(float deltaTime) {
+    if (_agents.empty()) return;
+    if (!(deltaTime > 0)) {  // paused: nothing moves
+        for (NavAgent* agent : _agents) agent->_velocity = Vector3::Zero();
+        return;
+    }
+    Seek(deltaTime);
+    BuildGrid();
+    FindContacts();
+    KeepInside();  // the passes then keep everyone inside as they push
+    for (int pass = 0; pass < _settings.separationPasses; ++pass) Separate();
+    WriteBack(deltaTime);
+    _gridCurrent = false;  // built over the positions before separation
+}
+
+void NavField::LoadBodies() {
+    _bodies.resize(_agents.size());
+    _largestRadius = 0;
+    for (size_t i = 0; i < _agents.size(); ++i) {
+        const NavAgent& agent = *_agents[i];
+        Vector3 p = agent.transform().position();
+        Body& body = _bodies[i];
+        body.start = body.pos = {p.x, p.y};
+        body.z = p.z;
+        body.heading = {0, 0};
+        body.targetDistance = 0;
+        body.radius = NonNegative(agent.radius);
+        body.movable = !agent.isStopped;
+        _largestRadius = std::max(_largestRadius, body.radius);
+    }
+}
+
+void NavField::Seek(float deltaTime) {
+    LoadBodies();
+    for (size_t i = 0; i < _agents.size(); ++i) {
+        const NavAgent& agent = *_agents[i];
+        Body& body = _bodies[i];
+        if (!body.movable || !agent._hasDestination) continue;
+        Vector2 toTarget = SteeringTarget(agent._destination, body.radius) - body.start;
+        float distance = toTarget.Magnitude();
+        body.targetDistance = distance;
+        float stop = NonNegative(agent.stoppingDistance);
+        if (!(distance > stop)) continue;  // arrived (or no sensible distance)
+        body.heading = toTarget * (1 / distance);
+        // Never past the stopping distance, so an arrived agent stands still instead of jittering.
+        float walk = std::min(NonNegative(agent.speed) * deltaTime, distance - stop);
+        body.pos = body.start + body.heading * walk;
+    }
+}
+
+void NavField::FindContacts() {
+    _contacts.clear();
+    for (int i = 0; i < static_cast<int>(_bodies.size()); ++i) {
+        const Body& a = _bodies[static_cast<size_t>(i)];
+        ForEachNear(a.pos, (a.radius + _largestRadius) * kContactSlack, [&](int j) {
+            if (j <= i) return;  // each pair once
+            const Body& b = _bodies[static_cast<size_t>(j)];
+            if (!a.movable && !b.movable) return;
+            float reach = (a.radius + b.radius) * kContactSlack;
+            Vector2 d = a.pos - b.pos;
+            if (Dot(d, d) < reach * reach) _contacts.push_back({i, j});
+        });
+    }
+}
+
+void NavField::Separate() {
+    const float strength = _settings.separationStrength;
+    for (const Contact& contact : _contacts) {
+        Body& a = _bodies[static_cast<size_t>(contact.a)];
+        Body& b = _bodies[static_cast<size_t>(contact.b)];
+        Vector2 d = a.pos - b.pos;
+        float touching = a.radius + b.radius;
+        if (!(Dot(d, d) < touching * touching)) continue;  // apart: most contacts, most passes
+        float distance = d.Magnitude();
+        float overlap = touching - distance;
+        Vector2 normal = distance > kSameSpot ? d * (1 / distance) : SplitDirection(contact.a, contact.b);
+        float push = overlap * strength;
+        if (a.movable && b.movable) {
+            // Half each; whatever a wall refuses one of them, the other takes, so a crowd pressed
+            // against the edge does not stay squeezed into itself.
+            float refusedA = MoveInside(a, normal * (push * 0.5f));
+            float refusedB = MoveInside(b, normal * (push * -0.5f));
+            if (refusedA > 0) MoveInside(b, normal * -refusedA);
+            if (refusedB > 0) MoveInside(a, normal * refusedB);
+        } else if (a.movable) {
+            MoveInside(a, PushPast(a, normal, distance, b.radius, push));
+        } else {
+            MoveInside(b, PushPast(b, normal * -1, distance, a.radius, push));
+        }
+    }
+}
+
+float NavField::MoveInside(Body& body, Vector2 move) const {
+    Vector2 wanted = body.pos + move;
+    body.pos = _settings.walkable.Clamp(wanted, body.radius);
+    if (body.pos == wanted) return 0;  // the common case: no wall in the way
+    float length = move.Magnitude();
+    return length > 0 ? Dot(wanted - body.pos, move) / length : 0;
+}
+
+Vector2 NavField::PushPast(const Body& mover, Vector2 normal, float distance, float blockerRadius, float push) const {
+    Vector2 out = normal * push;
+    // Slide only when the blocker bars the way to a goal beyond it; an agent headed for the
+    // blocker itself (chasing it) just presses against it.
+    if (_settings.sidestep <= 0 || mover.targetDistance <= distance + blockerRadius) return out;
+    float facing = -Dot(mover.heading, normal);  // 1 when walking straight into the blocker
+    if (facing <= 0) return out;
+    // The tangent that lies to the mover's right: every agent goes round the same side, so a
+    // column behind a blocker, or two agents meeting head-on, part instead of pushing forever.
+    Vector2 tangent{-normal.y, normal.x};
+    return out + tangent * (push * _settings.sidestep * facing);
+}
+
+void NavField::KeepInside() {
+    for (Body& body : _bodies)
+        if (body.movable) body.pos = _settings.walkable.Clamp(body.pos, body.radius);
+}
+
+void NavField::WriteBack(float deltaTime) {
+    for (size_t i = 0; i < _agents.size(); ++i) {
+        NavAgent& agent = *_agents[i];
+        const Body& body = _bodies[i];
+        Vector2 moved = body.pos - body.start;
+        agent._velocity = {moved.x / deltaTime, moved.y / deltaTime, 0};
+        if (moved.x != 0 || moved.y != 0) agent.transform().SetPosition({body.pos.x, body.pos.y, body.z});
+    }
+}
+
+Vector2 NavField::SteeringTarget(Vector3 destination, float agentRadius) const {
+    return _settings.walkable.Clamp({destination.x, destination.y}, NonNegative(agentRadius));
+}
+
+// ---- The grid ---------------------------------------------------------------------------------
+
+int NavField::CellIndex(float value, float origin, int count) const {
+    float cell = (value - origin) / _settings.cellSize;
+    if (!(cell >= 0)) return 0;  // also catches NaN, which must never reach the int conversion
+    if (cell >= static_cast<float>(count)) return count - 1;
+    return static_cast<int>(cell);
+}
+
+void NavField::BuildGrid() {
+    // Counting sort: each cell's bodies end up contiguous and in creation order.
+    const size_t cells = static_cast<size_t>(_columns) * static_cast<size_t>(_rows);
+    _cellStart.assign(cells + 1, 0);
+    _cellBodies.resize(_bodies.size());
+    const NavRect& r = _settings.walkable;
+    auto cellOf = [&](const Body& b) {
+        return static_cast<size_t>(CellIndex(b.pos.y, r.y, _rows)) * static_cast<size_t>(_columns) +
+               static_cast<size_t>(CellIndex(b.pos.x, r.x, _columns));
+    };
+    for (const Body& body : _bodies) ++_cellStart[cellOf(body) + 1];
+    for (size_t c = 0; c < cells; ++c) _cellStart[c + 1] += _cellStart[c];
+    _cellCursor.assign(_cellStart.begin(), _cellStart.end() - 1);
+    for (size_t i = 0; i < _bodies.size(); ++i)
+        _cellBodies[static_cast<size_t>(_cellCursor[cellOf(_bodies[i])]++)] = static_cast<int>(i);
+}
+
+template <class Visit>
+void NavField::ForEachNear(Vector2 centre, float reach, Visit visit) const {
+    // Positions off the grid were counted in its edge cells, and clamping keeps the cell range
+    // monotonic, so clamped ranges still cover every body within reach.
+    const NavRect& r = _settings.walkable;
+    int firstColumn = CellIndex(centre.x - reach, r.x, _columns), lastColumn = CellIndex(centre.x + reach, r.x, _columns);
+    int firstRow = CellIndex(centre.y - reach, r.y, _rows), lastRow = CellIndex(centre.y + reach, r.y, _rows);
+    for (int row = firstRow; row <= lastRow; ++row)
+        for (int column = firstColumn; column <= lastColumn; ++column) {
+            size_t cell = static_cast<size_t>(row) * static_cast<size_t>(_columns) + static_cast<size_t>(column);
+            for (int k = _cellStart[cell]; k < _cellStart[cell + 1]; ++k) visit(_cellBodies[static_cast<size_t>(k)]);
+        }
+}
+
+std::vector<NavAgent*> NavField::AgentsInRadius(Vector3 point, float radius) {
+    std::vector<NavAgent*> found;
+    if (_agents.empty() || !(radius > 0)) return found;
+    if (!_gridCurrent) {
+        LoadBodies();
+        BuildGrid();
+        _gridCurrent = true;
+    }
+    Vector2 centre{point.x, point.y};
+    std::vector<int> hits;
+    ForEachNear(centre, radius, [&](int i) {
+        Vector2 d = _bodies[static_cast<size_t>(i)].pos - centre;
+        if (Dot(d, d) < radius * radius) hits.push_back(i);
+    });
+    std::sort(hits.begin(), hits.end());  // cells are visited row by row; answer in creation order
+    found.reserve(hits.size());
+    for (int i : hits) found.push_back(_agents[static_cast<size_t>(i)]);
+    return found;
+}
+
+}  // namespace engine

@@ -1,0 +1,139 @@
+#pragma once
+// Navigation: agents that walk the battlefield.
+//
+// The battlefield is a flat walkable rectangle in the world's x-y plane (z is depth and is never
+// touched). A NavField is a component placed once in the battle scene; every enabled NavAgent of
+// the world joins it. Once per frame the field steps all its agents together:
+//   1. each agent that is not stopped seeks its destination at its speed and halts once it is
+//      within its stopping distance (it never overshoots);
+//   2. overlapping agents are pushed apart, a few passes over the contacts found through a uniform
+//      grid, so the cost grows with the agents and their neighbours, never with every pair;
+//      an agent whose way is barred by a stopped agent slides round it to its right;
+//   3. every moving agent is kept inside the rectangle (its whole body, not just its centre).
+//
+// Promises:
+// - Deterministic: agents are stepped and resolved in their creation order; nothing depends on
+//   addresses, unordered containers or the wall clock. The same setup gives the same positions.
+// - A stopped agent holds its ground: it neither walks nor yields; others press against it or go
+//   round it. Disabled agents (or agents on inactive objects) are not on the field at all.
+// - The field steps in OnLateUpdate, with the frame's game time: every destination and stopped flag
+//   set during this frame's updates, routines and tweens moves the agents in this same frame,
+//   whatever the creation order of the units and the field. Objects that follow units in their own
+//   OnLateUpdate should be created after the field.
+//
+// Never: paths round obstacles (the field is open ground), physics, or any randomness. It does not
+// own its agents; they register in OnEnable and leave in OnDisable.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/nav/NavAgent.h"
+
+namespace engine {
+
+class World;
+
+/// A rectangle of the x-y plane, (x, y) its bottom-left corner.
+struct NavRect {
+    float x = 0, y = 0, width = 0, height = 0;
+
+    /// `point` moved into the rectangle shrunk by `inset` on every side (onto its centre line when
+    /// the rectangle is narrower than twice the inset).
+    Vector2 Clamp(Vector2 point, float inset = 0) const;
+};
+
+/// How a NavField is laid out and how firmly it separates agents. Authored; the defaults suit a
+/// portrait battlefield with both bases on the y axis.
+struct NavFieldSettings {
+    NavRect walkable{-12, -24, 24, 54};
+    /// Side of a grid cell; about the diameter of the largest agent keeps neighbour searches small.
+    float cellSize = 2;
+    /// Share of an overlap undone by each separation pass, in (0, 1].
+    float separationStrength = 1;
+    /// Separation passes per step; more passes settle dense crowds faster.
+    int separationPasses = 6;
+    /// How far a blocked agent slides sideways per unit of overlap, 0 for no sliding.
+    float sidestep = 0.5f;
+
+    /// The first thing wrong with these settings, as a sentence naming the value; none when sound.
+    std::optional<std::string> Check() const;
+};
+
+class NavField : public Component {
+public:
+    /// Throws std::invalid_argument with the Check() message when the settings are unsound.
+    explicit NavField(NavFieldSettings settings = {});
+
+    const NavFieldSettings& settings() const { return _settings; }
+    /// Registered agents, in creation order.
+    const std::vector<NavAgent*>& agents() const { return _agents; }
+
+    /// Moves every agent by `deltaTime` seconds (the field's own late update does this each frame).
+    void Step(float deltaTime);
+    /// The agents whose centre lies strictly within `radius` of `point` in the x-y plane (z ignored),
+    /// in creation order. The pointers are for this frame only.
+    std::vector<NavAgent*> AgentsInRadius(Vector3 point, float radius);
+    /// The point an agent of `agentRadius` heads for when sent to `destination`: the destination
+    /// kept inside the walkable rectangle.
+    Vector2 SteeringTarget(Vector3 destination, float agentRadius) const;
+
+    /// The first enabled field of `world`, or nullptr.
+    static NavField* FindActive(const World& world);
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnLateUpdate() override;
+
+private:
+    friend class NavAgent;
+    void Register(NavAgent& agent);
+    void Unregister(NavAgent& agent);
+    void MarkMoved() { _gridCurrent = false; }
+
+    /// One agent's working copy during a step.
+    struct Body {
+        Vector2 start, pos;
+        float z;               // kept as it is
+        Vector2 heading;       // unit direction of its seek, zero when it is not walking
+        float targetDistance;  // from its start to its steering target
+        float radius;
+        bool movable;
+    };
+    void Seek(float deltaTime);
+    void FindContacts();
+    void Separate();
+    void KeepInside();
+    void WriteBack(float deltaTime);
+
+    /// Rebuilds the grid over the bodies' current positions.
+    void BuildGrid();
+    /// The cell coordinate of a world coordinate along one axis, clamped onto the grid.
+    int CellIndex(float value, float origin, int count) const;
+    /// Calls `visit(index)` for every body in the cells that a circle touches.
+    template <class Visit>
+    void ForEachNear(Vector2 centre, float reach, Visit visit) const;
+    /// Reads every agent's place and size into the bodies, standing still.
+    void LoadBodies();
+    /// Moves a body by `move`, no farther than the walls allow; answers how much of the move
+    /// (along its direction) the walls refused.
+    float MoveInside(Body& body, Vector2 move) const;
+    /// The push that moves `mover` out of an overlap with an agent that does not yield.
+    Vector2 PushPast(const Body& mover, Vector2 normal, float distance, float blockerRadius, float push) const;
+
+    NavFieldSettings _settings;
+    int _columns = 1, _rows = 1;
+    std::vector<NavAgent*> _agents;  // sorted by creation serial
+    // Scratch reused from step to step, so a steady field does not allocate.
+    std::vector<Body> _bodies;
+    std::vector<int> _cellStart, _cellBodies, _cellCursor;
+    struct Contact {
+        int a, b;
+    };
+    std::vector<Contact> _contacts;
+    float _largestRadius = 0;
+    bool _gridCurrent = false;  // the grid matches the agents' present positions
+};
+
+}  // namespace engine
