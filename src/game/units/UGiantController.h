@@ -22,6 +22,10 @@ public:
     std::shared_ptr<const engine::Template> aoeFx;
 
     void Attack() override;
+
+    /// What the splash deals to each unit: splashPourcentage x attackDamage truncated toward zero,
+    /// kept within the range of a health value.
+    static int SplashShare(float fraction, int damage);
 };
 
 }  // namespace game

@@ -1,0 +1,57 @@
+#include "game/units/HealthBarController.h"
+
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Math.h"
+#include "engine/render/Camera.h"
+
+namespace game {
+
+using engine::Quaternion;
+using engine::Vector3;
+
+namespace {
+
+// The rotation whose forward is `forward` and whose up leans toward `up`; none when the two are
+// parallel or `forward` is zero (the bar then keeps its rotation).
+bool LookRotation(Vector3 forward, Vector3 up, Quaternion& out) {
+    Vector3 z = forward.Normalized();
+    Vector3 x = Vector3::Cross(up, z).Normalized();
+    if (z == Vector3::Zero() || x == Vector3::Zero()) return false;
+    Vector3 y = Vector3::Cross(z, x);
+    // Rotation matrix with columns x, y, z, to a quaternion.
+    float trace = x.x + y.y + z.z;
+    if (trace > 0) {
+        float s = std::sqrt(trace + 1.0f) * 2;
+        out = {(y.z - z.y) / s, (z.x - x.z) / s, (x.y - y.x) / s, 0.25f * s};
+    } else if (x.x > y.y && x.x > z.z) {
+        float s = std::sqrt(1.0f + x.x - y.y - z.z) * 2;
+        out = {0.25f * s, (y.x + x.y) / s, (z.x + x.z) / s, (y.z - z.y) / s};
+    } else if (y.y > z.z) {
+        float s = std::sqrt(1.0f + y.y - x.x - z.z) * 2;
+        out = {(y.x + x.y) / s, 0.25f * s, (z.y + y.z) / s, (z.x - x.z) / s};
+    } else {
+        float s = std::sqrt(1.0f + z.z - x.x - y.y) * 2;
+        out = {(z.x + x.z) / s, (z.y + y.z) / s, 0.25f * s, (x.y - y.x) / s};
+    }
+    return true;
+}
+
+}  // namespace
+
+float HealthBarController::fillAmount() const { return _hpImage ? _hpImage->fillAmount() : 1.0f; }
+
+std::string HealthBarController::text() const { return hpText ? hpText->text : std::string(); }
+
+bool HealthBarController::visible() const { return gameObject().activeSelf(); }
+
+void HealthBarController::OnLateUpdate() {
+    const engine::Camera* camera = engine::Camera::main();
+    if (!camera) return;
+    Quaternion look;
+    if (!LookRotation(camera->transform().position() - transform().position(), {0, 1, 0}, look)) return;
+    transform().SetRotation(look * Quaternion::AngleAxis(90, {1, 0, 0}));
+}
+
+}  // namespace game

@@ -1,0 +1,264 @@
+#include "game/units/UnitAttackerController.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Time.h"
+#include "game/flow/MainSceneManager.h"
+#include "game/units/UBaseController.h"
+#include "game/units/UnitsManager.h"
+
+namespace game {
+
+using engine::Ref;
+using engine::Vector3;
+
+void UnitAttackerController::Init() {
+    UnitController::Init();
+    // The base target is found once per object. An object that comes back on the other side (a
+    // template spawned for both sides) looks again, so that it never marches on its own base.
+    const bool staleBase = baseTarget && baseTarget->playerControlled() == playerControlled();
+    if (isInitialized && !staleBase) return;
+    isInitialized = true;
+
+    for (UBaseController* base : gameObject().world().FindAll<UBaseController>())
+        if (base->playerControlled() != playerControlled()) baseTarget = base;
+    state = UnitState::Moving;
+    if (agent) {
+        agent->stoppingDistance = _attackRange - kStoppingMargin;
+        agent->speed = _movementSpeed;
+    }
+}
+
+void UnitAttackerController::Reset() {
+    UnitController::Reset();
+    state = UnitState::Moving;
+    SetAnimatorBool("isDead", false);
+    SetAnimatorBool("IsAttacking", false);
+    SetAnimatorBool("stuned", false);
+    SetAnimatorBool("unstuned", false);
+    if (agent) agent->isStopped = false;
+    stuned = false;
+
+    // The attack event is subscribed once per object: the behaviour and its event live as long as
+    // the animator, which a pooled object keeps.
+    if (!attackBehaviour && animator) {
+        attackBehaviour = animator->GetBehaviour<AttackAnimBehaviour>();
+        if (attackBehaviour) {
+            Ref<UnitAttackerController> self(this);
+            attackBehaviour->attackEvent.AddListener([self] {
+                if (self) self->Attack();
+            });
+        }
+    }
+}
+
+void UnitAttackerController::Death() {
+    if (state == UnitState::Dead) return;
+    UnitController::Death();
+    if (agent) agent->isStopped = true;
+    state = UnitState::Dead;
+    SetAnimatorBool("isDead", true);
+    UnsubscribeFromTargetDeath();
+}
+
+bool UnitAttackerController::IsInRange(Vector3 pos, float range) const {
+    Vector3 here = transform().position();
+    float dx = pos.x - here.x, dy = pos.y - here.y;
+    float radius = agent ? agent->radius : 0.0f;
+    return std::sqrt(dx * dx + dy * dy) < radius + range;
+}
+
+void UnitAttackerController::OnUpdate() {
+    // Stun time runs out even while no battle runs.
+    if (stunedDuration > 0) {
+        if (!stuned) {
+            SetStunStatus();
+        } else {
+            stunedDuration -= engine::Time::deltaTime();
+            if (stunedDuration <= 0) RemoveStunStatus();
+        }
+    }
+    if (stuned) return;
+    MainSceneManager* root = mainSceneManager();
+    if (!root || !root->gameHasStarted) return;
+
+    switch (state) {
+        case UnitState::Attacking: AttackHandler(); break;
+        case UnitState::Chasing: Chasing(); break;
+        case UnitState::Moving:
+            currentTarget = LookingForEnemy();
+            if (currentTarget) ChangeState(UnitState::Chasing);
+            // Also on the frame a chase begins: the chase routine aims at the target on its next pass.
+            if (baseTarget) MoveTo(baseTarget->transform().position());
+            break;
+        case UnitState::Static:
+        case UnitState::Dead:
+        case UnitState::Stun: break;
+    }
+}
+
+Ref<IUnitController> UnitAttackerController::LookingForEnemy() {
+    UnitsManager* manager = UnitsManager::Instance();
+    if (!manager) return nullptr;
+    const bool player = playerControlled();
+    const Vector3 here = transform().position();
+    const float reach = _attackRange + kSearchMargin;
+
+    // The nearest enemy strictly within reach; on a tie the earlier in the list stays.
+    IUnitController* best = nullptr;
+    float bestDistance = 1000;
+    for (const IUnitRef& unit : player ? manager->enemyUnits : manager->playerUnits) {
+        IUnitController* candidate = unit.get();
+        if (!candidate) continue;
+        float d = Vector3::Distance(here, candidate->transform().position());
+        if (d < bestDistance && d < reach) {
+            best = candidate;
+            bestDistance = d;
+        }
+    }
+    if (best) return best;
+
+    const Ref<UBaseController>& base = player ? manager->enemyBase : manager->myBase;
+    if (base && Vector3::Distance(base->transform().position(), here) < reach) return base;
+    return nullptr;
+}
+
+void UnitAttackerController::Chasing() {
+    if (!currentTarget) {
+        // The target was destroyed under the chase: walk on rather than chase nothing.
+        ChangeState(UnitState::Moving);
+        return;
+    }
+    if (currentTarget->IsInRange(transform().position(), _attackRange)) ChangeState(UnitState::Attacking);
+}
+
+void UnitAttackerController::AttackHandler() {
+    if (!IsTargetValid()) ChangeState(UnitState::Moving);
+}
+
+void UnitAttackerController::Attack() {
+    if (!IsTargetValid()) {
+        ChangeState(UnitState::Moving);
+        return;
+    }
+    // Held here: a killing blow clears currentTarget through the target's death event.
+    Ref<IUnitController> target = currentTarget;
+    target->TakeHit(_attackDamage);
+    if (hitSound) hitSound->Play();
+    if (target)
+        if (auto* base = target->gameObject().GetComponent<UBaseController>(); base && base->animator)
+            base->animator->SetTrigger("Hit");
+}
+
+void UnitAttackerController::ChangeState(UnitState value) {
+    switch (value) {
+        case UnitState::Moving:
+            state = UnitState::Moving;
+            debugInfo = "Moving";
+            break;
+        case UnitState::Chasing:
+            state = UnitState::Chasing;
+            SubscribeToTargetDeath();
+            if (agent) agent->isStopped = false;
+            StartRoutine(ChaseRoutine());
+            debugInfo = "Chasing";
+            break;
+        case UnitState::Attacking:
+            attackCooldown = _attackSpeed;
+            if (animator && attackBehaviour) attackBehaviour->attackSpeed = _attackSpeed;
+            if (agent) agent->isStopped = true;
+            SetAnimatorBool("IsAttacking", true);
+            state = UnitState::Attacking;
+            debugInfo = "Attacking";
+            break;
+        case UnitState::Stun: debugInfo = "Stuned"; break;
+        case UnitState::Static:
+        case UnitState::Dead: break;
+    }
+}
+
+void UnitAttackerController::RemoveTarget() {
+    currentTarget = nullptr;
+    ChangeState(UnitState::Moving);
+    SetAnimatorBool("IsAttacking", false);
+}
+
+void UnitAttackerController::MoveTo(Vector3 dest) {
+    if (!agent) return;
+    agent->isStopped = false;
+    agent->SetDestination({dest.x, dest.y, transform().position().z});
+}
+
+bool UnitAttackerController::IsTargetValid() const {
+    return currentTarget && currentTarget->gameObject().activeInHierarchy();
+}
+
+void UnitAttackerController::ApplyStunStatus(float value) { stunedDuration += value; }
+
+void UnitAttackerController::SetStunStatus() {
+    stuned = true;
+    SetAnimatorBool("stuned", true);
+    SetAnimatorBool("unstuned", false);
+    // A unit that died while frozen stays dead: its stun only runs out.
+    if (state == UnitState::Dead) return;
+    state = UnitState::Stun;
+    if (agent) agent->isStopped = true;
+}
+
+void UnitAttackerController::RemoveStunStatus() {
+    stuned = false;
+    stunedDuration = 0;
+    SetAnimatorBool("unstuned", true);
+    if (state == UnitState::Dead) return;
+    state = UnitState::Moving;
+    if (agent) agent->isStopped = false;
+}
+
+void UnitAttackerController::ApplySlowStatus(float value) {
+    slowSpeed = value;
+    if (agent) agent->speed = _movementSpeed * value;
+}
+
+void UnitAttackerController::RemoveSlowStatus(float /*value*/) {
+    slowSpeed = 1;
+    if (agent) agent->speed = _movementSpeed;
+}
+
+engine::Routine UnitAttackerController::ChaseRoutine() {
+    // Runs on this unit, so it stops when the unit is pooled or destroyed.
+    while (state == UnitState::Chasing) {
+        if (Ref<IUnitController> target = LookingForEnemy()) currentTarget = target;
+        if (currentTarget) MoveTo(currentTarget->transform().position());
+        co_await engine::WaitForSeconds{kChaseRefresh};
+    }
+}
+
+void UnitAttackerController::SetAnimatorBool(const char* name, bool value) {
+    if (animator) animator->SetBool(name, value);
+}
+
+void UnitAttackerController::SubscribeToTargetDeath() {
+    Ref<UnitController> target = currentTarget.As<UnitController>();
+    if (!target) return;
+    // Subscriptions whose listener is gone (their target died) are forgotten.
+    std::erase_if(_deathSubscriptions, [](const DeathSubscription& s) { return s.armed.expired(); });
+    auto armed = std::make_shared<bool>(true);
+    Ref<UnitAttackerController> self(this);
+    target->OnDeath.AddListener([self, armed] {
+        if (*armed && self) self->RemoveTarget();
+    });
+    _deathSubscriptions.push_back({target, armed});
+}
+
+void UnitAttackerController::UnsubscribeFromTargetDeath() {
+    // A dead unit must not be sent back to walking by any target it once chased (a unit that was
+    // frozen mid-chase has chased the same target twice), nor, in its next life, by the targets of
+    // this one: every listener this unit added is disarmed, not only the current target's.
+    for (DeathSubscription& s : _deathSubscriptions)
+        if (auto armed = s.armed.lock()) *armed = false;
+    _deathSubscriptions.clear();
+}
+
+}  // namespace game
