@@ -24,14 +24,20 @@ void FingerEvents::EndFrame() {
     if (_held) Raise(onFingerUpdate);
 }
 
+FingerEvent::Token FingerEvent::Subscribe(Handler handler) {
+    return _event.Subscribe([handler = std::move(handler)](const Finger& finger) {
+        try {
+            handler(finger);
+        } catch (const std::exception& e) {
+            Log::Error(e.what());
+        }
+    });
+}
+
 void FingerEvents::Raise(const Event& event) {
     // The handlers get a copy: one that moves the finger cannot change what the others see.
     Finger finger = _finger;
-    try {
-        event.Raise(finger);
-    } catch (const std::exception& e) {
-        Log::Error(e.what());
-    }
+    event.Raise(finger);
 }
 
 }  // namespace engine

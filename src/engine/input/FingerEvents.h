@@ -9,6 +9,8 @@
 //
 // Components subscribe when they start and unsubscribe when destroyed; the events belong to the
 // running engine, so nothing of one engine reaches another.
+#include <functional>
+
 #include "engine/core/Math.h"
 #include "engine/event/StaticEvent.h"
 #include "engine/input/PointerEvents.h"
@@ -24,9 +26,24 @@ struct Finger {
     Vector2 startScreenPosition;
 };
 
+/// One of the three finger events. A handler that throws is logged and the others still run.
+class FingerEvent {
+public:
+    using Handler = std::function<void(const Finger&)>;
+    using Token = StaticEvent<const Finger&>::Token;
+
+    Token Subscribe(Handler handler);
+    void Unsubscribe(Token token) { _event.Unsubscribe(token); }
+    bool hasSubscribers() const { return _event.hasSubscribers(); }
+    void Raise(const Finger& finger) const { _event.Raise(finger); }
+
+private:
+    StaticEvent<const Finger&> _event;
+};
+
 class FingerEvents {
 public:
-    using Event = StaticEvent<const Finger&>;
+    using Event = FingerEvent;
 
     Event onFingerDown;
     Event onFingerUpdate;

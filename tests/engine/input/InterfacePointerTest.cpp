@@ -131,12 +131,15 @@ TEST_F(InterfacePointerTest, AHandlerThatThrowsIsLoggedAndTheDispatchGoesOn) {
     GameObject& die = ui.Element("die", BoxAt(0, 0, 100, 100));
     die.AddComponent<Thrower>();
     die.AddComponent<Recorder>(trace, "die");
+    input().fingers().onFingerDown.Subscribe([](const Finger&) { throw std::runtime_error("finger handler failed"); });
     input_test::RecordFingers(ui.engine, trace);
     input().QueuePointerDown(50, 50);
     Frame();
     EXPECT_EQ(trace, (Trace{"die.down@50,50", "finger.down@50,50", "finger.update@50,50"}));
-    ASSERT_FALSE(ui.engine.log().lines().empty());
-    EXPECT_EQ(ui.engine.log().lines().back().text, "die handler failed");
+    std::vector<std::string> errors;
+    for (const LogLine& line : ui.engine.log().lines())
+        if (line.level == LogLevel::Error) errors.push_back(line.text);
+    EXPECT_EQ(errors, (std::vector<std::string>{"die handler failed", "finger handler failed"}));
 }
 
 }  // namespace
