@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "content/UnitTemplatesLoader.h"
 #include "game/flow/LevelDataList.h"
 
 namespace content {
@@ -12,6 +13,8 @@ namespace content {
 struct GameContent {
     std::filesystem::path folder;
     std::shared_ptr<const game::LevelDataList> levels;
+    /// The unit, projectile and effect templates (units.json, with the controllers of animators.json).
+    std::shared_ptr<const UnitTemplates> units;
 };
 
 /// Loads every asset from `folder`; throws ContentError naming the file, path and expectation.
