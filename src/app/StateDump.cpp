@@ -12,6 +12,7 @@ const std::vector<DumpSection>& DumpSections() {
     static const std::vector<DumpSection> sections = [] {
         std::vector<DumpSection> list;
         AddFlowSections(list);
+        AddUnitsSections(list);
         return list;
     }();
     return sections;

@@ -34,5 +34,6 @@ double Readable(float value);
 
 // The sections of each subsystem (one function per file in src/app/dump/).
 void AddFlowSections(std::vector<DumpSection>& sections);
+void AddUnitsSections(std::vector<DumpSection>& sections);
 
 }  // namespace app

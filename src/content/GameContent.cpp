@@ -2,6 +2,7 @@
 
 #include "content/Json.h"
 #include "content/LevelCatalogLoader.h"
+#include "content/WavesLoader.h"
 
 namespace content {
 
@@ -10,6 +11,9 @@ GameContent LoadGameContent(const std::filesystem::path& folder) {
     content.folder = folder;
     content.levels = std::make_shared<const game::LevelDataList>(LoadLevelCatalog(Node::LoadFile(folder / "levels.json")));
     content.units = std::make_shared<const UnitTemplates>(LoadUnitTemplates(folder));
+    content.waves = std::make_shared<const game::EmenyWaveSettings>(
+        LoadWaves(Node::LoadFile(folder / "waves.json"), *content.units, content.levels->listLevels.size()));
+    content.battlefield = std::make_shared<const BattlefieldLayout>(LoadBattlefield(Node::LoadFile(folder / "battlefield.json")));
     return content;
 }
 

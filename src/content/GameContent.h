@@ -5,8 +5,10 @@
 #include <filesystem>
 #include <memory>
 
+#include "content/BattlefieldLoader.h"
 #include "content/UnitTemplatesLoader.h"
 #include "game/flow/LevelDataList.h"
+#include "game/units/EmenyWaveSettings.h"
 
 namespace content {
 
@@ -15,6 +17,10 @@ struct GameContent {
     std::shared_ptr<const game::LevelDataList> levels;
     /// The unit, projectile and effect templates (units.json, with the controllers of animators.json).
     std::shared_ptr<const UnitTemplates> units;
+    /// Every level's enemy waves and coin boosts (waves.json); each battle plays a copy.
+    std::shared_ptr<const game::EmenyWaveSettings> waves;
+    /// The battle scene's layout values (battlefield.json).
+    std::shared_ptr<const BattlefieldLayout> battlefield;
 };
 
 /// Loads every asset from `folder`; throws ContentError naming the file, path and expectation.

@@ -1,5 +1,6 @@
 #include "content/Json.h"
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <sstream>
@@ -90,6 +91,15 @@ std::vector<std::pair<std::string, Node>> Node::Members() const {
     for (auto it = _value->begin(); it != _value->end(); ++it)
         members.emplace_back(it.key(), Node(_doc, &it.value(), fmt::format("{}/{}", _path, it.key())));
     return members;
+}
+
+void Node::OnlyMembers(std::initializer_list<std::string_view> known, std::string_view what) const {
+    for (const auto& [key, member] : Members()) {
+        if (std::find(known.begin(), known.end(), key) != known.end()) continue;
+        std::string list;
+        for (std::string_view k : known) list += (list.empty() ? "" : ", ") + std::string(k);
+        member.Fail(fmt::format("a member of {} ({}); \"{}\" is not one", what, list, key));
+    }
 }
 
 int Node::Int(int min, int max) const {

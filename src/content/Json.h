@@ -5,6 +5,7 @@
 // Loaders read through Nodes only, so no bad value reaches the game half-read.
 #include <climits>
 #include <filesystem>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -44,6 +45,9 @@ public:
     std::vector<Node> Items(size_t minSize = 0) const;
     /// The members of an object, in file order.
     std::vector<std::pair<std::string, Node>> Members() const;
+    /// Refuses a member not in `known` (a misspelt one would otherwise fall back to its default);
+    /// `what` names the object in the message ("a wave").
+    void OnlyMembers(std::initializer_list<std::string_view> known, std::string_view what) const;
 
     int Int(int min = INT_MIN, int max = INT_MAX) const;
     float Float(float min = -1e30f, float max = 1e30f) const;

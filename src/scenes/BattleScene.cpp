@@ -5,6 +5,7 @@
 #include "game/flow/GameManager.h"
 #include "game/flow/MainSceneManager.h"
 #include "game/flow/Timer.h"
+#include "scenes/UnitsSetup.h"
 
 namespace scenes {
 
@@ -26,6 +27,7 @@ void BuildBattleScene(engine::Scene& scene, const content::GameContent& content)
     scene.CreateObject("Timer").AddComponent<game::Timer>();
     scene.CreateObject("CurrenciesManager").AddComponent<game::CurrenciesManager>();
     scene.CreateObject("TouchManager").AddComponent<game::TouchManager>();
+    AddUnits(scene, content);
 }
 
 }  // namespace scenes

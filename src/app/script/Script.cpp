@@ -43,6 +43,7 @@ const ScriptCommands& ScriptCommands::Standard() {
     static const ScriptCommands commands = [] {
         ScriptCommands c;
         AddBaseCommands(c);
+        AddUnitsCommands(c);
         return c;
     }();
     return commands;

@@ -5,6 +5,7 @@
 #include "game/economy/CurrencyMethods.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/SaveUtils.h"
+#include "game/units/UnitsManager.h"
 
 namespace game {
 
@@ -28,6 +29,7 @@ void MainSceneManager::ClampLevelIndex() {
 void MainSceneManager::Init() {
     gameManager();
     gameHasStarted = true;
+    if (_unitsManager) _unitsManager->Init();  // both bases stand
 
     // Each manager answers an end before the scene root does, because it subscribed first.
     OnSuccess.AddListener([this] { OnSuccessCallback(); });
@@ -48,9 +50,14 @@ void MainSceneManager::ShowTutorialHand() {
     // deck and the tutorial, which this scene does not hold yet.
 }
 
-void MainSceneManager::StartBattle() { engine::Haptics::Play(HapticPreset::LightImpact); }
+void MainSceneManager::StartBattle() {
+    if (_unitsManager) _unitsManager->StartBattle();  // the wave data is reset and the waves begin
+    engine::Haptics::Play(HapticPreset::LightImpact);
+}
 
-void MainSceneManager::StopBattle() {}
+void MainSceneManager::StopBattle() {
+    if (_unitsManager) _unitsManager->StopBattle();  // every unit and both bases die, the waves stop
+}
 
 void MainSceneManager::OnSuccessCallback() {
     gameHasStarted = false;

@@ -5,13 +5,18 @@
 //
 // A manager the scene does not hold is skipped by the start-up order and by battle start and stop,
 // so a scene can be built with only part of the game.
+#include "engine/core/Ref.h"
 #include "engine/event/InspectorEvent.h"
 #include "game/flow/SceneContextManager.h"
 
 namespace game {
 
+class UnitsManager;
+
 class MainSceneManager : public SceneContextManager {
 public:
+    /// Units, bases and waves.
+    engine::Ref<UnitsManager> _unitsManager;
     /// Coins that reached the coin counter during this battle; a new battle is a new scene load.
     int coinsCollectedInGame = 0;
     /// Raised when the enemy base has fallen.

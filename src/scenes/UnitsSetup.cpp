@@ -1,0 +1,154 @@
+#include "scenes/UnitsSetup.h"
+
+#include <memory>
+
+#include "engine/core/GameObject.h"
+#include "engine/nav/NavField.h"
+#include "engine/pool/Pool.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/economy/CurrenciesContainer.h"
+#include "game/economy/CurrencyDisplay.h"
+#include "game/flow/GameManager.h"
+#include "game/flow/MainSceneManager.h"
+#include "game/flow/SaveUtils.h"
+#include "game/units/UnitsManager.h"
+
+namespace scenes {
+
+namespace {
+
+using engine::GameObject;
+using engine::RectTransformDef;
+using engine::Template;
+using engine::Vector2;
+
+// The coin picture of the interface coin flight, in canvas pixels.
+constexpr Vector2 kCoinPictureSize{48, 48};
+// The coin counter's canvas sits above the battle's other interfaces.
+constexpr int kCoinCanvasOrder = 10;
+
+/// The level being played: the game-wide manager's when it already runs (a reload), else the save's.
+int LevelToPlay() {
+    if (auto* gm = game::GameManager::TryInstance()) return gm->levelToPlay;
+    return game::SaveUtils::GetLevelToPlay();
+}
+
+/// The battle's own wave data: a fresh copy per scene load, since the routine moves its position.
+std::shared_ptr<game::EmenyWaveSettings> MakeWaveSettings(const content::GameContent& content) {
+    auto settings = std::make_shared<game::EmenyWaveSettings>(*content.waves);
+    const int levels = static_cast<int>(settings->levelsWaves.size());
+    if (levels > 0) settings->UseLevel(settings->levelsWaves[static_cast<size_t>(WaveLevelIndex(LevelToPlay(), levels))]);
+    return settings;
+}
+
+/// Every game-wide manager of the world reads the coin boost from this battle's wave data: the one
+/// that survives from an earlier load and the fresh one of this load (which gives way to it).
+void ShareWaveData(engine::Scene& scene, const std::shared_ptr<game::EmenyWaveSettings>& settings) {
+    for (game::GameManager* gm : scene.world().FindAll<game::GameManager>()) gm->_waveDate = settings;
+}
+
+GameObject& AddWorld(engine::Scene& scene) {
+    // Units are placed at local (x, 0, y) under the world; turned a quarter round the x axis, its
+    // local (x, 0, z) is the world's (x, z, 0), the plane of the bases and of the walkable field.
+    GameObject& world = scene.CreateObject("World");
+    world.transform().SetLocalEulerAngles({-90.0f, 0.0f, 0.0f});
+    return world;
+}
+
+std::shared_ptr<const Template> WorldCoinTemplate(const content::BattlefieldLayout& layout) {
+    return std::make_shared<const Template>(Template{"Coin", [color = layout.coinColor](GameObject& coin) {
+        engine::Material material;
+        material.name = "coin";
+        material.color = color;
+        coin.AddComponent<engine::Renderer>(material);
+    }});
+}
+
+std::shared_ptr<const Template> CoinPictureTemplate() {
+    return std::make_shared<const Template>(Template{"CoinPicture", [](GameObject& picture) {
+        RectTransformDef rect;
+        rect.sizeDelta = kCoinPictureSize;
+        picture.AddComponent<engine::RectTransform>().Place(rect);
+        picture.AddComponent<engine::Image>().sprite = "coin";
+    }});
+}
+
+/// The counter: a label with the balance and the currency's icon to its left, at the authored place.
+std::shared_ptr<const Template> CounterTemplate(const content::BattlefieldLayout& layout) {
+    auto coin = WorldCoinTemplate(layout);
+    auto picture = CoinPictureTemplate();
+    return std::make_shared<const Template>(Template{"CurrencyDisplay", [layout, coin, picture](GameObject& root) {
+        root.AddComponent<engine::RectTransform>().Place(layout.coinCounter);
+
+        GameObject& iconObject = root.world().CreateObject("Icon", &root.transform());
+        RectTransformDef iconRect;
+        iconRect.anchorMin = iconRect.anchorMax = {0.0f, 0.5f};
+        iconRect.pivot = {0.0f, 0.5f};
+        iconRect.sizeDelta = layout.coinIconSize;
+        iconObject.AddComponent<engine::RectTransform>().Place(iconRect);
+        auto& icon = iconObject.AddComponent<engine::Image>();
+
+        GameObject& valueObject = root.world().CreateObject("Value", &root.transform());
+        RectTransformDef valueRect;
+        valueRect.anchorMin = {0.0f, 0.0f};
+        valueRect.anchorMax = {1.0f, 1.0f};
+        valueRect.anchoredPosition = {layout.coinIconSize.x / 2, 0.0f};
+        valueRect.sizeDelta = {-layout.coinIconSize.x, 0.0f};
+        valueObject.AddComponent<engine::RectTransform>().Place(valueRect);
+        auto& value = valueObject.AddComponent<engine::Text>();
+        value.fontSize = layout.coinCounterFontSize;
+
+        auto& display = root.AddComponent<game::CurrencyDisplay>();
+        display.value = &value;
+        display.icon = &icon;
+        display.coinTemplate = coin;
+        display.coinTemplateUI = picture;
+    }});
+}
+
+void AddCoinCounter(engine::Scene& scene, const content::BattlefieldLayout& layout) {
+    GameObject& canvasObject = scene.CreateObject("CoinCanvas");
+    canvasObject.AddComponent<engine::Canvas>().sortingOrder = kCoinCanvasOrder;
+
+    GameObject& containerObject = scene.CreateObject("CurrenciesContainer", &canvasObject.transform());
+    RectTransformDef fill;
+    fill.anchorMin = {0.0f, 0.0f};
+    fill.anchorMax = {1.0f, 1.0f};
+    fill.sizeDelta = {0.0f, 0.0f};
+    containerObject.AddComponent<engine::RectTransform>().Place(fill);
+    auto& container = containerObject.AddComponent<game::CurrenciesContainer>();
+    container.displayTemplate = CounterTemplate(layout);
+    container.currencies = {game::CurrencyType::Coins};
+}
+
+}  // namespace
+
+int WaveLevelIndex(int levelToPlay, int levelCount) {
+    return levelToPlay >= 0 && levelToPlay < levelCount ? levelToPlay : 0;
+}
+
+void AddUnits(engine::Scene& scene, const content::GameContent& content) {
+    GameObject& world = AddWorld(scene);
+    scene.CreateObject("NavField").AddComponent<engine::NavField>(content.battlefield->navigation);
+    scene.CreateObject("Pool").AddComponent<engine::Pool>();
+
+    auto& units = scene.CreateObject("UnitsManager").AddComponent<game::UnitsManager>();
+    units.world = world;
+    units.baseTemplate = content.units->baseTemplate;
+    units.enemyBaseTemplate = content.units->enemyBaseTemplate;
+    units.warriorTemplate = content.units->warriorTemplate;
+    units.archerTemplate = content.units->archerTemplate;
+    units.fxSpawnUnit = content.units->fxSpawnUnit;
+    units.waveSettings = MakeWaveSettings(content);
+    ShareWaveData(scene, units.waveSettings);
+
+    for (game::MainSceneManager* root : scene.world().FindAll<game::MainSceneManager>()) root->_unitsManager = units;
+
+    AddCoinCounter(scene, *content.battlefield);
+}
+
+}  // namespace scenes
