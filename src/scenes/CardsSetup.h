@@ -1,0 +1,15 @@
+#pragma once
+// The battle scene's cards side: the parking place of the card objects, the card spots with their
+// colliders on the card-spot layer (7), the background behind them, and the deck manager; the
+// game-wide manager is handed the card catalogue, whose templates the deck copies.
+#include "content/GameContent.h"
+#include "engine/core/Scene.h"
+#include "game/cards/DeckManager.h"
+
+namespace scenes {
+
+/// Adds the cards side to the battle scene being built and returns its deck manager, for the
+/// scene root's `_deckManager`.
+game::DeckManager& AddCards(engine::Scene& scene, const content::GameContent& content);
+
+}  // namespace scenes
