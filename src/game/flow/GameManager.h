@@ -13,6 +13,7 @@
 
 namespace game {
 
+class CardDataList;
 class EmenyWaveSettings;
 
 class GameManager : public SingletonMono<GameManager> {
@@ -24,6 +25,8 @@ public:
     float totalPlayTime = 0.0f;
     /// The wave data of the battle being played; the coin flight reads its coin boost.
     std::shared_ptr<EmenyWaveSettings> _waveDate;
+    /// The card catalogue, whose templates the deck copies.
+    std::shared_ptr<const CardDataList> _cardData;
 
     void OnCreate() override;
     void OnUpdate() override;
