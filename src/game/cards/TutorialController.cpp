@@ -1,0 +1,58 @@
+#include "game/cards/TutorialController.h"
+
+#include "engine/anim/Animator.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
+#include "game/cards/CardController.h"
+#include "game/cards/DeckManager.h"
+#include "game/dice/DiceController.h"
+#include "game/dice/RessourceManager.h"
+#include "game/dice/WorldDieController.h"
+
+namespace game {
+
+using engine::Vector3;
+
+void TutorialController::MoveHandDieToCard(engine::GameObject* die, engine::GameObject* card) {
+    engine::GameObject* hand = handImageAnimDragDropParent.get();
+    const engine::Camera* camera = engine::Camera::main();
+    if (!hand || !camera || !die || !card) return;
+
+    const Vector3 dieOnScreen = camera->WorldToScreenPoint(die->transform().position());
+    _initialPos = {dieOnScreen.x + kHandOffsetX, dieOnScreen.y - kHandOffsetBelowDie, 0.0f};
+    const Vector3 cardOnScreen = camera->WorldToScreenPoint(card->transform().position());
+
+    hand->transform().SetPosition(_initialPos);
+    hand->SetActive(true);
+    engine::Engine::Current()
+        .tweens()
+        .Move(hand->transform(), {cardOnScreen.x + kHandOffsetX, cardOnScreen.y, 0.0f}, kSlideDuration)
+        .OnComplete([self = engine::Ref<TutorialController>(this)] {
+            if (self) self->OnSlideDone();
+        });
+}
+
+void TutorialController::OnSlideDone() {
+    if (animator) animator->SetBool("DropDone", false);
+    dropHandAnimEvent.Invoke();
+}
+
+void TutorialController::AnimDone() {
+    if (animator) animator->SetBool("DropDone", true);
+    engine::GameObject* die = nullptr;
+    if (auto* bar = RessourceManager::TryInstance(); bar && !bar->dices.empty() && bar->dices[0] && bar->dices[0]->worldDie)
+        die = &bar->dices[0]->worldDie->gameObject();
+    engine::GameObject* card = nullptr;
+    if (auto* deck = DeckManager::TryInstance(); deck && !deck->playerDeck.empty() && deck->playerDeck[0])
+        card = &deck->playerDeck[0]->gameObject();
+    MoveHandDieToCard(die, card);
+}
+
+void TutorialController::ObjectOnUIPosition(engine::GameObject& objectToPlace, Vector3 position, Vector3 scale) {
+    objectToPlace.transform().SetPosition(position);
+    objectToPlace.transform().localScale = scale;
+    objectToPlace.SetActive(true);
+}
+
+}  // namespace game
