@@ -23,8 +23,6 @@ class DiceController;
 
 class WorlCardSpotController : public engine::Component {
 public:
-    /// The layer of the spots' colliders; the touch manager's tap ray looks for it.
-    static constexpr int kLayer = 7;
     // Card scales, uniform: lying on a spot, accepting the selected die, accepting it under the
     // pointer during a drag.
     static constexpr float kCardScaleOnSpot = 1.3f;
@@ -68,9 +66,9 @@ public:
     void OnStartOver();
     void OnEndOver();
 
-    /// Battle stop: stops whatever moves the card, turns it face down, parks it at `parking` and
-    /// frees the spot at once. Returns the card (none when the spot was free).
-    engine::Ref<CardController> TakeCardBack(engine::Transform& parking);
+    /// Battle stop: stops whatever moves the card, turns it face down, parks it at the world point
+    /// `parking` and frees the spot at once. Returns the card (none when the spot was free).
+    engine::Ref<CardController> TakeCardBack(engine::Vector3 parking);
 
 private:
     engine::Vector3 RestPosition() const;
