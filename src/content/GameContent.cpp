@@ -14,6 +14,7 @@ GameContent LoadGameContent(const std::filesystem::path& folder) {
     content.waves = std::make_shared<const game::EmenyWaveSettings>(
         LoadWaves(Node::LoadFile(folder / "waves.json"), *content.units, content.levels->listLevels.size()));
     content.battlefield = std::make_shared<const BattlefieldLayout>(LoadBattlefield(Node::LoadFile(folder / "battlefield.json")));
+    content.dice = std::make_shared<const DiceContent>(LoadDice(folder));
     return content;
 }
 

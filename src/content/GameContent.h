@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "content/BattlefieldLoader.h"
+#include "content/DiceLoader.h"
 #include "content/UnitTemplatesLoader.h"
 #include "game/flow/LevelDataList.h"
 #include "game/units/EmenyWaveSettings.h"
@@ -21,6 +22,8 @@ struct GameContent {
     std::shared_ptr<const game::EmenyWaveSettings> waves;
     /// The battle scene's layout values (battlefield.json).
     std::shared_ptr<const BattlefieldLayout> battlefield;
+    /// The die kinds, the bar's base cooldown, the world dice and the dice bar (dice.json).
+    std::shared_ptr<const DiceContent> dice;
 };
 
 /// Loads every asset from `folder`; throws ContentError naming the file, path and expectation.

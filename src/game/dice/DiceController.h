@@ -67,7 +67,7 @@ public:
     void StartDrag();
     void StopDrag();
     /// Locks or unlocks the die and shows it ("Locked", or the recharge display).
-    void SetLockState(bool value);
+    void SetLockState(bool isLocked);
 
     void OnUpdate() override;
 

@@ -1,0 +1,157 @@
+#include "content/DiceLoader.h"
+
+#include <algorithm>
+#include <array>
+
+#include <fmt/format.h>
+
+namespace content {
+
+namespace {
+
+// The face counts a die can have: each needs a kind (the shop shows its picture) and a model.
+constexpr std::array kFaceCounts{4, 6, 8, 10, 12, 20};
+constexpr const char* kFaceCountText = "4, 6, 8, 10, 12 or 20";
+// What a bar die sets on its world die's animation controller.
+constexpr std::array kWorldDieParameters{"reset", "Roll", "Drop", "ready"};
+constexpr float kMaxSeconds = 600.0f;
+constexpr float kMaxPixels = 10000.0f;
+
+engine::Vector2 ReadPair(const Node& node, float min, float max) {
+    std::vector<Node> items = node.Items(2);
+    if (items.size() != 2) node.Fail("two numbers [x, y]");
+    return {items[0].Float(min, max), items[1].Float(min, max)};
+}
+
+engine::Color ReadColor(const Node& node) {
+    std::vector<Node> items = node.Items(4);
+    if (items.size() != 4) node.Fail("four numbers from 0 to 1 [r, g, b, a]");
+    return {items[0].Float(0, 1), items[1].Float(0, 1), items[2].Float(0, 1), items[3].Float(0, 1)};
+}
+
+/// Tracks which of the six face counts a list has given, refusing strays and repeats.
+class FaceCountSet {
+public:
+    explicit FaceCountSet(std::string what) : _what(std::move(what)) {}
+
+    int Read(const Node& node) {
+        const int faceCount = node.Int();
+        if (std::find(kFaceCounts.begin(), kFaceCounts.end(), faceCount) == kFaceCounts.end())
+            node.Fail(fmt::format("a face count of {}", kFaceCountText));
+        for (const auto& [seen, where] : _seen)
+            if (seen == faceCount) node.Fail(fmt::format("a face count no other {} has ({} is at {})", _what, faceCount, where));
+        _seen.emplace_back(faceCount, node.path());
+        return faceCount;
+    }
+
+    /// Fails at `list` unless every face count was given.
+    void RequireAll(const Node& list) const {
+        for (int faceCount : kFaceCounts) {
+            bool given = std::any_of(_seen.begin(), _seen.end(), [&](const auto& seen) { return seen.first == faceCount; });
+            if (!given) list.Fail(fmt::format("a {} for each face count of {} (none has {})", _what, kFaceCountText, faceCount));
+        }
+    }
+
+private:
+    std::string _what;
+    std::vector<std::pair<int, std::string>> _seen;
+};
+
+game::DiceDataList ReadKinds(const Node& list) {
+    game::DiceDataList catalog;
+    FaceCountSet faceCounts("die kind");
+    for (const Node& node : list.Items(1)) {
+        node.OnlyMembers({"name", "faceCount", "cooldown", "dieSprite"}, "a die kind");
+        game::DieData die;
+        die.name = node["name"].String(false);
+        die.faceCount = faceCounts.Read(node["faceCount"]);
+        die.cooldown = node.FloatOr("cooldown", 0.0f, 0.0f, kMaxSeconds);
+        die.dieSprite = node["dieSprite"].String(false);
+        catalog.diceData.push_back(std::move(die));
+    }
+    faceCounts.RequireAll(list);
+    return catalog;
+}
+
+std::shared_ptr<const engine::AnimatorController> ReadAnimator(const Node& node,
+                                                               const AnimatorControllerLoader::Controllers& animators) {
+    const std::string name = node.String(false);
+    auto it = animators.find(name);
+    if (it == animators.end())
+        node.Fail(fmt::format("the name of a controller of animators.json (\"{}\" is not one)", name));
+    for (const char* parameter : kWorldDieParameters) {
+        const int index = it->second->ParameterIndex(parameter);
+        if (index < 0 || it->second->def().parameters[static_cast<size_t>(index)].kind != engine::AnimatorParameterKind::Bool)
+            node.Fail(fmt::format("a controller with the bool parameter \"{}\" (\"{}\" has none)", parameter, name));
+    }
+    return it->second;
+}
+
+engine::Material ReadMaterial(const Node& node) {
+    node.OnlyMembers({"name", "color"}, "a material");
+    engine::Material material;
+    material.name = node["name"].String(false);
+    material.color = ReadColor(node["color"]);
+    return material;
+}
+
+WorldDieLook ReadWorldDie(const Node& node, const AnimatorControllerLoader::Controllers& animators) {
+    node.OnlyMembers({"animator", "grayedLevel", "blendColorDuration", "size", "models", "selectedFx"}, "the world die");
+    WorldDieLook look;
+    look.animator = ReadAnimator(node["animator"], animators);
+    look.grayedLevel = node["grayedLevel"].Float(0, 1);
+    look.blendColorDuration = node["blendColorDuration"].Float(0, kMaxSeconds);
+    look.size = node.FloatOr("size", look.size, 0.01f, 100.0f);
+
+    const Node models = node["models"];
+    FaceCountSet faceCounts("model");
+    for (const Node& model : models.Items(1)) {
+        model.OnlyMembers({"faceCount", "material"}, "a world die model");
+        const int faceCount = faceCounts.Read(model["faceCount"]);
+        look.models[faceCount] = ReadMaterial(model["material"]);
+    }
+    faceCounts.RequireAll(models);
+
+    if (auto fx = node.Find("selectedFx")) {
+        fx->OnlyMembers({"color", "burst"}, "the selection effect");
+        look.selectedFxColor = ReadColor((*fx)["color"]);
+        look.selectedFxBurst = fx->IntOr("burst", look.selectedFxBurst, 0, 1000);
+    }
+    return look;
+}
+
+DiceBarLayout ReadBar(const Node& node) {
+    node.OnlyMembers({"anchor", "pivot", "position", "dieSize", "spacing", "fontSize", "color", "cooldownColor"},
+                     "the dice bar");
+    DiceBarLayout bar;
+    bar.bar.anchorMin = bar.bar.anchorMax = ReadPair(node["anchor"], 0, 1);
+    bar.bar.pivot = ReadPair(node["pivot"], 0, 1);
+    bar.bar.anchoredPosition = ReadPair(node["position"], -kMaxPixels, kMaxPixels);
+    bar.dieSize = ReadPair(node["dieSize"], 1, kMaxPixels);
+    bar.spacing = node["spacing"].Float(0, kMaxPixels);
+    bar.fontSize = node["fontSize"].Int(1, 1000);
+    if (auto color = node.Find("color")) bar.color = ReadColor(*color);
+    if (auto color = node.Find("cooldownColor")) bar.cooldownColor = ReadColor(*color);
+    return bar;
+}
+
+}  // namespace
+
+DiceContent LoadDice(const Node& root, const AnimatorControllerLoader::Controllers& animators) {
+    root.OnlyMembers({"diceCooldown", "dice", "worldDie", "bar"}, "a dice file");
+    DiceContent dice;
+    const Node cooldown = root["diceCooldown"];
+    dice.diceCooldown = cooldown.Float(0, kMaxSeconds);
+    // A die without a cooldown would roll again on every frame.
+    if (!(dice.diceCooldown > 0.0f)) cooldown.Fail("seconds above 0 (a die recharges before it rolls)");
+    dice.catalog = std::make_shared<const game::DiceDataList>(ReadKinds(root["dice"]));
+    dice.worldDie = ReadWorldDie(root["worldDie"], animators);
+    dice.bar = ReadBar(root["bar"]);
+    return dice;
+}
+
+DiceContent LoadDice(const std::filesystem::path& folder) {
+    return LoadDice(Node::LoadFile(folder / "dice.json"), AnimatorControllerLoader::LoadFile(folder / "animators.json"));
+}
+
+}  // namespace content

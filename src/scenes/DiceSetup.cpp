@@ -1,0 +1,167 @@
+#include "scenes/DiceSetup.h"
+
+#include <string>
+
+#include "engine/anim/Animator.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/ParticleEffect.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/cards/TouchManager.h"
+#include "game/dice/DiceBarElement.h"
+#include "game/dice/DiceController.h"
+#include "game/dice/DiceShopSlots.h"
+#include "game/dice/DiceStatus.h"
+#include "game/dice/WorldDieController.h"
+
+namespace scenes {
+
+namespace {
+
+using engine::GameObject;
+using engine::Ref;
+using engine::RectTransformDef;
+using engine::Vector2;
+
+// The dice bar's canvas lies under the coin counter's.
+constexpr int kDiceCanvasOrder = 5;
+// One die per shop slot.
+constexpr int kBarDice = game::DiceShopSlots::kSlotCount;
+// The animation event of the world die's roll that turns the rolled face up.
+constexpr const char* kDisplayValueEvent = "DisplayValue";
+
+RectTransformDef Filling() {
+    RectTransformDef fill;
+    fill.anchorMin = {0.0f, 0.0f};
+    fill.anchorMax = {1.0f, 1.0f};
+    fill.sizeDelta = {0.0f, 0.0f};
+    return fill;
+}
+
+engine::Text& AddLabel(GameObject& parent, const char* name, int fontSize) {
+    GameObject& label = parent.world().CreateObject(name, &parent.transform());
+    label.AddComponent<engine::RectTransform>().Place(Filling());
+    auto& text = label.AddComponent<engine::Text>();
+    text.fontSize = fontSize;
+    label.SetActive(false);
+    return text;
+}
+
+/// A world die with its six models (all hidden until the die's Init picks one) and its selection
+/// effect, hidden until its bar die first takes part in a battle.
+game::WorldDieController& AddWorldDie(engine::Scene& scene, GameObject& parent, int index,
+                                      const content::WorldDieLook& look) {
+    GameObject& object = scene.CreateObject("WorldDie" + std::to_string(index), &parent.transform());
+    auto& worldDie = object.AddComponent<game::WorldDieController>();
+    worldDie.grayedLevel = look.grayedLevel;
+    worldDie.blendColorDuration = look.blendColorDuration;
+
+    auto addModel = [&](int faceCount, Ref<GameObject>& model, Ref<engine::Renderer>& renderer) {
+        GameObject& child = scene.CreateObject("Die" + std::to_string(faceCount), &object.transform());
+        child.transform().localScale = {look.size, look.size, look.size};
+        renderer = child.AddComponent<engine::Renderer>(look.models.at(faceCount));
+        model = child;
+        child.SetActive(false);
+    };
+    addModel(4, worldDie.die4, worldDie.rend4);
+    addModel(6, worldDie.die6, worldDie.rend6);
+    addModel(8, worldDie.die8, worldDie.rend8);
+    addModel(10, worldDie.die10, worldDie.rend10);
+    addModel(12, worldDie.die12, worldDie.rend12);
+    addModel(20, worldDie.die20, worldDie.rend20);
+
+    GameObject& fxObject = scene.CreateObject("SelectedFx", &object.transform());
+    auto& fx = fxObject.AddComponent<engine::ParticleEffect>();
+    fx.color = look.selectedFxColor;
+    fx.burst = look.selectedFxBurst;
+    fx.duration = 0.0f;  // plays for as long as the die stays selected
+    worldDie.selectedFx = fx;
+    fxObject.SetActive(false);
+
+    auto& animator = object.AddComponent<engine::Animator>(look.animator);
+    worldDie.animator = animator;
+    animator.SetEventHandler([die = Ref<game::WorldDieController>(worldDie)](const std::string& event) {
+        if (event == kDisplayValueEvent && die) die->DisplayValue();
+    });
+
+    object.SetActive(false);
+    return worldDie;
+}
+
+/// A bar die: its background takes the pointer; the recharge dial, the value and the lock label
+/// lie over it. Press and drag start go to the touch manager.
+game::DiceController& AddBarDie(engine::Scene& scene, GameObject& bar, int index, const content::DiceBarLayout& layout,
+                                game::WorldDieController& worldDie) {
+    GameObject& object = scene.CreateObject("Die" + std::to_string(index), &bar.transform());
+    RectTransformDef rect;
+    rect.anchorMin = rect.anchorMax = {0.0f, 0.5f};
+    rect.pivot = {0.0f, 0.5f};
+    rect.anchoredPosition = {static_cast<float>(index) * (layout.dieSize.x + layout.spacing), 0.0f};
+    rect.sizeDelta = layout.dieSize;
+    object.AddComponent<engine::RectTransform>().Place(rect);
+    object.AddComponent<engine::Image>().color = layout.color;
+    auto& status = object.AddComponent<game::DiceStatus>();
+    auto& die = object.AddComponent<game::DiceController>();
+    die.diceStatus = status;
+    die.worldDie = worldDie;
+
+    GameObject& coolDown = scene.CreateObject("CoolDown", &object.transform());
+    coolDown.AddComponent<engine::RectTransform>().Place(Filling());
+    die.coolDownParent = coolDown;
+    GameObject& dialObject = scene.CreateObject("CooldownImage", &coolDown.transform());
+    dialObject.AddComponent<engine::RectTransform>().Place(Filling());
+    auto& dial = dialObject.AddComponent<engine::Image>();
+    dial.type = engine::ImageType::Filled;
+    dial.fillMethod = engine::FillMethod::Radial360;
+    dial.color = layout.cooldownColor;
+    dial.raycastTarget = false;
+    dial.SetFillAmount(0.0f);
+    die.cooldownImage = dial;
+
+    die.valueText = AddLabel(object, "Value", layout.fontSize);
+    die.constraintText = AddLabel(object, "Constraint", layout.fontSize / 2);
+
+    auto& element = object.AddComponent<game::DiceBarElement>();
+    Ref<game::DiceController> self(die);
+    element.OnPress.Bind([self] {
+        if (auto* touch = game::TouchManager::Instance(); touch && self) touch->OnPointerDownDie(*self);
+    });
+    element.OnDragStart.Bind([self] {
+        if (auto* touch = game::TouchManager::Instance(); touch && self) touch->StartDraggingDice(*self);
+    });
+
+    object.SetActive(false);
+    return die;
+}
+
+GameObject& AddBar(engine::Scene& scene, const content::DiceBarLayout& layout) {
+    GameObject& canvasObject = scene.CreateObject("DiceCanvas");
+    canvasObject.AddComponent<engine::Canvas>().sortingOrder = kDiceCanvasOrder;
+    GameObject& bar = scene.CreateObject("DiceBar", &canvasObject.transform());
+    RectTransformDef rect = layout.bar;
+    rect.sizeDelta = {static_cast<float>(kBarDice) * layout.dieSize.x + static_cast<float>(kBarDice - 1) * layout.spacing,
+                      layout.dieSize.y};
+    bar.AddComponent<engine::RectTransform>().Place(rect);
+    return bar;
+}
+
+}  // namespace
+
+game::RessourceManager& AddDice(engine::Scene& scene, const content::GameContent& content) {
+    const content::DiceContent& dice = *content.dice;
+    auto& manager = scene.CreateObject("RessourceManager").AddComponent<game::RessourceManager>();
+    manager.diceCooldown = dice.diceCooldown;
+
+    GameObject& bar = AddBar(scene, dice.bar);
+    GameObject& worldDice = scene.CreateObject("WorldDice");
+    for (int i = 0; i < kBarDice; ++i) {
+        auto& worldDie = AddWorldDie(scene, worldDice, i, dice.worldDie);
+        manager.dices.emplace_back(AddBarDie(scene, bar, i, dice.bar, worldDie));
+    }
+    return manager;
+}
+
+}  // namespace scenes
