@@ -1,0 +1,146 @@
+// The waves file and the battlefield file: what they accept, what they refuse, and the shipped ones.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "content/BattlefieldLoader.h"
+#include "content/GameContent.h"
+#include "content/WavesLoader.h"
+
+using namespace content;
+
+namespace {
+
+UnitTemplates Templates() {
+    UnitTemplates t;
+    auto tmpl = [](const char* name) { return std::make_shared<const engine::Template>(engine::Template{name, nullptr}); };
+    t.byName.emplace("EnemySoldier", UnitTemplates::Entry{tmpl("EnemySoldier"), UnitTemplateKind::Attacker});
+    t.byName.emplace("EnemyBase", UnitTemplates::Entry{tmpl("EnemyBase"), UnitTemplateKind::Base});
+    return t;
+}
+
+// One level of two waves; each case below breaks one thing of it.
+const std::string kGood = R"({"levels": [{"currencyBoost": [1, 1.5], "enemyWaves": [
+    {"waveCompleteWaitTime": 10, "wave": [{"type": "EnemySoldier", "unitCount": 3, "delay": 2},
+                                          {"type": "EnemySoldier", "unitCount": 0, "delay": 0.5}]},
+    {"waveCompleteWaitTime": 0, "wave": [{"type": "EnemySoldier", "unitCount": 1, "delay": 1}]}]}]})";
+
+std::string Replace(std::string text, const std::string& from, const std::string& to) {
+    size_t at = text.find(from);
+    EXPECT_NE(at, std::string::npos) << from;
+    return at == std::string::npos ? text : text.replace(at, from.size(), to);
+}
+
+TEST(WavesLoaderTest, ReadsEveryLevelsWavesStepsAndBoosts) {
+    game::EmenyWaveSettings waves = LoadWaves(Node::Parse(kGood, "waves.json"), Templates(), 1);
+    ASSERT_EQ(waves.levelsWaves.size(), 1u);
+    const game::LevelWave& level = waves.levelsWaves[0];
+    ASSERT_EQ(level.enemyWaves.size(), 2u);
+    EXPECT_EQ(level.currencyBoost, (std::vector<float>{1.0f, 1.5f}));
+    EXPECT_FLOAT_EQ(level.enemyWaves[0].waveCompleteWaitTime, 10.0f);
+    ASSERT_EQ(level.enemyWaves[0].wave.size(), 2u);
+    EXPECT_EQ(level.enemyWaves[0].wave[0].type->name, "EnemySoldier");
+    EXPECT_EQ(level.enemyWaves[0].wave[0].unitCount, 3);
+    EXPECT_FLOAT_EQ(level.enemyWaves[0].wave[1].delay, 0.5f);
+    EXPECT_TRUE(waves.enemyWaves.empty()) << "the scene picks the level a battle plays";
+
+    waves.UseLevel(level);
+    EXPECT_EQ(waves.enemyWaves.size(), 2u);
+    EXPECT_EQ(waves.currencyBoost.size(), 2u);
+}
+
+TEST(WavesLoaderTest, RefusesBadDataNamingThePathAndTheReason) {
+    struct Case {
+        const char* what;
+        std::string text;
+        size_t levels;
+        std::string path;
+        std::string mentions;
+    };
+    const Case cases[] = {
+        {"negative count", Replace(kGood, R"("unitCount": 3)", R"("unitCount": -3)"), 1,
+         "/levels/0/enemyWaves/0/wave/0/unitCount", "an integer from 0 to 200"},
+        {"wave without steps", Replace(kGood, R"("wave": [{"type": "EnemySoldier", "unitCount": 1, "delay": 1}])",
+                                       R"("wave": [])"),
+         1, "/levels/0/enemyWaves/1/wave", "at least 1 element"},
+        {"unknown template", Replace(kGood, R"("type": "EnemySoldier", "unitCount": 1)", R"("type": "Dragon", "unitCount": 1)"),
+         1, "/levels/0/enemyWaves/1/wave/0/type", "fighting unit of the unit templates (EnemySoldier); \"Dragon\" is not one"},
+        {"template that is no fighting unit", Replace(kGood, R"("type": "EnemySoldier", "unitCount": 1)",
+                                                     R"("type": "EnemyBase", "unitCount": 1)"),
+         1, "/levels/0/enemyWaves/1/wave/0/type", "\"EnemyBase\" is not one"},
+        {"negative delay", Replace(kGood, R"("delay": 2)", R"("delay": -2)"), 1,
+         "/levels/0/enemyWaves/0/wave/0/delay", "from 0 to 600"},
+        {"negative wait", Replace(kGood, R"("waveCompleteWaitTime": 10)", R"("waveCompleteWaitTime": -1)"), 1,
+         "/levels/0/enemyWaves/0/waveCompleteWaitTime", "from 0 to 600"},
+        {"more boosts than waves", Replace(kGood, "[1, 1.5]", "[1, 1.5, 2]"), 1, "/levels/0/currencyBoost",
+         "at most one coin boost per wave (2 waves), not 3"},
+        {"negative boost", Replace(kGood, "[1, 1.5]", "[1, -1.5]"), 1, "/levels/0/currencyBoost/1", "from 0 to 100"},
+        {"level without waves", R"({"levels": [{"enemyWaves": []}]})", 1, "/levels/0/enemyWaves", "at least 1"},
+        {"fewer levels than the catalogue", kGood, 10, "/levels",
+         "the waves of each of the 10 levels of the level catalogue, not 1"},
+        {"misspelt member", Replace(kGood, R"("delay": 1})", R"("dealy": 1})"), 1,
+         "/levels/0/enemyWaves/1/wave/0/dealy", "\"dealy\" is not one"},
+        {"mistyped count", Replace(kGood, R"("unitCount": 3)", R"("unitCount": "3")"), 1,
+         "/levels/0/enemyWaves/0/wave/0/unitCount", "an integer"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        try {
+            LoadWaves(Node::Parse(c.text, "waves.json"), Templates(), c.levels);
+            ADD_FAILURE() << "accepted";
+        } catch (const ContentError& e) {
+            EXPECT_EQ(e.file(), "waves.json");
+            EXPECT_EQ(e.path(), c.path) << e.what();
+            EXPECT_NE(std::string(e.what()).find(c.mentions), std::string::npos) << e.what();
+        }
+    }
+}
+
+TEST(BattlefieldLoaderTest, ReadsTheLayoutAndRefusesWhatTheFieldCannotUse) {
+    const std::string good = R"({"walkable": {"x": -15, "y": -24, "width": 30, "height": 58},
+        "navigation": {"cellSize": 2.5},
+        "coinCounter": {"anchor": [1, 1], "pivot": [1, 1], "position": [-24, -24], "size": [200, 64],
+                        "fontSize": 40, "iconSize": [56, 56]}})";
+    BattlefieldLayout layout = LoadBattlefield(Node::Parse(good, "battlefield.json"));
+    EXPECT_FLOAT_EQ(layout.navigation.walkable.width, 30.0f);
+    EXPECT_FLOAT_EQ(layout.navigation.cellSize, 2.5f);
+    EXPECT_EQ(layout.navigation.separationPasses, engine::NavFieldSettings{}.separationPasses) << "a default";
+    EXPECT_EQ(layout.coinCounter.anchorMax, (engine::Vector2{1, 1}));
+    EXPECT_EQ(layout.coinCounterFontSize, 40);
+
+    struct Case {
+        std::string from, to, path, mentions;
+    };
+    const Case cases[] = {
+        {R"("width": 30)", R"("width": 0)", "", "walkable width must be greater than 0"},
+        {R"("cellSize": 2.5)", R"("cellSize": 0.001)", "", "too small"},
+        {R"("anchor": [1, 1])", R"("anchor": [1, 2])", "/coinCounter/anchor/1", "from 0 to 1"},
+        {R"("size": [200, 64])", R"("size": [200])", "/coinCounter/size", "at least 2"},
+        {R"("fontSize": 40)", R"("fontsize": 40)", "/coinCounter/fontsize", "is not one"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.to);
+        try {
+            LoadBattlefield(Node::Parse(Replace(good, c.from, c.to), "battlefield.json"));
+            ADD_FAILURE() << "accepted";
+        } catch (const ContentError& e) {
+            EXPECT_EQ(e.path(), c.path) << e.what();
+            EXPECT_NE(std::string(e.what()).find(c.mentions), std::string::npos) << e.what();
+        }
+    }
+}
+
+TEST(ShippedWavesTest, EveryLevelLoadsAndTheLaterLevelsSendMore) {
+    GameContent content = LoadGameContent(DICESIEGE_CONTENT_DIR);
+    ASSERT_EQ(content.waves->levelsWaves.size(), content.levels->listLevels.size());
+    int previous = 0;
+    for (size_t i = 0; i < content.waves->levelsWaves.size(); ++i) {
+        int enemies = 0;
+        for (const auto& wave : content.waves->levelsWaves[i].enemyWaves)
+            for (const auto& step : wave.wave) enemies += step.unitCount;
+        EXPECT_GT(enemies, previous) << "level " << i + 1 << " is harder than the one before";
+        previous = enemies;
+    }
+}
+
+}  // namespace
