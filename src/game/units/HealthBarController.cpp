@@ -1,7 +1,9 @@
 #include "game/units/HealthBarController.h"
 
 #include <cmath>
+#include <cstdint>
 
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/render/Camera.h"
@@ -38,6 +40,21 @@ bool LookRotation(Vector3 forward, Vector3 up, Quaternion& out) {
     return true;
 }
 
+// The main camera, looked up once per frame: every bar of the battle asks for it, and the lookup
+// walks the whole world. A camera that goes away meanwhile reads as none through the Ref.
+const engine::Camera* MainCameraThisFrame() {
+    static engine::Ref<engine::Camera> camera;
+    static std::int64_t frame = -1;
+    static const engine::Engine* engineOfFrame = nullptr;
+    const engine::Engine& current = engine::Engine::Current();
+    if (frame != engine::Time::frameCount() || engineOfFrame != &current) {
+        camera = engine::Camera::main();
+        frame = engine::Time::frameCount();
+        engineOfFrame = &current;
+    }
+    return camera.get();
+}
+
 }  // namespace
 
 float HealthBarController::fillAmount() const { return _hpImage ? _hpImage->fillAmount() : 1.0f; }
@@ -47,7 +64,7 @@ std::string HealthBarController::text() const { return hpText ? hpText->text : s
 bool HealthBarController::visible() const { return gameObject().activeSelf(); }
 
 void HealthBarController::OnLateUpdate() {
-    const engine::Camera* camera = engine::Camera::main();
+    const engine::Camera* camera = MainCameraThisFrame();
     if (!camera) return;
     Quaternion look;
     if (!LookRotation(camera->transform().position() - transform().position(), {0, 1, 0}, look)) return;
