@@ -99,6 +99,9 @@ void DiceController::PlaceWorldDie() {
     // shows, greyed until the first roll.
     worldDie->gameObject().SetActive(true);
     worldDie->Init(_worldOriginalPos);
+    // A die that rolled before its world die was placed (the bar's first die rolls after 1 % of its
+    // recharge, sooner than the placement) would otherwise look greyed and unrolled while ready.
+    if (ready) worldDie->SetValue(value);
 }
 
 void DiceController::OnUpdate() {
