@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/pool/Pool.h"
+#include "engine/render/Camera.h"
 #include "engine/services/Haptics.h"
 #include "UnitsFixture.h"
 
@@ -156,6 +157,19 @@ TEST_F(HealthTest, AKilledEnemyPaysItsRewardCoinByCoinAndAPlayersUnitPaysNothing
     Run(1.0f);
     EXPECT_EQ(Coins(), before + 3);
     EXPECT_EQ(root->coinsCollectedInGame, 3);
+}
+
+TEST_F(HealthTest, TheBarTurnsToFaceTheMainCamera) {
+    auto& camera = e.world().CreateObject("Camera").AddComponent<Camera>();
+    camera.isMain = true;
+    camera.transform().SetPosition({0, -10, -20});
+    auto& unit = Spawn("Warrior", true, 4, 2);
+    unit.TakeHit(1);  // a hidden bar does not turn
+    e.Step();
+    const Transform& bar = unit.healthBarImage->transform();
+    const Vector3 toCamera = (camera.transform().position() - bar.position()).Normalized();
+    const Vector3 face = bar.rotation() * Vector3{0, 1, 0};  // the bar's face, turned up by its quarter turn
+    EXPECT_NEAR(Vector3::Dot(face, toCamera), 1.0f, 1e-4f);
 }
 
 }  // namespace
