@@ -5,10 +5,12 @@
 
 #include <fmt/format.h>
 
+#include "app/Autoplay.h"
 #include "app/GameSession.h"
 #include "app/StateDump.h"
 #include "app/script/Script.h"
 #include "content/Json.h"
+#include "engine/render/Screenshot.h"
 #include "game/economy/CurrencyMethods.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/MainSceneManager.h"
@@ -44,7 +46,7 @@ bool WriteDumpFile(GameSession& session, const std::filesystem::path& file, std:
 }  // namespace
 
 int RunHeadless(const Options& options, const std::filesystem::path& executable, std::ostream& out,
-                std::ostream& err) {
+                std::ostream& err, const RunPresenter& presenter) {
     SessionConfig config;
     config.seed = options.seed;
     config.profileFolder = options.profile ? *options.profile : DefaultProfileFolder();
@@ -60,6 +62,15 @@ int RunHeadless(const Options& options, const std::filesystem::path& executable,
         return 2;
     }
 
+    // The screenshot's renderer starts before the game too, so a missing font costs nothing played.
+    std::unique_ptr<engine::Screenshot> screenshot;
+    try {
+        if (options.screenshot) screenshot = std::make_unique<engine::Screenshot>();
+    } catch (const engine::RenderError& e) {
+        err << "dicesiege: " << e.what() << "\n";
+        return 2;
+    }
+
     std::unique_ptr<GameSession> session;
     try {
         session = std::make_unique<GameSession>(config);
@@ -67,6 +78,7 @@ int RunHeadless(const Options& options, const std::filesystem::path& executable,
         err << "dicesiege: bad content: " << e.what() << "\n";
         return 2;
     }
+    if (presenter.attach) presenter.attach(*session);
     int code = 0;
     if (script) {
         try {
@@ -78,6 +90,10 @@ int RunHeadless(const Options& options, const std::filesystem::path& executable,
             err << "dicesiege: " << e.what() << "\n";
             code = 2;
         }
+    } else if (options.autoplay) {
+        code = RunAutoplay(*session, out, err);
+    } else if (presenter.playUnscripted) {
+        presenter.playUnscripted(*session);
     } else {
         session->Start();
         session->RunFrames(kUnscriptedFrames);
@@ -86,6 +102,14 @@ int RunHeadless(const Options& options, const std::filesystem::path& executable,
     session->Quit();
     if (!script) PrintSummary(*session, out);
     if (options.dump && !WriteDumpFile(*session, *options.dump, err) && code == 0) code = 2;
+    if (screenshot) {
+        try {
+            screenshot->Write(session->engine().world(), *options.screenshot);
+        } catch (const engine::RenderError& e) {
+            err << "dicesiege: " << e.what() << "\n";
+            if (code == 0) code = 2;
+        }
+    }
     return code;
 }
 

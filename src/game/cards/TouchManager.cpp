@@ -57,7 +57,6 @@ void TouchManager::OnDestroy() {
 }
 
 void TouchManager::OnUpdate() {
-    if (!engine::Engine::Current().input().hasKeyboard) return;
     if (engine::Input::GetKeyDown("d"))
         if (auto* root = mainSceneManager()) root->OnGameOver.Invoke();
     if (engine::Input::GetKeyDown("space"))

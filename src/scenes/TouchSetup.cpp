@@ -1,0 +1,143 @@
+#include "scenes/TouchSetup.h"
+
+#include <string>
+
+#include "content/AnimatorControllerLoader.h"
+#include "content/Json.h"
+#include "engine/anim/Animator.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/cards/AnimationFunctions.h"
+#include "game/cards/TouchManager.h"
+
+namespace scenes {
+
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+using engine::Ref;
+using engine::RectTransformDef;
+using engine::Vector2;
+
+// The tutorial lies over every other interface of the battle scene.
+constexpr int kTutorialCanvasOrder = 20;
+// The sliding hand's controller in animators.json, its parameter and the drop's animation event.
+constexpr const char* kHandController = "tutorialHand";
+constexpr const char* kDropDoneParameter = "DropDone";
+constexpr const char* kDropState = "drop";
+constexpr const char* kDropDoneEvent = "AnimDropHandDone";
+
+constexpr Vector2 kHandSize{110, 130};
+constexpr Vector2 kPointingHandSize{100, 120};
+constexpr Vector2 kMaskSize{180, 180};
+constexpr Color kHandColor{1.0f, 0.93f, 0.82f, 1.0f};
+constexpr Color kDim{0.0f, 0.0f, 0.0f, 0.6f};
+constexpr Color kBlocker{0.0f, 0.0f, 0.0f, 0.0f};
+constexpr Color kHighlight{1.0f, 1.0f, 1.0f, 0.25f};
+constexpr Color kBannerColor{1.0f, 0.86f, 0.3f, 1.0f};
+constexpr const char* kBannerText = "Destroy the enemy base!";
+constexpr int kBannerFontSize = 40;
+
+RectTransformDef At(Vector2 anchor, Vector2 size) {
+    RectTransformDef def;
+    def.anchorMin = def.anchorMax = anchor;
+    def.sizeDelta = size;
+    return def;
+}
+
+/// A rectangle covering the part of the screen between two heights (fractions of it).
+RectTransformDef Band(float bottom, float top) {
+    RectTransformDef def;
+    def.anchorMin = {0.0f, bottom};
+    def.anchorMax = {1.0f, top};
+    def.sizeDelta = {0.0f, 0.0f};
+    return def;
+}
+
+/// A hidden picture of the tutorial. Only the input blockers take the pointer.
+GameObject& AddPicture(engine::Scene& scene, GameObject& canvas, const char* name, const RectTransformDef& rect,
+                       Color color, const char* sprite, bool blocksPointer) {
+    GameObject& object = scene.CreateObject(name, &canvas.transform());
+    object.AddComponent<engine::RectTransform>().Place(rect);
+    auto& image = object.AddComponent<engine::Image>();
+    image.color = color;
+    image.sprite = sprite;
+    image.raycastTarget = blocksPointer;
+    object.SetActive(false);
+    return object;
+}
+
+/// The hand's controller, from the content's animators.json (checked with the rest of the content
+/// when the game started; here only its presence and its parameter are asked for).
+std::shared_ptr<const engine::AnimatorController> HandController(const content::GameContent& content) {
+    const auto file = content.folder / "animators.json";
+    auto controllers = content::AnimatorControllerLoader::LoadFile(file);
+    auto it = controllers.find(kHandController);
+    if (it == controllers.end())
+        throw content::ContentError(file.string(), "/controllers",
+                                    std::string("a controller named \"") + kHandController + "\" for the tutorial hand");
+    const int index = it->second->ParameterIndex(kDropDoneParameter);
+    if (index < 0 || it->second->def().parameters[static_cast<size_t>(index)].kind != engine::AnimatorParameterKind::Bool)
+        throw content::ContentError(file.string(), "/controllers",
+                                    std::string("a bool parameter \"") + kDropDoneParameter + "\" in \"" +
+                                        kHandController + "\"");
+    return it->second;
+}
+
+/// The sliding hand: it slides by tween and presses onto the card by its animation, whose last
+/// event starts the next slide.
+void AddSlidingHand(engine::Scene& scene, GameObject& canvas, game::TutorialController& tutorial,
+                    const content::GameContent& content) {
+    GameObject& hand = AddPicture(scene, canvas, "handImageAnimDragDropParent", At({0.5f, 0.5f}, kHandSize),
+                                  kHandColor, "tutorialHand", false);
+    auto& animator = hand.AddComponent<engine::Animator>(HandController(content));
+    auto& receiver = hand.AddComponent<game::AnimationFunctions>();
+    animator.SetEventHandler([receiver = Ref<game::AnimationFunctions>(receiver)](const std::string& event) {
+        if (event == kDropDoneEvent && receiver) receiver->AnimDropHandDone();
+    });
+    tutorial.handImageAnimDragDropParent = hand;
+    tutorial.animator = animator;
+    tutorial.dropHandAnimEvent.Bind([animator = Ref<engine::Animator>(animator)] {
+        if (animator) animator->Play(kDropState);
+    });
+}
+
+void AddBanner(engine::Scene& scene, GameObject& canvas, game::TutorialController& tutorial) {
+    GameObject& banner = scene.CreateObject("tutoBaseKill", &canvas.transform());
+    banner.AddComponent<engine::RectTransform>().Place(At({0.5f, 0.8f}, {500, 80}));
+    auto& text = banner.AddComponent<engine::Text>(kBannerText);
+    text.fontSize = kBannerFontSize;
+    text.color = kBannerColor;
+    banner.SetActive(false);
+    tutorial.tutoBaseKill = banner;
+}
+
+/// The menu guidance's objects; the menu, the shop and the card chest place and show them.
+void AddMenuGuidance(engine::Scene& scene, GameObject& canvas, game::TutorialController& tutorial) {
+    tutorial.blackImage = AddPicture(scene, canvas, "blackImage", Band(0.0f, 1.0f), kDim, "", false);
+    tutorial.blockImageBottom = AddPicture(scene, canvas, "blockImageBottom", Band(0.0f, 0.5f), kBlocker, "", true);
+    tutorial.blockImageTop = AddPicture(scene, canvas, "blockImageTop", Band(0.5f, 1.0f), kBlocker, "", true);
+    tutorial.mask = AddPicture(scene, canvas, "mask", At({0.5f, 0.5f}, kMaskSize), kHighlight, "tutorialMask", false);
+    tutorial.handImagePointing = AddPicture(scene, canvas, "handImagePointing", At({0.5f, 0.5f}, kPointingHandSize),
+                                            kHandColor, "tutorialPointingHand", false);
+}
+
+}  // namespace
+
+game::TutorialController& AddTouch(engine::Scene& scene, const content::GameContent& content) {
+    scene.CreateObject("TouchManager").AddComponent<game::TouchManager>();
+
+    auto& tutorial = scene.CreateObject("TutorialController").AddComponent<game::TutorialController>();
+    GameObject& canvas = scene.CreateObject("TutorialCanvas");
+    canvas.AddComponent<engine::Canvas>().sortingOrder = kTutorialCanvasOrder;
+    AddMenuGuidance(scene, canvas, tutorial);
+    AddBanner(scene, canvas, tutorial);
+    AddSlidingHand(scene, canvas, tutorial, content);
+    return tutorial;
+}
+
+}  // namespace scenes

@@ -1,0 +1,18 @@
+#pragma once
+// The battle scene's touch side: the touch manager, which turns the finger into die plays, and the
+// tutorial's objects on their own overlay above every other interface: the sliding hand of the
+// opening battle (`handImageAnimDragDropParent`, with its animation controller and the receiver of
+// its drop animation's event), the opening battle's banner (`tutoBaseKill`), and the pointing hand,
+// dark overlay, input blockers and highlight of the menu guidance. Every tutorial object starts
+// hidden; the hand and the banner take no pointer, so they never hide a die or a card.
+#include "content/GameContent.h"
+#include "engine/core/Scene.h"
+#include "game/cards/TutorialController.h"
+
+namespace scenes {
+
+/// Adds the touch manager and the tutorial to the battle scene being built; returns the tutorial.
+/// Throws content::ContentError when the content's animation controllers lack the hand's.
+game::TutorialController& AddTouch(engine::Scene& scene, const content::GameContent& content);
+
+}  // namespace scenes
