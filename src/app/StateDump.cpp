@@ -13,6 +13,7 @@ const std::vector<DumpSection>& DumpSections() {
         std::vector<DumpSection> list;
         AddFlowSections(list);
         AddUnitsSections(list);
+        AddTouchSections(list);
         return list;
     }();
     return sections;
