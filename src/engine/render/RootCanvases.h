@@ -1,0 +1,15 @@
+#pragma once
+// The canvases at the roots of the interface (canvases are not nested: one below another counts as
+// part of its parent's interface), in the order they are drawn and hit: by sorting order, then by
+// creation.
+#include <vector>
+
+namespace engine {
+
+class Canvas;
+class World;
+
+/// Every root canvas of `world`, shown or not, bottom first.
+std::vector<Canvas*> RootCanvases(const World& world);
+
+}  // namespace engine

@@ -1,0 +1,212 @@
+#include "engine/render/SdlPainter.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include <fmt/format.h>
+
+namespace engine {
+namespace {
+
+// Text is rendered between these sizes in pixels (a tween that shrinks a label to nothing, or a
+// zoom that blows it up, costs no giant glyph cache).
+constexpr int kMinTextPixels = 4;
+constexpr int kMaxTextPixels = 400;
+// A text not drawn for this many frames gives its texture back; the cache never holds more than
+// kMaxCachedTexts at the end of a frame.
+constexpr std::uint64_t kTextIdleFrames = 120;
+constexpr size_t kMaxCachedTexts = 2048;
+constexpr int kFontCheckSize = 16;
+
+Uint8 Byte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v > 0 ? v : 0.0f, 0.0f, 1.0f) * 255.0f)); }
+SDL_Color ToSdl(Color c) { return {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)}; }
+
+struct CachedText {
+    SDL_Texture* texture = nullptr;
+    int width = 0;
+    int height = 0;
+    std::uint64_t lastUsed = 0;
+};
+
+}  // namespace
+
+struct SdlPainter::Impl {
+    SDL_Renderer* renderer;
+    std::string fontFile;
+    std::map<int, TTF_Font*> fonts;
+    std::unordered_map<std::string, CachedText> texts;
+    std::uint64_t frame = 0;
+    std::vector<SDL_Vertex> vertices;
+    std::vector<int> indices;
+
+    ~Impl() {
+        for (auto& [key, text] : texts) SDL_DestroyTexture(text.texture);
+        for (auto& [size, font] : fonts) TTF_CloseFont(font);
+    }
+
+    TTF_Font* Font(int pixels) {
+        auto it = fonts.find(pixels);
+        if (it != fonts.end()) return it->second;
+        TTF_Font* font = TTF_OpenFont(fontFile.c_str(), pixels);
+        if (font) fonts[pixels] = font;  // a size that fails is tried again next time, and drawn as nothing
+        return font;
+    }
+
+    /// The texture of `run` in white (tinted when drawn), rendered on first use.
+    const CachedText* Text(const TextRun& run, int pixels, Alignment alignment) {
+        TTF_Font* font = Font(pixels);
+        if (!font) return nullptr;
+        int wrapWidth = 0;
+        if (run.wrap && run.box.width >= 1) {
+            int w = 0, h = 0;
+            if (TTF_SizeUTF8(font, run.text.c_str(), &w, &h) == 0 && float(w) > run.box.width)
+                wrapWidth = int(run.box.width);
+        }
+        const int horizontal = int(HorizontalFraction(alignment) * 2);  // 0 left, 1 centre, 2 right
+        std::string key = fmt::format("{}|{}|{}|{}", pixels, wrapWidth, wrapWidth ? horizontal : 0, run.text);
+        auto it = texts.find(key);
+        if (it == texts.end()) {
+            const SDL_Color white{255, 255, 255, 255};
+            SDL_Surface* surface = nullptr;
+            if (wrapWidth > 0) {
+                static constexpr int kWrapAlign[] = {TTF_WRAPPED_ALIGN_LEFT, TTF_WRAPPED_ALIGN_CENTER, TTF_WRAPPED_ALIGN_RIGHT};
+                TTF_SetFontWrappedAlign(font, kWrapAlign[horizontal]);
+                surface = TTF_RenderUTF8_Blended_Wrapped(font, run.text.c_str(), white, Uint32(wrapWidth));
+            } else {
+                surface = TTF_RenderUTF8_Blended(font, run.text.c_str(), white);
+            }
+            if (!surface) return nullptr;
+            CachedText made{SDL_CreateTextureFromSurface(renderer, surface), surface->w, surface->h, frame};
+            SDL_FreeSurface(surface);
+            if (!made.texture) return nullptr;
+            SDL_SetTextureBlendMode(made.texture, SDL_BLENDMODE_BLEND);
+            it = texts.emplace(std::move(key), made).first;
+        }
+        it->second.lastUsed = frame;
+        return &it->second;
+    }
+
+    void DrawText(const TextRun& run, int outputHeight) {
+        const int pixels = std::clamp(int(std::lround(run.pixelSize)), kMinTextPixels, kMaxTextPixels);
+        const CachedText* text = Text(run, pixels, run.alignment);
+        if (!text) return;
+        // The box is measured from the bottom; SDL's rows run from the top.
+        const float left = run.box.x + (run.box.width - float(text->width)) * HorizontalFraction(run.alignment);
+        const float bottom = run.box.y + (run.box.height - float(text->height)) * VerticalFraction(run.alignment);
+        const SDL_FRect where{left, float(outputHeight) - bottom - float(text->height), float(text->width),
+                              float(text->height)};
+        const SDL_Color c = ToSdl(run.color);
+        SDL_SetTextureColorMod(text->texture, c.r, c.g, c.b);
+        SDL_SetTextureAlphaMod(text->texture, c.a);
+        SDL_RenderCopyF(renderer, text->texture, nullptr, &where);
+    }
+
+    void DrawTriangles(std::uint32_t first, std::uint32_t count) {
+        if (count == 0) return;
+        SDL_RenderGeometry(renderer, nullptr, vertices.data(), int(vertices.size()), indices.data() + first, int(count));
+    }
+};
+
+SdlPainter::SdlPainter(SDL_Renderer* renderer, const std::filesystem::path& fontFile)
+    : _impl(std::make_unique<Impl>()) {
+    _impl->renderer = renderer;
+    _impl->fontFile = fontFile.string();
+    if (!_impl->Font(kFontCheckSize))
+        throw RenderError(fmt::format("cannot open the font \"{}\" ({}); install the game's font with \"apt-get install "
+                                      "fonts-dejavu-core\", or point DICESIEGE_FONT at another .ttf file",
+                                      _impl->fontFile, TTF_GetError()));
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+}
+
+SdlPainter::~SdlPainter() = default;
+
+PixelSize SdlPainter::size() const {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(_impl->renderer, &w, &h);
+    return {std::max(w, 1), std::max(h, 1)};
+}
+
+void SdlPainter::Clear(Color background) {
+    SDL_Color c = ToSdl(background);
+    SDL_SetRenderDrawColor(_impl->renderer, c.r, c.g, c.b, c.a);
+    SDL_RenderClear(_impl->renderer);
+}
+
+void SdlPainter::Draw(const DrawList& list) {
+    Impl& impl = *_impl;
+    const int outputHeight = size().height;
+    impl.vertices.resize(list.vertices().size());
+    for (size_t i = 0; i < impl.vertices.size(); ++i) {
+        const DrawVertex& v = list.vertices()[i];
+        impl.vertices[i] = {{v.position.x, float(outputHeight) - v.position.y}, ToSdl(v.color), {0, 0}};
+    }
+    impl.indices.assign(list.indices().begin(), list.indices().end());
+
+    // Neighbouring triangle commands are one run of indices, drawn in one call; a text ends a run.
+    std::uint32_t runFirst = 0, runCount = 0;
+    for (const DrawCommand& command : list.commands()) {
+        if (command.kind == DrawCommand::Kind::Triangles) {
+            if (runCount == 0) runFirst = command.first;
+            runCount = command.first + command.count - runFirst;
+            continue;
+        }
+        impl.DrawTriangles(runFirst, runCount);
+        runCount = 0;
+        impl.DrawText(list.texts()[command.first], outputHeight);
+    }
+    impl.DrawTriangles(runFirst, runCount);
+}
+
+PixelImage SdlPainter::ReadPixels() {
+    PixelSize s = size();
+    PixelImage image{s.width, s.height, std::vector<std::uint8_t>(size_t(s.width) * size_t(s.height) * 4)};
+    if (SDL_RenderReadPixels(_impl->renderer, nullptr, SDL_PIXELFORMAT_RGBA32, image.rgba.data(), s.width * 4) != 0)
+        throw RenderError(fmt::format("cannot read the frame's pixels: {}", SDL_GetError()));
+    return image;
+}
+
+void SdlPainter::EndFrame() {
+    Impl& impl = *_impl;
+    ++impl.frame;
+    const bool full = impl.texts.size() > kMaxCachedTexts;
+    for (auto it = impl.texts.begin(); it != impl.texts.end();) {
+        bool idle = full ? it->second.lastUsed + 1 < impl.frame : it->second.lastUsed + kTextIdleFrames < impl.frame;
+        if (idle) {
+            SDL_DestroyTexture(it->second.texture);
+            it = impl.texts.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+SdlLibraries::SdlLibraries(bool video) : _video(video) {
+    if (video) {
+        // One finger: touches are read as touches, never again as a mouse.
+        SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+        SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+            throw RenderError(fmt::format(
+                "cannot open the game window: {} (there is no display here: set DISPLAY, or run with --headless)",
+                SDL_GetError()));
+    }
+    if (TTF_Init() != 0) {
+        std::string why = TTF_GetError();
+        if (video) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        throw RenderError(fmt::format("cannot start text drawing: {}; install it with \"apt-get install libsdl2-ttf-2.0-0\"", why));
+    }
+}
+
+SdlLibraries::~SdlLibraries() {
+    TTF_Quit();
+    if (_video) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+}  // namespace engine

@@ -1,0 +1,49 @@
+#pragma once
+// SdlPainter: plays a DrawList onto an SDL renderer, whatever that renderer draws into (a window or
+// an offscreen surface); the two backends differ only in what they open. Triangles go in as few
+// geometry calls as the order allows; texts are rendered once with SDL_ttf and kept as textures
+// while they keep being drawn. Internal to the render module: SDL stays out of every other header.
+#include <filesystem>
+#include <memory>
+
+#include "engine/render/RenderBackend.h"
+
+struct SDL_Renderer;
+
+namespace engine {
+
+class SdlPainter {
+public:
+    /// Draws with `renderer` (not owned; it must outlive the painter) and the font in `fontFile`;
+    /// throws RenderError when the font cannot be opened.
+    SdlPainter(SDL_Renderer* renderer, const std::filesystem::path& fontFile);
+    ~SdlPainter();
+    SdlPainter(const SdlPainter&) = delete;
+    SdlPainter& operator=(const SdlPainter&) = delete;
+
+    PixelSize size() const;
+    void Clear(Color background);
+    void Draw(const DrawList& list);
+    PixelImage ReadPixels();
+    /// Forgets the texts that were not drawn for a while.
+    void EndFrame();
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> _impl;
+};
+
+/// Keeps SDL's parts the renderer uses started while it lives (counted, so backends can overlap):
+/// text always, video only for a window. Throws RenderError when one cannot start.
+class SdlLibraries {
+public:
+    explicit SdlLibraries(bool video);
+    ~SdlLibraries();
+    SdlLibraries(const SdlLibraries&) = delete;
+    SdlLibraries& operator=(const SdlLibraries&) = delete;
+
+private:
+    bool _video;
+};
+
+}  // namespace engine

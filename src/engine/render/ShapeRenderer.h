@@ -1,0 +1,34 @@
+#pragma once
+// ShapeRenderer: gives an object a shape in the world: a circle, a rectangle, a rounded
+// rectangle, a regular polygon, a line, an arrow or a ring (Shape.h), sized in world units.
+//
+// The shape faces the screen at the object's position, whatever the object's rotation (the world's
+// look is flat shapes over a flat battlefield); its size is scaled by the object's scale, and its
+// own rotation turns it on the screen. Its colour is `color` times the main colour of the object's
+// Renderer, when there is one, so the hit flashes and greying the game puts on a Renderer's
+// material show on the shape; with the default white it is exactly the material's colour.
+// Never: no drawing here; the frame drawer reads these values.
+#include "engine/core/Component.h"
+#include "engine/render/Shape.h"
+
+namespace engine {
+
+class ShapeRenderer : public Component {
+public:
+    ShapeRenderer() = default;
+    explicit ShapeRenderer(ShapeSpec spec) : shape(spec) {}
+
+    ShapeSpec shape;
+    Color color;
+    /// Lower orders are drawn first; within an order, what lies further from the camera comes
+    /// first, then what was created first.
+    int sortingOrder = 0;
+
+    /// The colour as drawn: `color` times the object's Renderer colour.
+    Color DrawColor() const;
+};
+
+/// Componentwise product (a tint).
+inline Color Multiply(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+
+}  // namespace engine

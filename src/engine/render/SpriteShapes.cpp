@@ -1,0 +1,28 @@
+#include "engine/render/SpriteShapes.h"
+
+#include <map>
+
+namespace engine {
+namespace {
+
+std::map<std::string, ShapeSpec, std::less<>>& Looks() {
+    // The generic looks every game may use; a game adds its own names beside them.
+    static std::map<std::string, ShapeSpec, std::less<>> looks = {
+        {"circle", {.kind = ShapeKind::Circle}},
+        {"ring", {.kind = ShapeKind::Ring, .thickness = 8}},
+        {"roundedRect", {.kind = ShapeKind::RoundedRectangle, .cornerRadius = 16}},
+    };
+    return looks;
+}
+
+}  // namespace
+
+ShapeSpec SpriteShapes::Find(const std::string& name) {
+    auto& looks = Looks();
+    auto it = looks.find(name);
+    return it == looks.end() ? ShapeSpec{.kind = ShapeKind::Rectangle} : it->second;
+}
+
+void SpriteShapes::Register(const std::string& name, const ShapeSpec& shape) { Looks()[name] = shape; }
+
+}  // namespace engine

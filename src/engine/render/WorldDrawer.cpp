@@ -1,0 +1,136 @@
+#include "engine/render/WorldDrawer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/render/Camera.h"
+#include "engine/render/ParticleEffect.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/ShapeRenderer.h"
+#include "engine/render/WorldText.h"
+
+namespace engine {
+namespace {
+
+// Particles are few pixels wide: a hexagon is round enough.
+constexpr int kParticleCorners = 6;
+// A burst shows at most this many particles, whatever it asks for.
+constexpr int kMaxParticles = 200;
+
+/// A fixed scramble of a particle's number into 0..1 (the murmur finaliser): each particle's speed,
+/// unrelated to its bearing, the same every play and on every machine.
+float Scramble(std::uint32_t i) {
+    i ^= i >> 16;
+    i *= 0x85ebca6bu;
+    i ^= i >> 13;
+    i *= 0xc2b2ae35u;
+    i ^= i >> 16;
+    return float(i & 0xFFFFu) / 65535.0f;
+}
+
+/// Where an object's look sits on the screen, and how many pixels one world unit spans there.
+struct Placement {
+    Vector2 screen;
+    float depth;
+    float pixelsPerUnit;
+};
+
+Placement Place(const Camera& camera, Vector3 position) {
+    Vector3 at = camera.WorldToScreenPoint(position);
+    Vector3 above = camera.WorldToScreenPoint(position + camera.transform().up());
+    float ppu = Vector2{above.x - at.x, above.y - at.y}.Magnitude();
+    return {{at.x, at.y}, at.z, ppu};
+}
+
+bool HasOwnLook(const GameObject& object) {
+    return object.GetComponent<ShapeRenderer>() || object.GetComponent<WorldText>();
+}
+
+/// The object's scale in the screen's two directions (sizes never turn negative).
+Vector2 FlatScale(const Transform& t) {
+    Vector3 s = t.lossyScale();
+    return {std::abs(s.x), std::abs(s.y)};
+}
+
+}  // namespace
+
+void WorldDrawer::Build(const World& world, DrawList& list) {
+    const Camera* camera = Camera::main();
+    if (!camera || &camera->gameObject().world() != &world) return;
+
+    _items.clear();
+    for (const Component* c : world.FindAll<Component>()) {
+        if (!c->isActiveAndEnabled()) continue;
+        int order = 0;
+        if (auto* shape = dynamic_cast<const ShapeRenderer*>(c))
+            order = shape->sortingOrder;
+        else if (auto* text = dynamic_cast<const WorldText*>(c))
+            order = text->sortingOrder;
+        else if (dynamic_cast<const Renderer*>(c)) {
+            if (HasOwnLook(c->gameObject())) continue;
+        } else if (auto* fx = dynamic_cast<const ParticleEffect*>(c)) {
+            if (!fx->isPlaying()) continue;
+        } else {
+            continue;
+        }
+        float depth = camera->WorldToScreenPoint(c->transform().position()).z;
+        if (!(depth >= camera->nearClipPlane() && depth <= camera->farClipPlane())) continue;
+        _items.push_back({order, depth, c});
+    }
+    // Stable: what ties keeps its creation order.
+    std::stable_sort(_items.begin(), _items.end(), [](const Item& a, const Item& b) {
+        return a.order != b.order ? a.order < b.order : a.depth > b.depth;
+    });
+    for (const Item& item : _items) DrawItem(*camera, item, list);
+}
+
+void WorldDrawer::DrawItem(const Camera& camera, const Item& item, DrawList& list) {
+    const Component& c = *item.component;
+    const std::string& source = c.gameObject().name;
+    const Placement at = Place(camera, c.transform().position());
+    const Vector2 scale = FlatScale(c.transform());
+    auto fillShape = [&](ShapeSpec spec, Vector2 centre, Color color) {
+        spec.size = {spec.size.x * scale.x, spec.size.y * scale.y};
+        _outlines.Clear();
+        BuildShape(spec, at.pixelsPerUnit, _outlines);
+        _outlines.Map([&](Vector2 p) { return centre + p * at.pixelsPerUnit; });
+        _outlines.Fill(list, source, color);
+    };
+
+    if (auto* shape = dynamic_cast<const ShapeRenderer*>(&c)) {
+        fillShape(shape->shape, at.screen, shape->DrawColor());
+    } else if (auto* text = dynamic_cast<const WorldText*>(&c)) {
+        TextRun run;
+        run.text = text->text;
+        run.pixelSize = text->size * scale.y * at.pixelsPerUnit;
+        run.box = {at.screen.x, at.screen.y, 0, 0};
+        run.alignment = text->alignment;
+        run.color = text->color;
+        list.AddText(source, std::move(run));
+    } else if (auto* renderer = dynamic_cast<const Renderer*>(&c)) {
+        fillShape({.kind = ShapeKind::Circle, .size = {kDefaultDiscSize, kDefaultDiscSize}}, at.screen, renderer->color());
+    } else if (auto* fx = dynamic_cast<const ParticleEffect*>(&c)) {
+        // A burst flies outward and fades: each particle on its own bearing (golden-angle steps,
+        // so any count spreads evenly) and at its own speed, the same every play.
+        const float t = fx->duration > 0 ? std::clamp(fx->time() / fx->duration, 0.0f, 1.0f)
+                                         : fx->time() - std::floor(fx->time());
+        const float travel = 1.0f - (1.0f - t) * (1.0f - t);  // out-quad: fast, then slowing
+        Color color = fx->color;
+        color.a *= 1.0f - t;
+        const int count = std::clamp(fx->burst, 0, kMaxParticles);
+        const float spread = kParticleSpread * at.pixelsPerUnit * scale.x;
+        for (int i = 0; i < count; ++i) {
+            float bearing = float(i) * 2.3999632f;  // the golden angle, radians
+            float speed = 0.35f + 0.65f * Scramble(std::uint32_t(i));
+            Vector2 offset{std::cos(bearing) * spread * speed * travel, std::sin(bearing) * spread * speed * travel};
+            float size = kParticleSize * (1.0f - 0.5f * t);
+            fillShape({.kind = ShapeKind::Polygon, .size = {size, size}, .sides = kParticleCorners}, at.screen + offset,
+                      color);
+        }
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,46 @@
+#pragma once
+// WorldDrawer: the world's part of a frame, seen through the main camera: shapes, world texts,
+// renderers without a shape of their own, and particle bursts, each facing the screen at its
+// object's position and sized in world units at that distance from the camera.
+//
+// Order: lower sorting orders first; within an order, further from the camera first (for the
+// battle's camera, which looks along +z, the larger world z), then in creation order. Inactive
+// objects, disabled components and whatever lies outside the camera's near and far planes are
+// not drawn. Without a main camera nothing of the world is drawn.
+#include <vector>
+
+#include "engine/render/DrawList.h"
+#include "engine/render/ShapeGeometry.h"
+
+namespace engine {
+
+class Camera;
+class Component;
+class World;
+
+class WorldDrawer {
+public:
+    /// A renderer without a ShapeRenderer or WorldText on its object is drawn as a disc of this
+    /// diameter (world units, times the object's scale) in its material's colour.
+    static constexpr float kDefaultDiscSize = 1.0f;
+    /// A particle burst spreads over this radius (world units, times the object's scale), its
+    /// particles this large.
+    static constexpr float kParticleSpread = 1.2f;
+    static constexpr float kParticleSize = 0.18f;
+
+    void Build(const World& world, DrawList& list);
+
+private:
+    struct Item {
+        int order;
+        float depth;
+        const Component* component;
+    };
+
+    void DrawItem(const Camera& camera, const Item& item, DrawList& list);
+
+    std::vector<Item> _items;  // kept to reuse its memory from frame to frame
+    Outlines _outlines;
+};
+
+}  // namespace engine

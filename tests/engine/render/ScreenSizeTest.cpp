@@ -1,0 +1,68 @@
+// The screen's size reaching cameras and canvases: a resize to any size, tiny, landscape or none,
+// keeps the camera's view and the interface's anchors.
+#include <gtest/gtest.h>
+
+#include "../ui/UiTestKit.h"
+#include "RenderTestKit.h"
+#include "engine/render/ScreenSize.h"
+
+using namespace engine;
+
+namespace {
+
+struct SizeCase {
+    const char* name;
+    PixelSize applied;
+    PixelSize kept;
+};
+
+class ScreenSizeTable : public ::testing::TestWithParam<SizeCase> {};
+
+TEST_P(ScreenSizeTable, CamerasAndRootCanvasesFollow) {
+    const SizeCase& c = GetParam();
+    render_test::CameraWorld scene;
+    World& world = scene.engine.world();
+    auto& canvas = world.CreateObject("Canvas").AddComponent<Canvas>();
+    canvas.gameObject().AddComponent<CanvasScaler>().SetReferenceResolution({1080, 1920});
+    GameObject& corner = world.CreateObject("corner", &canvas.transform());
+    corner.AddComponent<RectTransform>().Place(
+        {.anchorMin = {1, 1}, .anchorMax = {1, 1}, .pivot = {1, 1}, .anchoredPosition = {0, 0}, .sizeDelta = {10, 10}});
+    auto& hiddenCanvas = world.CreateObject("Hidden").AddComponent<Canvas>();
+    hiddenCanvas.gameObject().SetActive(false);
+
+    ApplyScreenSize(world, c.applied);
+    EXPECT_EQ(scene.camera->pixelWidth(), c.kept.width);
+    EXPECT_EQ(scene.camera->pixelHeight(), c.kept.height);
+    EXPECT_EQ(canvas.screenSize(), (Vector2{float(c.kept.width), float(c.kept.height)}));
+    EXPECT_EQ(hiddenCanvas.screenSize(), canvas.screenSize()) << "a canvas shown later is already the right size";
+    EXPECT_EQ(CurrentScreenSize(world), c.kept);
+    // The top-right element stays in the top-right corner.
+    Rect r = corner.GetComponent<RectTransform>()->screenRect();
+    EXPECT_NEAR(r.x + r.width, float(c.kept.width), 1e-2f);
+    EXPECT_NEAR(r.y + r.height, float(c.kept.height), 1e-2f);
+    // The world's origin stays at the centre of the screen.
+    Vector3 origin = scene.camera->WorldToScreenPoint({0, 0, 0});
+    EXPECT_NEAR(origin.x, float(c.kept.width) / 2, 1e-2f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, ScreenSizeTable,
+                         ::testing::Values(SizeCase{"Phone", {1080, 1920}, {1080, 1920}},
+                                           SizeCase{"Landscape", {1920, 1080}, {1920, 1080}},
+                                           SizeCase{"Tiny", {3, 2}, {3, 2}},
+                                           SizeCase{"NoneIsOnePixel", {0, -5}, {1, 1}}),
+                         [](const auto& param) { return std::string(param.param.name); });
+
+TEST(ScreenSizeTest, AnUnchangedSizeLeavesMovedElementsWhereTheyAre) {
+    ui_test::UiWorld ui({540, 960});
+    GameObject& card = ui.Element("card", ui_test::BoxAt(10, 10, 50, 50));
+    card.transform().localPosition.x += 30;  // a tween slid the card
+    ApplyScreenSize(ui.engine.world(), {540, 960});
+    EXPECT_NEAR(card.GetComponent<RectTransform>()->anchoredPosition().x, 40, 1e-3f);
+}
+
+TEST(ScreenSizeTest, AWorldWithNeitherCameraNorCanvasIsTheDefaultPortrait) {
+    Engine engine;
+    EXPECT_EQ(CurrentScreenSize(engine.world()), (PixelSize{540, 960}));
+}
+
+}  // namespace

@@ -1,0 +1,147 @@
+// The world's part of a frame: where and how large shapes and texts land on the screen, their
+// colours, what is left out, and the drawing order.
+#include <gtest/gtest.h>
+
+#include "RenderTestKit.h"
+#include "engine/render/ParticleEffect.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/ShapeRenderer.h"
+#include "engine/render/WorldDrawer.h"
+#include "engine/render/WorldText.h"
+
+using namespace engine;
+using render_test::BoundsOf;
+using render_test::CameraWorld;
+using render_test::Sources;
+
+namespace {
+
+class WorldDrawTest : public ::testing::Test {
+protected:
+    const DrawList& Draw() {
+        list.Clear();
+        list.fringe = 0;
+        drawer.Build(scene.engine.world(), list);
+        return list;
+    }
+    ShapeRenderer& Shape(const std::string& name, Vector3 at, ShapeSpec spec = {}) {
+        return scene.Object(name, at).AddComponent<ShapeRenderer>(spec);
+    }
+
+    CameraWorld scene;
+    WorldDrawer drawer;
+    DrawList list;
+};
+
+TEST_F(WorldDrawTest, ShapesFaceTheScreenAtTheirPlaceSizedInWorldUnitsTimesTheirScale) {
+    Shape("circle", {1, 2, 0}, {.kind = ShapeKind::Circle, .size = {2, 2}});
+    GameObject& parent = scene.Object("parent", {-1, 0, 0});
+    parent.transform().localScale = {0.5f, 0.5f, 0.5f};
+    parent.transform().SetLocalEulerAngles({-90, 0, 0});  // the battlefield's turn: still faces the screen
+    GameObject& child = scene.engine.world().CreateObject("scaled", &parent.transform());
+    child.AddComponent<ShapeRenderer>(ShapeSpec{.kind = ShapeKind::Rectangle, .size = {2, 1}});
+
+    const DrawList& drawn = Draw();
+    auto circle = BoundsOf(drawn, *render_test::Find(drawn, "circle"));
+    EXPECT_NEAR(circle.center().x, 270 + 96, 0.5f);
+    EXPECT_NEAR(circle.center().y, 480 + 2 * 96, 0.5f);
+    EXPECT_NEAR(circle.width(), 2 * 96, 0.5f);
+    auto box = BoundsOf(drawn, *render_test::Find(drawn, "scaled"));
+    EXPECT_NEAR(box.center().x, 270 - 96, 0.5f);
+    EXPECT_NEAR(box.width(), 96, 0.5f);
+    EXPECT_NEAR(box.height(), 48, 0.5f);
+}
+
+TEST_F(WorldDrawTest, TheRenderersMaterialTintsTheShapeSoHitFlashesShow) {
+    GameObject& unit = scene.Object("unit");
+    Material blue;
+    blue.color = {0, 0, 1, 1};
+    auto& renderer = unit.AddComponent<Renderer>(blue);
+    auto& body = unit.AddComponent<ShapeRenderer>();
+    body.color = {1, 1, 1, 0.5f};
+    Material flash;
+    flash.color = {1, 1, 1, 1};
+    renderer.BlendMaterials(blue, flash, 0.5f);
+
+    const DrawList& drawn = Draw();
+    ASSERT_EQ(drawn.commands().size(), 1u) << "a renderer with a shape is drawn once, as its shape";
+    Color c = drawn.vertices()[drawn.indices()[0]].color;
+    EXPECT_NEAR(c.r, 0.5f, 1e-4f);
+    EXPECT_NEAR(c.b, 1.0f, 1e-4f);
+    EXPECT_NEAR(c.a, 0.5f, 1e-4f);
+}
+
+TEST_F(WorldDrawTest, ARendererWithoutAShapeIsADiscOfItsMaterialsColour) {
+    GameObject& unit = scene.Object("unit", {0, -1, 0});
+    unit.transform().localScale = {2, 2, 2};
+    Material red;
+    red.color = {1, 0, 0, 1};
+    unit.AddComponent<Renderer>(red);
+    const DrawList& drawn = Draw();
+    ASSERT_EQ(Sources(drawn), std::vector<std::string>{"unit"});
+    auto b = BoundsOf(drawn, drawn.commands()[0]);
+    EXPECT_NEAR(b.width(), WorldDrawer::kDefaultDiscSize * 2 * 96, 0.5f);
+    EXPECT_EQ(drawn.vertices()[0].color, red.color);
+}
+
+TEST_F(WorldDrawTest, WorldTextsArePlacedAtTheirObjectAndSizedInWorldUnits) {
+    auto& text = scene.Object("value", {0.5f, 0.5f, 0}).AddComponent<WorldText>("6");
+    text.size = 0.75f;
+    text.color = {1, 1, 0, 1};
+    const DrawList& drawn = Draw();
+    ASSERT_EQ(drawn.texts().size(), 1u);
+    const TextRun& run = drawn.texts()[0];
+    EXPECT_EQ(run.text, "6");
+    EXPECT_NEAR(run.pixelSize, 72, 1e-3f);
+    EXPECT_NEAR(run.box.x, 318, 1e-3f);
+    EXPECT_NEAR(run.box.y, 528, 1e-3f);
+    EXPECT_EQ(run.alignment, Alignment::MiddleCenter);
+    EXPECT_FALSE(run.wrap);
+}
+
+TEST_F(WorldDrawTest, LowerOrdersFirstThenFurtherFromTheCameraThenCreationOrder) {
+    Shape("near", {0, 0, -1});
+    Shape("far", {0, 0, 5});
+    Shape("ground", {0, 0, 0}).sortingOrder = -1;
+    Shape("tieA", {0, 0, 0});
+    scene.Object("label", {0, 0, 0}).AddComponent<WorldText>("x");
+    Shape("tieB", {0, 0, 0});
+    Shape("overlay", {0, 0, 9}).sortingOrder = 1;
+    EXPECT_EQ(Sources(Draw()), (std::vector<std::string>{"ground", "far", "tieA", "label", "tieB", "near", "overlay"}));
+}
+
+TEST_F(WorldDrawTest, HiddenDisabledOutOfViewAndStoppedThingsAreNotDrawn) {
+    Shape("shown", {});
+    Shape("inactive", {}).gameObject().SetActive(false);
+    Shape("disabled", {}).SetEnabled(false);
+    Shape("behindTheCamera", {0, 0, -20});
+    Shape("pastTheFarPlane", {0, 0, 2000});
+    Shape("noArea", {}, {.size = {0, 1}});
+    scene.Object("stoppedFx").AddComponent<ParticleEffect>().Stop();
+    EXPECT_EQ(Sources(Draw()), std::vector<std::string>{"shown"});
+
+    scene.camera->gameObject().SetActive(false);
+    EXPECT_TRUE(Draw().commands().empty()) << "without a main camera there is no world to see";
+}
+
+TEST_F(WorldDrawTest, APlayingBurstSpreadsAndFadesOverItsDuration) {
+    auto& fx = scene.Object("burst").AddComponent<ParticleEffect>();
+    fx.color = {1, 0.5f, 0, 1};
+    fx.burst = 12;
+    fx.duration = 1;
+    fx.Play();
+    auto measure = [&] {
+        const DrawList& drawn = Draw();
+        return std::pair{BoundsOf(drawn, drawn.commands().at(0)).width(), drawn.vertices()[0].color.a};
+    };
+    scene.engine.Step();
+    auto [earlySpread, earlyAlpha] = measure();
+    for (int i = 0; i < 30; ++i) scene.engine.Step();
+    auto [lateSpread, lateAlpha] = measure();
+    EXPECT_GT(lateSpread, earlySpread * 2);
+    EXPECT_LT(lateSpread, 2 * WorldDrawer::kParticleSpread * 96 + WorldDrawer::kParticleSize * 96);
+    EXPECT_LT(lateAlpha, earlyAlpha);
+    EXPECT_EQ(list.commands().size(), 1u) << "a burst's particles are one command";
+}
+
+}  // namespace
