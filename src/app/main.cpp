@@ -1,13 +1,14 @@
 // dicesiege: the game's executable.
 //
 //   parse the command line -> run headless (script, bot or a short unattended run)
-//                          -> or open the window (once it exists)
+//                          -> or open the window (the game, or a script shown in it)
 #include <iostream>
 #include <string>
 #include <vector>
 
 #include "app/CommandLine.h"
 #include "app/HeadlessRunner.h"
+#include "app/WindowRunner.h"
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
@@ -20,6 +21,6 @@ int main(int argc, char** argv) {
         std::cout << app::HelpText();
         return 0;
     }
-    // The window comes later; until then every run is headless.
+    if (!parsed.options.headless) return app::RunWindow(parsed.options, argv[0], std::cout, std::cerr);
     return app::RunHeadless(parsed.options, argv[0], std::cout, std::cerr);
 }

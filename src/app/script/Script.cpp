@@ -44,6 +44,7 @@ const ScriptCommands& ScriptCommands::Standard() {
         ScriptCommands c;
         AddBaseCommands(c);
         AddUnitsCommands(c);
+        AddScreenshotCommands(c);
         AddCardsCommands(c);
         return c;
     }();

@@ -85,6 +85,7 @@ void RunScript(GameSession& session, const Script& script, const ScriptCommands&
 // The commands of each subsystem.
 void AddBaseCommands(ScriptCommands& commands);
 void AddUnitsCommands(ScriptCommands& commands);
+void AddScreenshotCommands(ScriptCommands& commands);
 void AddCardsCommands(ScriptCommands& commands);
 
 // Argument helpers shared by the commands.

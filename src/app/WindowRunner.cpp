@@ -1,0 +1,110 @@
+#include "app/WindowRunner.h"
+
+#include <algorithm>
+#include <chrono>
+#include <ostream>
+#include <stdexcept>
+#include <thread>
+
+#include "app/GameSession.h"
+#include "app/HeadlessRunner.h"
+#include "engine/core/Engine.h"
+#include "engine/render/FrameDrawer.h"
+#include "engine/render/ScreenSize.h"
+#include "engine/render/WindowBackend.h"
+#include "engine/render/WindowInput.h"
+
+namespace app {
+
+namespace {
+
+// A frame that took longer (the window was dragged, the machine stalled) is stepped as this long,
+// so the battle slows down instead of jumping.
+constexpr float kMaxFrameSeconds = 0.1f;
+constexpr int kDefaultFrameRate = 60;
+
+/// Real frame times, and the wait that keeps frames from coming faster than the target rate where
+/// the display's vsync does not already hold them back.
+class FrameClock {
+public:
+    /// Waits for the next frame's moment, then returns the seconds since the last one, clamped.
+    float Tick(int targetFrameRate) {
+        using Clock = std::chrono::steady_clock;
+        const auto period = std::chrono::duration_cast<Clock::duration>(
+            std::chrono::duration<double>(1.0 / (targetFrameRate > 0 ? targetFrameRate : kDefaultFrameRate)));
+        const auto now = Clock::now();
+        if (now < _last + period) std::this_thread::sleep_until(_last + period);
+        const auto tick = Clock::now();
+        const float seconds = std::chrono::duration<float>(tick - _last).count();
+        _last = tick;
+        return std::clamp(seconds, 0.0f, kMaxFrameSeconds);
+    }
+
+private:
+    std::chrono::steady_clock::time_point _last = std::chrono::steady_clock::now();
+};
+
+/// The window's side of one run: it shows every frame the session steps and, unscripted, drives it.
+class WindowSession {
+public:
+    explicit WindowSession(engine::WindowBackend& window) : _window(window) {}
+
+    /// Frame step 6 draws the frame into the window and shows it. A script (or the bot) steps the
+    /// frames itself, so then the window also reads its own events here (closing it stops the
+    /// run) and keeps the pace.
+    void Attach(GameSession& session, bool driven) {
+        engine::Engine& engine = session.engine();
+        engine.renderHook = [this, &engine, driven] {
+            if (driven) {
+                if (_input.Pump(_window, nullptr).quit) throw std::runtime_error("the window was closed before the run ended");
+                engine::ApplyScreenSize(engine.world(), _window.size());
+                _clock.Tick(engine.clock().targetFrameRate);
+            }
+            _drawer.Draw(engine.world(), _window);
+            _window.EndFrame();
+        };
+    }
+
+    /// The main loop, until the window is closed.
+    void Play(GameSession& session) {
+        engine::Engine& engine = session.engine();
+        session.Start();
+        while (true) {
+            engine::WindowEvents events = _input.Pump(_window, &engine.input());  // mouse, finger, keys
+            if (events.quit) return;
+            for (bool hasFocus : events.focusChanges) engine.NotifyFocus(hasFocus);
+            engine::ApplyScreenSize(engine.world(), _window.size());  // the layout follows a resize
+            engine.Step(_clock.Tick(engine.clock().targetFrameRate));  // step 6 draws and shows
+        }
+    }
+
+private:
+    engine::WindowBackend& _window;
+    engine::WindowInput _input;
+    engine::FrameDrawer _drawer;
+    FrameClock _clock;
+};
+
+}  // namespace
+
+int RunWindow(const Options& options, const std::filesystem::path& executable, std::ostream& out, std::ostream& err) {
+    // Initialization: the window first, so that a machine without a display or a font says so
+    // before anything is played.
+    std::unique_ptr<engine::WindowBackend> window;
+    try {
+        window = std::make_unique<engine::WindowBackend>();
+    } catch (const engine::RenderError& e) {
+        err << "dicesiege: " << e.what() << "\n";
+        return 2;
+    }
+    WindowSession shown(*window);
+    RunPresenter presenter;
+    const bool driven = options.script || options.autoplay;
+    presenter.attach = [&](GameSession& session) { shown.Attach(session, driven); };
+    presenter.playUnscripted = [&](GameSession& session) { shown.Play(session); };
+    // The run itself (script, quit notifications, dump, screenshot) is the headless runner's;
+    // de-initialization follows as the window goes out of scope.
+    return RunHeadless(options, executable, out, err, presenter);
+}
+
+}  // namespace app
