@@ -15,6 +15,9 @@ GameContent LoadGameContent(const std::filesystem::path& folder) {
         LoadWaves(Node::LoadFile(folder / "waves.json"), *content.units, content.levels->listLevels.size()));
     content.battlefield = std::make_shared<const BattlefieldLayout>(LoadBattlefield(Node::LoadFile(folder / "battlefield.json")));
     content.dice = std::make_shared<const DiceContent>(LoadDice(folder));
+    content.cards = std::make_shared<const game::CardDataList>(LoadCards(folder, *content.units));
+    content.cardLayout =
+        std::make_shared<const CardsLayout>(LoadCardsLayout(Node::LoadFile(folder / "battlefield_cards.json")));
     return content;
 }
 

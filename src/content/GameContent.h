@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "content/BattlefieldLoader.h"
+#include "content/CardsLoader.h"
 #include "content/DiceLoader.h"
 #include "content/UnitTemplatesLoader.h"
 #include "game/flow/LevelDataList.h"
@@ -24,6 +25,10 @@ struct GameContent {
     std::shared_ptr<const BattlefieldLayout> battlefield;
     /// The die kinds, the bar's base cooldown, the world dice and the dice bar (dice.json).
     std::shared_ptr<const DiceContent> dice;
+    /// The card catalogue with its card templates (cards.json).
+    std::shared_ptr<const game::CardDataList> cards;
+    /// Where the card spots, the background behind them and the waiting cards are (battlefield_cards.json).
+    std::shared_ptr<const CardsLayout> cardLayout;
 };
 
 /// Loads every asset from `folder`; throws ContentError naming the file, path and expectation.

@@ -59,6 +59,7 @@ void DeckManager::LoadDeck() {
 
     std::string saved = ReadSavedDeck();
     if (saved.empty()) saved = LoadFirstTimeDeck();
+    if (saved.empty()) return;  // an empty catalogue has no first-time deck either
 
     const std::vector<std::string> pieces = SplitDeck(saved);
     for (size_t i = 0; i < pieces.size(); ++i) {

@@ -1,0 +1,333 @@
+#include "content/CardsLoader.h"
+
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+
+#include <fmt/format.h>
+
+#include "engine/anim/Animator.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/Text.h"
+#include "game/cards/CanonCard.h"
+#include "game/cards/CardController.h"
+#include "game/cards/DeckManager.h"
+#include "game/cards/FreezeUnitCard.h"
+#include "game/cards/RerollCard.h"
+#include "game/cards/SpawnUnitCard.h"
+
+namespace content {
+
+using engine::GameObject;
+using engine::Vector2;
+using engine::Vector3;
+
+namespace {
+
+/// No die has more faces than this, so no constraint value beyond it can ever be met.
+constexpr int kHighestDieValue = 20;
+constexpr float kMaxExtent = 10000.0f;
+/// The card controller that every card object plays.
+constexpr const char* kCardAnimator = "card";
+
+Vector2 ReadPair(const Node& node, float min, float max) {
+    std::vector<Node> items = node.Items(2);
+    if (items.size() != 2) node.Fail("two numbers [x, y]");
+    return {items[0].Float(min, max), items[1].Float(min, max)};
+}
+
+Vector3 ReadPoint(const Node& node) {
+    std::vector<Node> items = node.Items(3);
+    if (items.size() != 3) node.Fail("three numbers [x, y, z]");
+    return {items[0].Float(-kMaxExtent, kMaxExtent), items[1].Float(-kMaxExtent, kMaxExtent),
+            items[2].Float(-kMaxExtent, kMaxExtent)};
+}
+
+engine::Color ReadColor(const Node& node) {
+    std::vector<Node> items = node.Items(3);
+    if (items.size() > 4) node.Fail("a colour: 3 or 4 numbers from 0 to 1 (red, green, blue, optional alpha)");
+    return {items[0].Float(0, 1), items[1].Float(0, 1), items[2].Float(0, 1),
+            items.size() == 4 ? items[3].Float(0, 1) : 1.0f};
+}
+
+// {"evenOnly": true, "maxValue": 4}: any of the five fields, each one optional.
+game::CardConstraint ReadConstraint(const Node& node) {
+    node.OnlyMembers({"evenOnly", "oddOnly", "maxValue", "minValue", "onlyValue"}, "a constraint");
+    game::CardConstraint c;
+    c.evenOnly = node.BoolOr("evenOnly", false);
+    c.oddOnly = node.BoolOr("oddOnly", false);
+    c.maxValue = node.IntOr("maxValue", 0, 0, kHighestDieValue);
+    c.minValue = node.IntOr("minValue", 0, 0, kHighestDieValue);
+    c.onlyValue = node.IntOr("onlyValue", 0, 0, kHighestDieValue);
+    for (int value = 1; value <= kHighestDieValue; ++value)
+        if (c.Accepts(value)) return c;
+    node.Fail(fmt::format("a constraint that some die value from 1 to {} meets (this one refuses them all)",
+                          kHighestDieValue));
+}
+
+/// How every card object looks: its face and where its two labels sit on it.
+struct CardLook {
+    Vector2 size{4.4f, 6.0f};
+    Vector2 explanationOffset{0, -1.6f};
+    Vector2 constraintOffset{0, 2.2f};
+};
+
+CardLook ReadLook(const Node& node) {
+    node.OnlyMembers({"size", "explanationOffset", "constraintOffset"}, "the card look");
+    CardLook look;
+    if (auto size = node.Find("size")) look.size = ReadPair(*size, 0.01f, kMaxExtent);
+    if (auto at = node.Find("explanationOffset")) look.explanationOffset = ReadPair(*at, -kMaxExtent, kMaxExtent);
+    if (auto at = node.Find("constraintOffset")) look.constraintOffset = ReadPair(*at, -kMaxExtent, kMaxExtent);
+    return look;
+}
+
+/// What one card template builds, as read.
+struct TemplateSpec {
+    std::string name;
+    std::string kind;
+    std::string cardExplanation;
+    game::CardConstraint constraint;
+    engine::Color color;
+    // Spawn cards
+    game::UnitTemplate unit;
+    int numberOverride = 0;
+    // Cannon cards
+    std::shared_ptr<const engine::Template> canonBall;
+    // Freeze cards
+    bool freezeAll = true;
+};
+
+// The card lies in its parent's local x-z plane (the parking place is turned as the battlefield's
+// world object is, so that plane is the world's x-y plane), facing the camera along its local +y.
+Vector3 OnCard(Vector2 offset, float lift) { return {offset.x, lift, offset.y}; }
+
+GameObject& AddChild(GameObject& parent, const char* name) { return parent.world().CreateObject(name, &parent.transform()); }
+
+engine::Text& AddLabel(GameObject& root, const char* name, Vector2 offset) {
+    GameObject& label = AddChild(root, name);
+    label.transform().localPosition = OnCard(offset, 0.1f);
+    return label.AddComponent<engine::Text>();
+}
+
+game::CardController& AddCardKind(GameObject& root, const TemplateSpec& spec) {
+    if (spec.kind == "SpawnUnitCard") {
+        auto& card = root.AddComponent<game::SpawnUnitCard>();
+        card.unitType = spec.unit;
+        card.numberOverride = spec.numberOverride;
+        card.spawnPosition = AddChild(root, "SpawnPosition");
+        return card;
+    }
+    if (spec.kind == "CanonCard") {
+        auto& card = root.AddComponent<game::CanonCard>();
+        card.canonBallTemplate = spec.canonBall;
+        // The balls leave from just in front of the card.
+        GameObject& spawnPoint = AddChild(root, "SpawnPoint");
+        spawnPoint.transform().localPosition = OnCard({0, 0}, 1.0f);
+        card.spawnPoint = spawnPoint;
+        return card;
+    }
+    if (spec.kind == "FreezeUnitCard") {
+        auto& card = root.AddComponent<game::FreezeUnitCard>();
+        card.freezeAll = spec.freezeAll;
+        return card;
+    }
+    return root.AddComponent<game::RerollCard>();
+}
+
+void BuildCard(GameObject& root, const TemplateSpec& spec, const CardLook& look, const std::string& front,
+               const std::shared_ptr<const engine::AnimatorController>& controller) {
+    game::CardController& card = AddCardKind(root, spec);
+    card.evenOnly = spec.constraint.evenOnly;
+    card.oddOnly = spec.constraint.oddOnly;
+    card.maxValue = spec.constraint.maxValue;
+    card.minValue = spec.constraint.minValue;
+    card.onlyValue = spec.constraint.onlyValue;
+    card.cardExplanation = spec.cardExplanation;
+    card.cardFront = front;
+
+    GameObject& face = AddChild(root, "Face");
+    face.transform().localScale = {look.size.x, 0.05f, look.size.y};
+    engine::Material material;
+    material.name = front;
+    material.color = spec.color;
+    card.frontImage = face.AddComponent<engine::Renderer>(material);
+    card.explanationText = AddLabel(root, "Explanation", look.explanationOffset);
+    card.constraintText = AddLabel(root, "Constraint", look.constraintOffset);
+
+    // After the card, so that a reveal set in a frame shows in the same frame.
+    card.animator = root.AddComponent<engine::Animator>(controller);
+}
+
+const std::vector<std::string> kKinds{"SpawnUnitCard", "CanonCard", "FreezeUnitCard", "RerollCard"};
+
+class Reader {
+public:
+    Reader(const UnitTemplates& units, const AnimatorControllerLoader::Controllers& animators)
+        : _units(units), _animators(animators) {}
+
+    game::CardDataList Read(const Node& root) {
+        root.OnlyMembers({"description", "typeSprites", "look", "templates", "cards"}, "a card catalogue");
+        game::CardDataList list;
+        ReadTypeSprites(root["typeSprites"], list);
+        if (auto look = root.Find("look")) _look = ReadLook(*look);
+        const auto controller = _animators.find(kCardAnimator);
+        if (controller == _animators.end())
+            root.Fail(fmt::format("the animation controller \"{}\" in animators.json (every card plays it)", kCardAnimator));
+        _controller = controller->second;
+
+        for (const Node& node : root["templates"].Items(1)) ReadTemplate(node);
+        std::set<std::string, std::less<>> names;
+        for (const Node& node : root["cards"].Items(1)) {
+            game::Card card = ReadCard(node, list);
+            if (!names.insert(card.name).second) node["name"].Fail(fmt::format("a card name used once (\"{}\" is taken)", card.name));
+            list.cards.push_back(std::move(card));
+        }
+        return list;
+    }
+
+private:
+    void ReadTypeSprites(const Node& node, game::CardDataList& list) {
+        node.OnlyMembers({"Unit", "Spell", "Utility"}, "the card fronts by type");
+        list.typeSprites.resize(game::kCardTypeCount);
+        for (game::CardType type : {game::CardType::Unit, game::CardType::Spell, game::CardType::Utility})
+            list.typeSprites[static_cast<size_t>(type)] = node[game::ToString(type)].String(false);
+    }
+
+    void ReadTemplate(const Node& node) {
+        TemplateSpec spec;
+        spec.kind = node["kind"].OneOf(kKinds);
+        std::vector<std::string_view> known{"name", "kind", "cardExplanation", "constraint", "color"};
+        if (spec.kind == "SpawnUnitCard") known.insert(known.end(), {"unit", "numberOverride"});
+        if (spec.kind == "CanonCard") known.push_back("canonBall");
+        if (spec.kind == "FreezeUnitCard") known.push_back("freezeAll");
+        OnlyMembers(node, known, fmt::format("a {} template", spec.kind));
+
+        spec.name = node["name"].String(false);
+        if (_templates.contains(spec.name))
+            node["name"].Fail(fmt::format("a template name used once (\"{}\" is taken)", spec.name));
+        spec.cardExplanation = node["cardExplanation"].String();
+        if (auto c = node.Find("constraint")) spec.constraint = ReadConstraint(*c);
+        if (auto color = node.Find("color")) spec.color = ReadColor(*color);
+
+        if (spec.kind == "SpawnUnitCard") {
+            const Node unit = node["unit"];
+            spec.unit = _units.FindUnit(unit.String(false));
+            if (!spec.unit) unit.Fail("the name of a fighting unit of units.json");
+            spec.numberOverride = node.IntOr("numberOverride", 0, 0, 1000);
+        }
+        if (spec.kind == "CanonCard") {
+            if (auto ball = node.Find("canonBall")) {
+                auto entry = _units.byName.find(ball->String(false));
+                if (entry == _units.byName.end() || entry->second.kind != UnitTemplateKind::CanonBall)
+                    ball->Fail("the name of a cannon ball of units.json");
+                spec.canonBall = entry->second.tmpl;
+            } else {
+                spec.canonBall = _units.canonBall;
+            }
+            if (!spec.canonBall) node.Fail("a \"canonBall\" (units.json names no cannon ball role)");
+        }
+        if (spec.kind == "FreezeUnitCard") spec.freezeAll = node.BoolOr("freezeAll", true);
+        _templates.emplace(spec.name, std::move(spec));
+    }
+
+    game::Card ReadCard(const Node& node, const game::CardDataList& list) {
+        node.OnlyMembers({"name", "type", "cardExplanation", "cardSprite", "template", "constraint"}, "a card");
+        game::Card card;
+        const Node name = node["name"];
+        card.name = name.String(false);
+        if (card.name.find(game::DeckManager::kSeparator) != std::string::npos)
+            name.Fail("a card name without ':' (the saved deck separates names with it)");
+        card.type = *game::CardTypeFromName(node["type"].OneOf({"Unit", "Spell", "Utility"}));
+        card.cardSprite = node.StringOr("cardSprite", "");
+
+        const Node templateName = node["template"];
+        auto found = _templates.find(templateName.String(false));
+        if (found == _templates.end()) templateName.Fail("the name of a template of this file");
+        const TemplateSpec& spec = found->second;
+
+        // The shop's wording follows the card in battle unless the entry says otherwise.
+        card.cardExplanation = node.StringOr("cardExplanation", spec.cardExplanation);
+        const game::CardConstraint c = node.Has("constraint") ? ReadConstraint(node["constraint"]) : spec.constraint;
+        card.evenOnly = c.evenOnly;
+        card.oddOnly = c.oddOnly;
+        card.maxValue = c.maxValue;
+        card.minValue = c.minValue;
+        card.onlyValue = c.onlyValue;
+        card.cardTemplate = MakeTemplate(spec, list.GetCardFrontFromType(card.type));
+        return card;
+    }
+
+    std::shared_ptr<const engine::Template> MakeTemplate(const TemplateSpec& spec, const std::string& front) {
+        // One template per template name and front picture: cards sharing both share the template.
+        const std::string key = spec.name + '\n' + front;
+        if (auto made = _made.find(key); made != _made.end()) return made->second;
+        auto tmpl = std::make_shared<const engine::Template>(
+            engine::Template{spec.name, [spec, look = _look, front, controller = _controller](GameObject& root) {
+                                 BuildCard(root, spec, look, front, controller);
+                             }});
+        _made.emplace(key, tmpl);
+        return tmpl;
+    }
+
+    static void OnlyMembers(const Node& node, const std::vector<std::string_view>& known, const std::string& what) {
+        for (const auto& [key, member] : node.Members()) {
+            if (std::find(known.begin(), known.end(), key) != known.end()) continue;
+            std::string list;
+            for (std::string_view k : known) list += (list.empty() ? "" : ", ") + std::string(k);
+            member.Fail(fmt::format("a member of {} ({}); \"{}\" is not one", what, list, key));
+        }
+    }
+
+    const UnitTemplates& _units;
+    const AnimatorControllerLoader::Controllers& _animators;
+    std::shared_ptr<const engine::AnimatorController> _controller;
+    CardLook _look;
+    std::map<std::string, TemplateSpec, std::less<>> _templates;
+    std::map<std::string, std::shared_ptr<const engine::Template>> _made;
+};
+
+}  // namespace
+
+game::CardDataList LoadCards(const Node& root, const UnitTemplates& units,
+                             const AnimatorControllerLoader::Controllers& animators) {
+    return Reader(units, animators).Read(root);
+}
+
+game::CardDataList LoadCards(const std::filesystem::path& folder, const UnitTemplates& units) {
+    const auto animators = AnimatorControllerLoader::LoadFile(folder / "animators.json");
+    return LoadCards(Node::LoadFile(folder / "cards.json"), units, animators);
+}
+
+CardsLayout LoadCardsLayout(const Node& root) {
+    root.OnlyMembers({"description", "spots", "spotSize", "labelOffset", "background", "cardSpawnPoint"},
+                     "a card layout");
+    CardsLayout layout;
+    for (const Node& node : root["spots"].Items(4)) {
+        node.OnlyMembers({"position", "left", "randomRotationRange"}, "a card spot");
+        CardSpotLayout spot;
+        spot.position = ReadPoint(node["position"]);
+        spot.left = node["left"].Bool();
+        spot.randomRotationRange = node.FloatOr("randomRotationRange", spot.randomRotationRange, 0, 180);
+        layout.spots.push_back(spot);
+    }
+    if (auto size = root.Find("spotSize")) layout.spotSize = ReadPair(*size, 0.01f, kMaxExtent);
+    if (auto offset = root.Find("labelOffset")) layout.labelOffset = ReadPair(*offset, -kMaxExtent, kMaxExtent);
+    if (auto cardSpawnPoint = root.Find("cardSpawnPoint")) layout.cardSpawnPoint = ReadPoint(*cardSpawnPoint);
+
+    const Node background = root["background"];
+    background.OnlyMembers({"position", "size"}, "the background behind the spots");
+    layout.backgroundPosition = ReadPoint(background["position"]);
+    layout.backgroundSize = ReadPair(background["size"], 0.01f, kMaxExtent);
+    // The camera looks along +z: a background nearer to it than a spot would take the pointer's
+    // rays before the spot does, and no card could be reached.
+    for (const CardSpotLayout& spot : layout.spots)
+        if (layout.backgroundPosition.z <= spot.position.z)
+            background["position"].Fail(fmt::format(
+                "a background behind every spot: a z greater than each spot's (a spot stands at z {})", spot.position.z));
+    return layout;
+}
+
+}  // namespace content

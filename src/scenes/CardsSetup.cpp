@@ -1,0 +1,95 @@
+#include "scenes/CardsSetup.h"
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/ui/Text.h"
+#include "game/cards/PointerOverEvents.h"
+#include "game/cards/TouchManager.h"
+#include "game/cards/WorlCardSpotController.h"
+#include "game/cards/WorldCardBackgroundController.h"
+#include "game/flow/GameManager.h"
+
+namespace scenes {
+
+namespace {
+
+using engine::GameObject;
+using engine::Ref;
+using engine::Vector3;
+
+/// A flat collider facing the camera, `size` wide and high.
+void AddFlatCollider(GameObject& object, engine::Vector2 size) {
+    auto& collider = object.AddComponent<engine::BoxCollider>();
+    collider.size = {size.x, size.y, 0.0f};
+}
+
+game::WorlCardSpotController& AddSpot(engine::Scene& scene, int index, const content::CardSpotLayout& spot,
+                                      const content::CardsLayout& layout) {
+    GameObject& object = scene.CreateObject("CardSpot" + std::to_string(index));
+    object.transform().SetPosition(spot.position);
+    object.layer = game::TouchManager::kCardSpotLayer;
+    AddFlatCollider(object, layout.spotSize);
+
+    auto& controller = object.AddComponent<game::WorlCardSpotController>();
+    controller.left = spot.left;
+    controller.randomRotationRange = spot.randomRotationRange;
+    // The card rests just in front of its spot.
+    GameObject& cardPos = scene.CreateObject("cardPos", &object.transform());
+    cardPos.transform().localPosition = {0.0f, 0.0f, -0.1f};
+    controller.cardPos = cardPos;
+    controller.spawnPos = scene.CreateObject("spawnPos", &object.transform());
+
+    GameObject& label = scene.CreateObject("ConstraintText", &object.transform());
+    label.transform().localPosition = {layout.labelOffset.x, layout.labelOffset.y, -0.1f};
+    controller.constraintText = label.AddComponent<engine::Text>();
+    label.SetActive(false);  // until a card with a constraint lies here
+
+    auto& pointer = object.AddComponent<game::PointerOverEvents>();
+    Ref<game::WorlCardSpotController> bound(controller);
+    pointer.OnEnter.Bind([bound] {
+        if (bound) bound->OnStartOver();
+    });
+    pointer.OnExit.Bind([bound] {
+        if (bound) bound->OnEndOver();
+    });
+    return controller;
+}
+
+void AddBackground(engine::Scene& scene, const content::CardsLayout& layout) {
+    // On the default layer: a tap on it is no tap on a card.
+    GameObject& object = scene.CreateObject("CardsBackground");
+    object.transform().SetPosition(layout.backgroundPosition);
+    AddFlatCollider(object, layout.backgroundSize);
+    auto& background = object.AddComponent<game::WorldCardBackgroundController>();
+    Ref<game::WorldCardBackgroundController> bound(background);
+    object.AddComponent<game::PointerOverEvents>().OnEnter.Bind([bound] {
+        if (bound) bound->OnOverStart();
+    });
+}
+
+}  // namespace
+
+game::DeckManager& AddCards(engine::Scene& scene, const content::GameContent& content) {
+    const content::CardsLayout& layout = *content.cardLayout;
+
+    // Every game-wide manager of the world holds the catalogue: the one that survives from an
+    // earlier load and the fresh one of this load (which gives way to it).
+    for (game::GameManager* gm : scene.world().FindAll<game::GameManager>()) gm->_cardData = content.cards;
+
+    // Turned as the battlefield's world object is, so that a card's local x-z plane (where it
+    // lies) is the world's x-y plane and its turn about local y tilts it on the screen.
+    GameObject& spawnPoint = scene.CreateObject("cardSpawnPoint");
+    spawnPoint.transform().SetPosition(layout.cardSpawnPoint);
+    spawnPoint.transform().SetLocalEulerAngles({-90.0f, 0.0f, 0.0f});
+
+    AddBackground(scene, layout);
+    auto& deck = scene.CreateObject("DeckManager").AddComponent<game::DeckManager>();
+    deck.cardSpawnPoint = spawnPoint;
+    for (size_t i = 0; i < layout.spots.size(); ++i)
+        deck.worldCardPosition.emplace_back(AddSpot(scene, static_cast<int>(i), layout.spots[i], layout));
+    return deck;
+}
+
+}  // namespace scenes
