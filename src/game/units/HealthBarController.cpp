@@ -41,14 +41,16 @@ bool LookRotation(Vector3 forward, Vector3 up, Quaternion& out) {
 }
 
 // The main camera, looked up once per frame: every bar of the battle asks for it, and the lookup
-// walks the whole world. A camera that goes away meanwhile reads as none through the Ref.
+// walks the whole world. A camera that goes away within the frame is looked up again.
 const engine::Camera* MainCameraThisFrame() {
     static engine::Ref<engine::Camera> camera;
+    static bool found = false;
     static std::int64_t frame = -1;
     static const engine::Engine* engineOfFrame = nullptr;
     const engine::Engine& current = engine::Engine::Current();
-    if (frame != engine::Time::frameCount() || engineOfFrame != &current) {
+    if (frame != engine::Time::frameCount() || engineOfFrame != &current || (found && !camera)) {
         camera = engine::Camera::main();
+        found = camera.alive();
         frame = engine::Time::frameCount();
         engineOfFrame = &current;
     }
