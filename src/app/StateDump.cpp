@@ -13,7 +13,9 @@ const std::vector<DumpSection>& DumpSections() {
         std::vector<DumpSection> list;
         AddFlowSections(list);
         AddUnitsSections(list);
+        AddDiceSections(list);
         AddTouchSections(list);
+        AddScreensSections(list);
         return list;
     }();
     return sections;

@@ -35,6 +35,8 @@ double Readable(float value);
 // The sections of each subsystem (one function per file in src/app/dump/).
 void AddFlowSections(std::vector<DumpSection>& sections);
 void AddUnitsSections(std::vector<DumpSection>& sections);
+void AddDiceSections(std::vector<DumpSection>& sections);
 void AddTouchSections(std::vector<DumpSection>& sections);
+void AddScreensSections(std::vector<DumpSection>& sections);
 
 }  // namespace app

@@ -46,6 +46,7 @@ const ScriptCommands& ScriptCommands::Standard() {
         AddUnitsCommands(c);
         AddScreenshotCommands(c);
         AddCardsCommands(c);
+        AddUiCommands(c);
         return c;
     }();
     return commands;

@@ -87,6 +87,7 @@ void AddBaseCommands(ScriptCommands& commands);
 void AddUnitsCommands(ScriptCommands& commands);
 void AddScreenshotCommands(ScriptCommands& commands);
 void AddCardsCommands(ScriptCommands& commands);
+void AddUiCommands(ScriptCommands& commands);
 
 // Argument helpers shared by the commands.
 std::optional<double> ParseNumber(const std::string& text);

@@ -1,0 +1,11 @@
+#include "game/flow/MenuSceneManager.h"
+
+#include "engine/core/Scene.h"
+
+namespace game {
+
+void MenuSceneManager::OnStart() {
+    if (ignoreMenu) engine::LoadScene(kLevelSceneName);
+}
+
+}  // namespace game

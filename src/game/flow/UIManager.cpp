@@ -1,0 +1,138 @@
+#include "game/flow/UIManager.h"
+
+#include <limits>
+
+#include <fmt/format.h>
+
+#include "engine/core/Scene.h"
+#include "engine/prefs/Prefs.h"
+#include "engine/services/Haptics.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/cards/DeckManager.h"
+#include "game/economy/CurrencyMethods.h"
+#include "game/flow/GameManager.h"
+#include "game/flow/MainSceneManager.h"
+#include "game/flow/SaveUtils.h"
+#include "game/menu/TimelineManager.h"
+#include "game/units/UnitsManager.h"
+
+namespace game {
+
+using engine::HapticPreset;
+
+GameManager* UIManager::gameManager() {
+    if (!_gameManager.alive()) _gameManager = GameManager::Instance();
+    return _gameManager.get();
+}
+
+void UIManager::SetShown(const engine::Ref<engine::GameObject>& screen, bool shown) {
+    if (screen) screen->SetActive(shown);
+}
+
+void UIManager::Init() {
+    MainSceneManager* root = mainSceneManager();
+    if (!root) return;
+    // The root holds this manager for the whole scene load, so the listeners go with it.
+    engine::Ref<UIManager> self(this);
+    root->OnSuccess.AddListener([self] {
+        if (self) self->OnSuccessCallback();
+    });
+    root->OnGameOver.AddListener([self] {
+        if (self) self->OnGameOverCallback();
+    });
+}
+
+void UIManager::OnSuccessCallback() {
+    _battleEnded = true;
+    SetShown(GameUI, false);
+    SetShown(SuccesUI, true);
+    MainSceneManager* root = mainSceneManager();
+    if (textCoinsCollectedWin && root) textCoinsCollectedWin->text = WinCoinsText(root->coinsCollectedInGame);
+}
+
+void UIManager::OnGameOverCallback() {
+    _battleEnded = true;
+    MainSceneManager* root = mainSceneManager();
+    if (textCoinsCollectedLose && root) textCoinsCollectedLose->text = LoseCoinsText(root->coinsCollectedInGame);
+    if (fillImageProgressBar) {
+        TimelineManager* timeline = TimelineManager::Instance();
+        if (timeline && timeline->fillImage) fillImageProgressBar->SetFillAmount(timeline->fillImage->fillAmount());
+    }
+    if (completionRateText) {
+        UnitsManager* units = UnitsManager::Instance();
+        if (units && units->waveSettings)
+            completionRateText->text = CompletionRateText(units->waveSettings->GetBattleCompletionRate());
+    }
+    SetShown(GameUI, false);
+    SetShown(GameOverUI, true);
+}
+
+void UIManager::OnStartButtonClicked() { SetShown(GameUI, true); }
+
+void UIManager::OnPlayButtonClicked() {
+    if (_battleEnded) {
+        engine::LoadScene(kBattleSceneName);
+        return;
+    }
+    OnStartButtonClicked();
+    SetShown(MenuUI, false);
+    if (MainSceneManager* root = mainSceneManager()) root->StartBattle();
+}
+
+void UIManager::OnMenuButtonClicked() {
+    engine::Haptics::Play(HapticPreset::LightImpact);
+    SetShown(GameUI, false);
+    SetShown(SuccesUI, false);
+    SetShown(GameOverUI, false);
+    SetShown(MenuUI, true);
+}
+
+void UIManager::MoveCounter(int& current, int step, const char* key) {
+    // A damaged save can hold the extreme values; the counter stops there instead of wrapping.
+    constexpr int kMax = std::numeric_limits<int>::max();
+    constexpr int kMin = std::numeric_limits<int>::min();
+    if (step > 0) current = current > kMax - step ? kMax : current + step;
+    if (step < 0) current = current < kMin - step ? kMin : current + step;
+    engine::Prefs::SetInt(key, current);
+}
+
+void UIManager::OnNextLevelButtonClicked() {
+    GameManager* gm = gameManager();
+    if (!gm) return;
+    // No upper bound: the next load's start-up wraps the index once it reaches the catalogue's end.
+    MoveCounter(gm->_currentLevel, +1, SaveKeys::CurrentLevel);
+    MoveCounter(gm->levelToPlay, +1, SaveKeys::LevelToPlay);
+    engine::LoadScene(kBattleSceneName);
+}
+
+void UIManager::OnPreviousLevelButtonClicked() {
+    GameManager* gm = gameManager();
+    if (!gm || gm->levelToPlay < 1) return;  // the first level has no previous one
+    MoveCounter(gm->_currentLevel, -1, SaveKeys::CurrentLevel);
+    MoveCounter(gm->levelToPlay, -1, SaveKeys::LevelToPlay);
+    engine::LoadScene(kBattleSceneName);
+}
+
+void UIManager::OnRetryButtonClicked() {
+    // A player who has bought no card yet gets enough coins to try the shop before the retry.
+    const int coins = CurrencyMethods::GetValue(CurrencyType::Coins);
+    if (coins < kRetryCoinFloor) {
+        DeckManager* deck = DeckManager::Instance();
+        if (deck && deck->playerDeck.size() == 1) CurrencyMethods::Add(CurrencyType::Coins, kRetryCoinFloor - coins);
+    }
+    engine::Haptics::Play(HapticPreset::LightImpact);
+    engine::LoadScene(kBattleSceneName);
+}
+
+std::string UIManager::WinCoinsText(int coins) { return fmt::format("{}", coins); }
+
+std::string UIManager::LoseCoinsText(int coins) { return fmt::format("+{}", coins); }
+
+std::string UIManager::CompletionRateText(float rate) {
+    // Single precision and truncation on purpose: 0.999 shows 99, the whole percents reached.
+    const float percent = rate * 100.0f;
+    return fmt::format("{}% enemy killed", static_cast<int>(percent));
+}
+
+}  // namespace game

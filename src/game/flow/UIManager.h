@@ -1,0 +1,111 @@
+#pragma once
+// UIManager: the battle scene's four screens (menu, battle, success, game over) and the level
+// navigation of the end screens.
+//
+// It shows one screen at a time: the battle screen while a battle runs, an end screen once the
+// scene root has answered the battle's end, the menu otherwise. The end screens carry the battle's
+// results (the coins collected; on the game-over screen also the progress reached and the share of
+// the level's enemies that was killed). Next, previous and retry save the level counters (in
+// GameManager and in the save data together) and load the battle scene anew, because a new battle
+// always runs in a fresh load of the battle scene; the menu control stays in the same load.
+//
+// A screen or label the scene does not hold is skipped; every other step still runs.
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "game/flow/SceneContextManager.h"
+#include "game/flow/SingletonMono.h"
+
+namespace engine {
+class Button;
+class Image;
+class RectTransform;
+class Text;
+}  // namespace engine
+
+namespace game {
+
+class GameManager;
+
+class UIManager : public SingletonMono<UIManager> {
+public:
+    /// The scene that every level navigation loads.
+    static constexpr const char* kBattleSceneName = "MainCard";
+    /// Below this balance, a retry with the starting deck tops the coins up to it.
+    static constexpr int kRetryCoinFloor = 50;
+
+    // --- set by the scene -------------------------------------------------------------------
+    /// The battle, success, game-over and menu screens.
+    engine::Ref<engine::GameObject> GameUI;
+    engine::Ref<engine::GameObject> SuccesUI;
+    engine::Ref<engine::GameObject> GameOverUI;
+    engine::Ref<engine::GameObject> MenuUI;
+    /// The ten-warriors advert's button; the adverts hide it once used.
+    engine::Ref<engine::GameObject> TenWarriorsAdButton;
+    /// The battle screen's home control; hidden during an opening battle.
+    engine::Ref<engine::GameObject> homeButton;
+    /// The success screen's coin picture (where the double-coins flight starts), its collected-coins
+    /// text and its double-coins button.
+    engine::Ref<engine::RectTransform> coinImageWinScreen;
+    engine::Ref<engine::Text> textCoinsCollectedWin;
+    engine::Ref<engine::GameObject> collectX2CoinsButtonWinScreen;
+    /// The same three on the game-over screen.
+    engine::Ref<engine::RectTransform> coinImageLoseScreen;
+    engine::Ref<engine::Text> textCoinsCollectedLose;
+    engine::Ref<engine::GameObject> collectX2CoinsButtonLoseScreen;
+    /// The game-over screen's copy of the battle progress fill, and its completion rate.
+    engine::Ref<engine::Image> fillImageProgressBar;
+    engine::Ref<engine::Text> completionRateText;
+    /// The menu's play control; the menu tutorial switches its interactable flag.
+    engine::Ref<engine::Button> playButton;
+
+    // --- the scene root ---------------------------------------------------------------------
+    /// Subscribes the end answers to the scene root's OnSuccess and OnGameOver (once per scene
+    /// load, before the root subscribes its own, so the screens switch first).
+    void Init();
+    /// The success screen replaces the battle screen and shows the collected coins.
+    void OnSuccessCallback();
+    /// The game-over screen is filled (coins with "+", progress, rate) and replaces the battle screen.
+    void OnGameOverCallback();
+
+    // --- controls ---------------------------------------------------------------------------
+    /// Shows the battle screen, nothing else.
+    void OnStartButtonClicked();
+    /// Both level counters + 1, saved; the battle scene is loaded.
+    void OnNextLevelButtonClicked();
+    /// Both level counters - 1, saved, and the battle scene loaded; nothing at all at index 0.
+    void OnPreviousLevelButtonClicked();
+    /// The coin top-up of a starting deck, then the same level is loaded again.
+    void OnRetryButtonClicked();
+    /// The menu screen shows and the other three hide (also the scene root's battle stop).
+    void OnMenuButtonClicked();
+    /// The menu's play control: the battle screen replaces the menu and the scene root starts the
+    /// battle. Once a battle of this scene load has ended, nothing of it can start again, so the
+    /// control loads the battle scene anew instead of starting a battle that could never act.
+    void OnPlayButtonClicked();
+
+    // --- the end screens' texts ---------------------------------------------------------------
+    /// The success screen's coins: the number alone.
+    static std::string WinCoinsText(int coins);
+    /// The game-over screen's coins: "+" and the number.
+    static std::string LoseCoinsText(int coins);
+    /// The whole percent of a completion rate (0 to 1), truncated, followed by "% enemy killed".
+    static std::string CompletionRateText(float rate);
+
+    /// Whether a battle of this scene load has ended (an end answer has run).
+    bool battleEnded() const { return _battleEnded; }
+
+private:
+    GameManager* gameManager();
+    MainSceneManager* mainSceneManager() { return _mainSceneManager.Get(); }
+    /// `current` moved by `step` and saved under `key`, kept within the 32-bit range.
+    static void MoveCounter(int& current, int step, const char* key);
+    static void SetShown(const engine::Ref<engine::GameObject>& screen, bool shown);
+
+    engine::Ref<GameManager> _gameManager;
+    MainSceneManagerCache _mainSceneManager;
+    bool _battleEnded = false;
+};
+
+}  // namespace game

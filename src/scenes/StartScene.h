@@ -1,0 +1,25 @@
+#pragma once
+// The start scene: the first scene the application opens. It holds the game-wide GameManager, which
+// survives every later load, and the start scene's MenuSceneManager, which (authored to skip the
+// start scene) loads the scene "Level" on its first frame; "Level" is the battle scene. When it does
+// not skip, a title and a start control wait for the player (MenuUIManager).
+#include "content/GameContent.h"
+#include "engine/core/Scene.h"
+
+namespace game {
+class GameManager;
+}
+
+namespace scenes {
+
+/// The start scene's name, and the name under which the start scene reaches the battle scene.
+inline constexpr const char* kStartScene = "Start";
+inline constexpr const char* kLevelScene = "Level";
+
+/// Builds the start scene; `ignoreMenu` skips it at once (the battle scene has its own menu).
+void BuildStartScene(engine::Scene& scene, const content::GameContent& content, bool ignoreMenu = true);
+
+/// The game-wide manager with its authored data: the level catalogue and the currencies' icons.
+game::GameManager& AddGameManager(engine::Scene& scene, const content::GameContent& content);
+
+}  // namespace scenes

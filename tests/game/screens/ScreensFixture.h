@@ -1,0 +1,96 @@
+#pragma once
+// A battle scene with the real screens and only what they talk to: the game-wide manager with a
+// catalogue, the scene root, a units manager holding three waves (no bases, no units), and a deck.
+// The screens are initialised before the scene root's own start-up, as the start-up order does,
+// and again after every reload. Controls are clicked by name, at their place on the screen,
+// through the engine's pointer events.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "content/GameContent.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "game/cards/CardController.h"
+#include "game/cards/DeckManager.h"
+#include "game/economy/CurrencyMethods.h"
+#include "game/flow/GameManager.h"
+#include "game/flow/MainSceneManager.h"
+#include "game/flow/UIManager.h"
+#include "game/units/UnitsManager.h"
+#include "scenes/ScreensSetup.h"
+
+namespace screens_fixture {
+
+/// Initialises the scene's screens on its first frame; created before the scene root, so the
+/// screens subscribe to the end events first.
+class InitScreens : public engine::Component {
+public:
+    void OnStart() override {
+        if (auto* ui = game::UIManager::TryInstance()) ui->Init();
+    }
+};
+
+/// Three waves of two, four and one steps.
+inline std::shared_ptr<game::EmenyWaveSettings> ThreeWaves() {
+    auto waves = std::make_shared<game::EmenyWaveSettings>();
+    for (int steps : {2, 4, 1}) waves->enemyWaves.push_back({std::vector<game::EnemySpawn>(static_cast<size_t>(steps)), 0});
+    return waves;
+}
+
+class ScreensFixture : public ::testing::Test {
+protected:
+    /// Loads the battle scene of a catalogue of `levels` levels with a deck of `deckSize` cards.
+    void Build(int levels = 10, int deckSize = 1) {
+        e.log().echoErrors = false;
+        auto catalog = std::make_shared<game::LevelDataList>();
+        catalog->listLevels.resize(static_cast<size_t>(levels));
+        e.scenes().Register("MainCard", [this, catalog, deckSize](engine::Scene& scene) {
+            if (!game::GameManager::TryInstance())
+                scene.CreateObject("GameManager").AddComponent<game::GameManager>()._LevelManager = catalog;
+            scene.CreateObject("InitScreens").AddComponent<InitScreens>();
+            scene.CreateObject("MainSceneManager").AddComponent<game::MainSceneManager>();
+            scene.CreateObject("UnitsManager").AddComponent<game::UnitsManager>().waveSettings = ThreeWaves();
+            auto& deck = scene.CreateObject("DeckManager").AddComponent<game::DeckManager>();
+            for (int i = 0; i < deckSize; ++i)
+                deck.playerDeck.emplace_back(&scene.CreateObject("Card").AddComponent<game::CardController>());
+            scenes::AddScreens(scene, content);
+        });
+        e.scenes().LoadNow("MainCard");
+        e.Step();
+    }
+
+    game::UIManager& ui() { return *game::UIManager::TryInstance(); }
+    game::MainSceneManager& root() {
+        return *dynamic_cast<game::MainSceneManager*>(game::SceneContextManager::TryInstance());
+    }
+    game::UnitsManager& units() { return *game::UnitsManager::TryInstance(); }
+    int Coins() { return game::CurrencyMethods::GetValue(game::CurrencyType::Coins); }
+    int Loads() { return e.scenes().loadCount(); }
+
+    /// The shown button of that name, or nullptr.
+    engine::Button* ShownButton(const std::string& name) {
+        for (engine::Button* b : e.world().FindAll<engine::Button>())
+            if (b->gameObject().name == name && b->isActiveAndEnabled()) return b;
+        return nullptr;
+    }
+    /// Presses and releases at the button's centre and runs the frame that delivers it.
+    void Click(const std::string& name) {
+        engine::Button* button = ShownButton(name);
+        ASSERT_NE(button, nullptr) << name << " is not shown";
+        engine::Vector2 at = button->gameObject().GetComponent<engine::RectTransform>()->screenRect().center();
+        e.input().QueuePointerDown(at.x, at.y);
+        e.input().QueuePointerUp(at.x, at.y);
+        e.Step();
+    }
+    bool Shown(const engine::Ref<engine::GameObject>& screen) { return screen && screen->activeInHierarchy(); }
+
+    engine::Engine e;
+    content::GameContent content;
+};
+
+}  // namespace screens_fixture
