@@ -50,13 +50,21 @@ void ReadCoinCounter(const Node& node, BattlefieldLayout& layout) {
 }  // namespace
 
 BattlefieldLayout LoadBattlefield(const Node& root) {
-    root.OnlyMembers({"walkable", "navigation", "coinCounter", "coin"}, "a battlefield file");
+    root.OnlyMembers({"walkable", "navigation", "coinCounter", "coin", "camera"}, "a battlefield file");
     BattlefieldLayout layout;
     ReadNavigation(root, layout.navigation);
     ReadCoinCounter(root["coinCounter"], layout);
     if (auto coin = root.Find("coin")) {
         coin->OnlyMembers({"color"}, "the world coin");
         layout.coinColor = ReadColor((*coin)["color"]);
+    }
+    if (auto camera = root.Find("camera")) {
+        camera->OnlyMembers({"position", "orthographicSize"}, "the camera");
+        std::vector<Node> p = (*camera)["position"].Items(3);
+        if (p.size() != 3) (*camera)["position"].Fail("three numbers [x, y, z]");
+        layout.cameraPosition = {p[0].Float(-kMaxExtent, kMaxExtent), p[1].Float(-kMaxExtent, kMaxExtent),
+                                 p[2].Float(-kMaxExtent, -0.5f)};
+        layout.cameraOrthographicSize = (*camera)["orthographicSize"].Float(1, kMaxExtent);
     }
     return layout;
 }

@@ -6,7 +6,8 @@
 //    "navigation": {"cellSize": 2, "separationStrength": 0.8, "separationPasses": 4, "sidestep": 0.5},
 //    "coinCounter": {"anchor": [1, 1], "pivot": [1, 1], "position": [-20, -20], "size": [200, 64],
 //                    "fontSize": 40, "iconSize": [56, 56]},
-//    "coin": {"color": [1, 0.84, 0.1, 1]}}
+//    "coin": {"color": [1, 0.84, 0.1, 1]},
+//    "camera": {"position": [0, 3.5, -20], "orthographicSize": 29}}
 //
 // Refused with a ContentError naming the file, the JSON path and the reason: a missing or mistyped
 // value, a walkable rectangle or grid the navigation cannot use, a counter outside its anchors'
@@ -27,6 +28,10 @@ struct BattlefieldLayout {
     engine::Vector2 coinIconSize{56, 56};
     /// The look of a world coin in flight.
     engine::Color coinColor{1.0f, 0.84f, 0.1f, 1.0f};
+    /// The main camera: an orthographic view straight down the z axis onto the battlefield, with
+    /// half the view's height in world units.
+    engine::Vector3 cameraPosition{0, 3.5f, -20};
+    float cameraOrthographicSize = 29;
 };
 
 BattlefieldLayout LoadBattlefield(const Node& root);

@@ -5,6 +5,8 @@
 #include "game/flow/GameManager.h"
 #include "game/flow/MainSceneManager.h"
 #include "game/flow/Timer.h"
+#include "engine/render/Camera.h"
+#include "scenes/DiceSetup.h"
 #include "scenes/UnitsSetup.h"
 
 namespace scenes {
@@ -16,6 +18,17 @@ void AddGameManager(engine::Scene& scene, const content::GameContent& content) {
     gm._LevelManager = content.levels;
     gm.CurrenciesData[game::CurrencyType::Coins] = {"coin"};
     gm.CurrenciesData[game::CurrencyType::Gems] = {"gem"};
+    gm._diceData = content.dice->catalog;
+}
+
+/// The battle's camera, looking down the z axis at the battlefield's plane.
+void AddMainCamera(engine::Scene& scene, const content::BattlefieldLayout& layout) {
+    auto& object = scene.CreateObject("Main Camera");
+    object.transform().SetPosition(layout.cameraPosition);
+    auto& camera = object.AddComponent<engine::Camera>();
+    camera.isMain = true;
+    camera.orthographic = true;
+    camera.SetOrthographicSize(layout.cameraOrthographicSize);
 }
 
 }  // namespace
@@ -23,11 +36,13 @@ void AddGameManager(engine::Scene& scene, const content::GameContent& content) {
 void BuildBattleScene(engine::Scene& scene, const content::GameContent& content) {
     // Listed in the order their components are created, which is the order they update in.
     AddGameManager(scene, content);
-    scene.CreateObject("MainSceneManager").AddComponent<game::MainSceneManager>();
+    AddMainCamera(scene, *content.battlefield);
+    auto& root = scene.CreateObject("MainSceneManager").AddComponent<game::MainSceneManager>();
     scene.CreateObject("Timer").AddComponent<game::Timer>();
     scene.CreateObject("CurrenciesManager").AddComponent<game::CurrenciesManager>();
     scene.CreateObject("TouchManager").AddComponent<game::TouchManager>();
     AddUnits(scene, content);
+    root._ressourceManager = &AddDice(scene, content);
 }
 
 }  // namespace scenes

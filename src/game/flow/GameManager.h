@@ -14,6 +14,7 @@
 namespace game {
 
 class CardDataList;
+class DiceDataList;
 class EmenyWaveSettings;
 
 class GameManager : public SingletonMono<GameManager> {
@@ -25,6 +26,8 @@ public:
     float totalPlayTime = 0.0f;
     /// The wave data of the battle being played; the coin flight reads its coin boost.
     std::shared_ptr<EmenyWaveSettings> _waveDate;
+    /// The die kinds by face count.
+    std::shared_ptr<const DiceDataList> _diceData;
     /// The card catalogue, whose templates the deck copies.
     std::shared_ptr<const CardDataList> _cardData;
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/services/Haptics.h"
+#include "game/dice/RessourceManager.h"
 #include "game/economy/CurrencyMethods.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/SaveUtils.h"
@@ -51,11 +52,13 @@ void MainSceneManager::ShowTutorialHand() {
 }
 
 void MainSceneManager::StartBattle() {
+    if (_ressourceManager) _ressourceManager->InitDice();  // the bar shows and starts recharging
     if (_unitsManager) _unitsManager->StartBattle();  // the wave data is reset and the waves begin
     engine::Haptics::Play(HapticPreset::LightImpact);
 }
 
 void MainSceneManager::StopBattle() {
+    if (_ressourceManager) _ressourceManager->HideDice();
     if (_unitsManager) _unitsManager->StopBattle();  // every unit and both bases die, the waves stop
 }
 

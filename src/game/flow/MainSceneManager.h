@@ -11,12 +11,15 @@
 
 namespace game {
 
+class RessourceManager;
 class UnitsManager;
 
 class MainSceneManager : public SceneContextManager {
 public:
     /// Units, bases and waves.
     engine::Ref<UnitsManager> _unitsManager;
+    /// The dice bar.
+    engine::Ref<RessourceManager> _ressourceManager;
     /// Coins that reached the coin counter during this battle; a new battle is a new scene load.
     int coinsCollectedInGame = 0;
     /// Raised when the enemy base has fallen.
