@@ -10,8 +10,10 @@
 //   the draw pile (deckRemaining), a spot (its linkedCard, exit included) or the used pile
 //   (cardUsed). A card drawn while no spot is free stays in the draw pile.
 // - A saved deck with empty pieces or names the catalogue does not hold loads every card it can and
-//   logs each piece it skips; it never crashes and is never rewritten on reading. A saved deck none
-//   of whose pieces names a card plays with the catalogue's first card (in memory only).
+//   logs each piece it skips; it never crashes and reading never rewrites it. A saved deck none of
+//   whose pieces names a card plays with the catalogue's first card (in memory only). Only a value
+//   that is not text at all (it cannot name cards) gives way, like an absent one, to the saved
+//   first-time deck.
 // - A battle stop stops the dealing and takes the cards off the spots, so the next battle of the
 //   same scene starts from a clean field.
 // - All random choices go through engine::Random.
