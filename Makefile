@@ -11,8 +11,12 @@ build-release: deps
 	@cmake --preset release >/dev/null
 	@cmake --build --preset release -j $(JOBS)
 
+# Opens the window; where there is no display, plays the current level headless with the bot and
+# keeps a screenshot of its end.
 play: build-release
-	./build/release/src/app/dicesiege $(ARGS)
+	@if [ -n "$$DISPLAY$$WAYLAND_DISPLAY" ]; then ./build/release/src/app/dicesiege $(ARGS); else \
+	  echo "make play: no display here, so the bot plays the current level headless (screenshot: build/play-end.png)"; \
+	  ./build/release/src/app/dicesiege --headless --autoplay --screenshot build/play-end.png $(ARGS); fi
 
 test: deps
 	cmake --preset dev >/dev/null

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <map>
 #include <string>
 #include <unordered_map>
@@ -24,6 +25,14 @@ constexpr int kMaxTextPixels = 400;
 constexpr std::uint64_t kTextIdleFrames = 120;
 constexpr size_t kMaxCachedTexts = 2048;
 constexpr int kFontCheckSize = 16;
+
+constexpr const char* kNoDisplay =
+    "there is no display to open the game window on: set DISPLAY (or run it under xvfb-run), or run with --headless";
+
+bool Set(const char* variable) {
+    const char* value = std::getenv(variable);
+    return value && *value;
+}
 
 Uint8 Byte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v > 0 ? v : 0.0f, 0.0f, 1.0f) * 255.0f)); }
 SDL_Color ToSdl(Color c) { return {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)}; }
@@ -174,6 +183,9 @@ PixelImage SdlPainter::ReadPixels() {
 
 void SdlPainter::EndFrame() {
     Impl& impl = *_impl;
+    // SDL queues drawing until it must draw; an offscreen frame is never presented, so it is
+    // drawn here (after a window's present this has nothing left to do).
+    SDL_RenderFlush(impl.renderer);
     ++impl.frame;
     const bool full = impl.texts.size() > kMaxCachedTexts;
     for (auto it = impl.texts.begin(); it != impl.texts.end();) {
@@ -187,15 +199,23 @@ void SdlPainter::EndFrame() {
     }
 }
 
-SdlLibraries::SdlLibraries(bool video) : _video(video) {
+SdlLibraries::SdlLibraries(bool video, bool needsDisplay) : _video(video) {
     if (video) {
+        // SDL would fall back to drivers that draw nowhere, and a window nobody sees would run
+        // until killed; without a display, and unless SDL_VIDEODRIVER names a driver outright,
+        // there is no window.
+        const bool chosen = Set("SDL_VIDEODRIVER");
+        if (needsDisplay && !chosen && !Set("DISPLAY") && !Set("WAYLAND_DISPLAY")) throw RenderError(kNoDisplay);
         // One finger: touches are read as touches, never again as a mouse.
         SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
         SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
-            throw RenderError(fmt::format(
-                "cannot open the game window: {} (there is no display here: set DISPLAY, or run with --headless)",
-                SDL_GetError()));
+            throw RenderError(fmt::format("cannot open the game window: {} ({})", SDL_GetError(), kNoDisplay));
+        const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+        if (needsDisplay && !chosen && (driver == "offscreen" || driver == "dummy")) {
+            SDL_QuitSubSystem(SDL_INIT_VIDEO);
+            throw RenderError(kNoDisplay);
+        }
     }
     if (TTF_Init() != 0) {
         std::string why = TTF_GetError();

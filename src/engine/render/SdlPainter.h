@@ -25,7 +25,7 @@ public:
     void Clear(Color background);
     void Draw(const DrawList& list);
     PixelImage ReadPixels();
-    /// Forgets the texts that were not drawn for a while.
+    /// Finishes drawing the frame and forgets the texts that were not drawn for a while.
     void EndFrame();
 
 private:
@@ -34,10 +34,11 @@ private:
 };
 
 /// Keeps SDL's parts the renderer uses started while it lives (counted, so backends can overlap):
-/// text always, video only for a window. Throws RenderError when one cannot start.
+/// text always, video only for a window. A window that `needsDisplay` refuses SDL's drivers that
+/// show nothing, unless SDL_VIDEODRIVER asks for one. Throws RenderError when a part cannot start.
 class SdlLibraries {
 public:
-    explicit SdlLibraries(bool video);
+    explicit SdlLibraries(bool video, bool needsDisplay = true);
     ~SdlLibraries();
     SdlLibraries(const SdlLibraries&) = delete;
     SdlLibraries& operator=(const SdlLibraries&) = delete;

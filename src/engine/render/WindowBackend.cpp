@@ -12,7 +12,8 @@
 namespace engine {
 
 struct WindowBackend::Impl {
-    SdlLibraries libraries{true};
+    explicit Impl(bool needsDisplay) : libraries(true, needsDisplay) {}
+    SdlLibraries libraries;
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
     std::unique_ptr<SdlPainter> painter;
@@ -25,7 +26,7 @@ struct WindowBackend::Impl {
     }
 };
 
-WindowBackend::WindowBackend(const WindowSettings& settings) : _impl(std::make_unique<Impl>()) {
+WindowBackend::WindowBackend(const WindowSettings& settings) : _impl(std::make_unique<Impl>(!settings.hidden)) {
     // The font is looked up first: without it there is nothing worth opening a window for.
     const std::filesystem::path font = FindFontFile();
     const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (settings.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN);

@@ -16,7 +16,8 @@ struct WindowSettings {
     std::string title = "Dice Siege";
     PixelSize size{540, 960};
     bool vsync = true;
-    /// A hidden window draws without showing (the benchmark of the accelerated renderer).
+    /// A hidden window draws without showing (the benchmark of the accelerated renderer); it may
+    /// then also use SDL's drivers that need no display.
     bool hidden = false;
 };
 

@@ -16,6 +16,8 @@ struct SizeCase {
     PixelSize kept;
 };
 
+void PrintTo(const SizeCase& c, std::ostream* os) { *os << c.name; }
+
 class ScreenSizeTable : public ::testing::TestWithParam<SizeCase> {};
 
 TEST_P(ScreenSizeTable, CamerasAndRootCanvasesFollow) {

@@ -23,6 +23,8 @@ struct ShapeCase {
     float tolerance;      // of the area: curves are cut into straight pieces
 };
 
+void PrintTo(const ShapeCase& c, std::ostream* os) { *os << c.name; }
+
 class ShapeTable : public ::testing::TestWithParam<ShapeCase> {};
 
 TEST_P(ShapeTable, ExtentAndArea) {
@@ -100,6 +102,8 @@ struct FillCase {
     float amount;
     float shown;  // fraction of the shape's area left
 };
+
+void PrintTo(const FillCase& c, std::ostream* os) { *os << c.name; }
 
 class FillTable : public ::testing::TestWithParam<FillCase> {};
 
