@@ -52,6 +52,7 @@ inline engine::EngineConfig Seeded(std::uint32_t seed) {
 class TouchBattle : public ::testing::Test {
 protected:
     explicit TouchBattle(std::uint32_t seed = 1) : e(Seeded(seed)) {}
+    ~TouchBattle() override = default;
 
     /// The camera sees the battlefield from y = -36 to y = 50 with the spots (y = -29) just above
     /// the dice bar.
@@ -74,13 +75,12 @@ protected:
             e.prefs().Set("amountDiceList_" + std::to_string(i), setup.faceCounts[i]);
         e.scenes().Register("Battle", [](engine::Scene& scene) { BuildScene(scene); });
         e.scenes().LoadNow("Battle");
-        e.Step();  // the scene root's first frame: both bases stand
-
         bar = game::RessourceManager::Instance();
         deck = game::DeckManager::Instance();
         touch = game::TouchManager::Instance();
         tutorial = game::TutorialController::Instance();
         units = game::UnitsManager::Instance();
+        Step();  // the scene root's first frame: both bases stand
         // What the scene root's battle start does, for whatever it does not do yet.
         if (bar->diceStatus().empty()) bar->InitDice();
         if (deck->playerDeck.empty()) deck->LoadDeck();
@@ -112,8 +112,15 @@ protected:
     }
 
     // --- time ---------------------------------------------------------------------------------
+    /// One frame; every frame of a test goes through here.
+    void Step() {
+        e.Step();
+        AfterFrame();
+    }
+    /// Called after every frame (checks that must hold all the time).
+    virtual void AfterFrame() {}
     void Frames(int n) {
-        for (int i = 0; i < n; ++i) e.Step();
+        for (int i = 0; i < n; ++i) Step();
     }
     void Seconds(float s) { Frames(static_cast<int>(std::lround(s * 60.0f))); }
     double Now() { return e.clock().time(); }
@@ -140,15 +147,15 @@ protected:
 
     void Down(Vector2 p) {
         e.input().QueuePointerDown(p.x, p.y);
-        e.Step();
+        Step();
     }
     void Up(Vector2 p) {
         e.input().QueuePointerUp(p.x, p.y);
-        e.Step();
+        Step();
     }
     void Move(Vector2 p) {
         e.input().QueuePointerMove(p.x, p.y);
-        e.Step();
+        Step();
     }
     /// Pressed and let go without moving: the die stays selected.
     void PressAndRelease(int die) {
@@ -169,7 +176,7 @@ protected:
 
     /// Makes die i ready with `value` (waiting for its roll first).
     void ReadyWith(int i, int value) {
-        for (int f = 0; f < 60 * 30 && !Die(i).ready; ++f) e.Step();
+        for (int f = 0; f < 60 * 30 && !Die(i).ready; ++f) Step();
         ASSERT_TRUE(Die(i).ready) << "die " << i << " never rolled";
         Die(i).value = value;
     }
