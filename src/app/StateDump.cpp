@@ -14,6 +14,7 @@ const std::vector<DumpSection>& DumpSections() {
         AddFlowSections(list);
         AddUnitsSections(list);
         AddDiceSections(list);
+        AddCardsSections(list);
         AddTouchSections(list);
         AddScreensSections(list);
         return list;

@@ -36,6 +36,7 @@ double Readable(float value);
 void AddFlowSections(std::vector<DumpSection>& sections);
 void AddUnitsSections(std::vector<DumpSection>& sections);
 void AddDiceSections(std::vector<DumpSection>& sections);
+void AddCardsSections(std::vector<DumpSection>& sections);
 void AddTouchSections(std::vector<DumpSection>& sections);
 void AddScreensSections(std::vector<DumpSection>& sections);
 

@@ -6,6 +6,7 @@
 #include "game/flow/MainSceneManager.h"
 #include "game/flow/Timer.h"
 #include "engine/render/Camera.h"
+#include "scenes/CardsSetup.h"
 #include "scenes/DiceSetup.h"
 #include "scenes/UnitsSetup.h"
 
@@ -43,6 +44,7 @@ void BuildBattleScene(engine::Scene& scene, const content::GameContent& content)
     scene.CreateObject("TouchManager").AddComponent<game::TouchManager>();
     AddUnits(scene, content);
     root._ressourceManager = &AddDice(scene, content);
+    root._deckManager = &AddCards(scene, content);
 }
 
 }  // namespace scenes

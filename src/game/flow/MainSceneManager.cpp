@@ -2,6 +2,11 @@
 
 #include "engine/core/Engine.h"
 #include "engine/services/Haptics.h"
+#include "game/cards/DeckManager.h"
+#include "game/cards/SpawnUnitCard.h"
+#include "game/cards/TutorialController.h"
+#include "game/dice/DiceController.h"
+#include "game/dice/WorldDieController.h"
 #include "game/dice/RessourceManager.h"
 #include "game/economy/CurrencyMethods.h"
 #include "game/flow/GameManager.h"
@@ -31,6 +36,7 @@ void MainSceneManager::Init() {
     gameManager();
     gameHasStarted = true;
     if (_unitsManager) _unitsManager->Init();  // both bases stand
+    if (_deckManager) _deckManager->LoadDeck();  // the saved deck, or the first-time deck saved
 
     // Each manager answers an end before the scene root does, because it subscribed first.
     OnSuccess.AddListener([this] { OnSuccessCallback(); });
@@ -40,26 +46,43 @@ void MainSceneManager::Init() {
 
     // Opening battle: no battle lost yet, so skip the menu and guide the first play.
     StartBattle();
+    engine::Ref<engine::GameObject> target = TutorialTargetCard();
     engine::Engine::Current()
         .tweens()
-        .DelayedCall(kTutorialHandDelay, [this] { ShowTutorialHand(); }, true)
+        .DelayedCall(kTutorialHandDelay, [this, target] { ShowTutorialHand(target.get()); }, true)
         .SetLink(gameObject());
 }
 
-void MainSceneManager::ShowTutorialHand() {
-    // The hand shows the first die's way to the deck's last spawn card; it needs the dice bar, the
-    // deck and the tutorial, which this scene does not hold yet.
+engine::Ref<engine::GameObject> MainSceneManager::TutorialTargetCard() const {
+    engine::Ref<engine::GameObject> target;
+    if (!_deckManager) return target;
+    for (const auto& card : _deckManager->playerDeck)
+        if (card && card->gameObject().GetComponent<SpawnUnitCard>()) target = &card->gameObject();
+    return target;
+}
+
+void MainSceneManager::ShowTutorialHand(engine::GameObject* card) {
+    TutorialController* tutorial = TutorialController::TryInstance();
+    if (!tutorial) return;  // a scene without the tutorial
+    if (auto* kill = tutorial->tutoBaseKill.get()) kill->SetActive(true);
+    engine::GameObject* die = nullptr;
+    if (_ressourceManager && !_ressourceManager->dices.empty() && _ressourceManager->dices[0] &&
+        _ressourceManager->dices[0]->worldDie)
+        die = &_ressourceManager->dices[0]->worldDie->gameObject();
+    tutorial->MoveHandDieToCard(die, card);
 }
 
 void MainSceneManager::StartBattle() {
     if (_ressourceManager) _ressourceManager->InitDice();  // the bar shows and starts recharging
     if (_unitsManager) _unitsManager->StartBattle();  // the wave data is reset and the waves begin
+    if (_deckManager) _deckManager->Init();            // the first cards are dealt
     engine::Haptics::Play(HapticPreset::LightImpact);
 }
 
 void MainSceneManager::StopBattle() {
     if (_ressourceManager) _ressourceManager->HideDice();
     if (_unitsManager) _unitsManager->StopBattle();  // every unit and both bases die, the waves stop
+    if (_deckManager) _deckManager->ResetDeck();      // the used pile returns to the draw pile
 }
 
 void MainSceneManager::OnSuccessCallback() {
@@ -78,6 +101,8 @@ void MainSceneManager::OnGameOverCallBack() {
     } else {
         ApplyCoinTopUp();
     }
+    if (auto* tutorial = TutorialController::TryInstance())
+        if (auto* kill = tutorial->tutoBaseKill.get()) kill->SetActive(false);
     SaveUtils::SetFirstTimePlaying(1);
     engine::Haptics::Play(HapticPreset::Failure);
 }

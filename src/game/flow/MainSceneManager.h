@@ -5,12 +5,14 @@
 //
 // A manager the scene does not hold is skipped by the start-up order and by battle start and stop,
 // so a scene can be built with only part of the game.
+#include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/event/InspectorEvent.h"
 #include "game/flow/SceneContextManager.h"
 
 namespace game {
 
+class DeckManager;
 class RessourceManager;
 class UnitsManager;
 
@@ -20,6 +22,8 @@ public:
     engine::Ref<UnitsManager> _unitsManager;
     /// The dice bar.
     engine::Ref<RessourceManager> _ressourceManager;
+    /// The deck: draw pile, the cards on the spots, the used pile.
+    engine::Ref<DeckManager> _deckManager;
     /// Coins that reached the coin counter during this battle; a new battle is a new scene load.
     int coinsCollectedInGame = 0;
     /// Raised when the enemy base has fallen.
@@ -41,7 +45,9 @@ public:
 private:
     void ClampLevelIndex();
     void Init();
-    void ShowTutorialHand();
+    /// The last spawn card of the deck, which the tutorial hand points at; none when there is none.
+    engine::Ref<engine::GameObject> TutorialTargetCard() const;
+    void ShowTutorialHand(engine::GameObject* card);
     /// Lifts a balance under 50 coins to exactly 50 while the menu tutorial is half done.
     static void ApplyCoinTopUp();
 };
