@@ -125,10 +125,11 @@ engine::Image& Bar(GameObject& parent, const std::string& name, const RectTransf
 /// The coin picture and the collected-coins text of an end screen, side by side around `anchor`.
 void CoinRow(GameObject& screen, Vector2 anchor, engine::Ref<engine::RectTransform>& picture,
              engine::Ref<engine::Text>& text) {
-    GameObject& coin = Element(screen, "CoinImage", At(anchor, {64, 64}, {-60, 0}));
+    GameObject& coin = Element(screen, "CoinImage", At(anchor, {64, 64}, {-50, 0}));
     AddImage(coin, kCoin, false).sprite = "coin";
     picture = coin.GetComponent<engine::RectTransform>();
-    text = Label(screen, "CoinsCollected", At(anchor, {160, 64}, {40, 0}, {0.5f, 0.5f}), "0", 48, kCoin);
+    // The number starts just right of the picture and grows rightward.
+    text = Label(screen, "CoinsCollected", At(anchor, {200, 64}, {-6, 0}, {0.0f, 0.5f}), "0", 48, kCoin);
     text->alignment = engine::Alignment::MiddleLeft;
 }
 
@@ -213,7 +214,7 @@ game::TimelineManager& AddTimeline(GameObject& battle, int waves) {
     row.anchorMin = {0.0f, 1.0f};
     row.anchorMax = {1.0f, 1.0f};
     row.pivot = {0.5f, 1.0f};
-    row.anchoredPosition = {0, -108};
+    row.anchoredPosition = {0, -140};  // under the enemy base, which stands at the top edge
     row.sizeDelta = {-80, 28};
     engine::Image& fill = Bar(battle, "ProgressBar", row);
 
@@ -266,8 +267,8 @@ void AddBattleScreen(GameObject& canvas, game::UIManager& ui, int waves, engine:
 
     // Clicks are bound by the adverts.
     ui.TenWarriorsAdButton =
-        MakeButton(battle, "TenWarriorsAdButton", At({1.0f, 1.0f}, {200, 56}, {-16, -150}, {1.0f, 1.0f}),
-                   "+10 WARRIORS", kAdvert, 24)
+        MakeButton(battle, "TenWarriorsAdButton", At({1.0f, 1.0f}, {230, 48}, {-16, -192}, {1.0f, 1.0f}),
+                   "+10 WARRIORS", kAdvert, 20)
             .gameObject();
     battle.SetActive(false);
 }
@@ -280,7 +281,7 @@ void AddSuccessScreen(GameObject& canvas, game::UIManager& ui) {
     ui.collectX2CoinsButtonWinScreen =
         MakeButton(success, "collectX2CoinsButtonWinScreen", At({0.5f, 0.52f}, {300, 72}), "x2 COINS", kAdvert, 32)
             .gameObject();
-    BindTo(MakeButton(success, "nextButton", At({0.5f, 0.37f}, {320, 110}), "NEXT LEVEL", kGo, 48), ui,
+    BindTo(MakeButton(success, "nextButton", At({0.5f, 0.37f}, {380, 110}), "NEXT LEVEL", kGo, 44), ui,
            &game::UIManager::OnNextLevelButtonClicked);
     BindTo(MakeButton(success, "previousButton", At({0.5f, 0.22f}, {210, 76}, {-115, 0}), "PREVIOUS", kNavigate, 30),
            ui, &game::UIManager::OnPreviousLevelButtonClicked);

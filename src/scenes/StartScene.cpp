@@ -66,6 +66,7 @@ game::GameManager& AddGameManager(engine::Scene& scene, const content::GameConte
     gm._LevelManager = content.levels;
     gm.CurrenciesData[game::CurrencyType::Coins] = {"coin"};
     gm.CurrenciesData[game::CurrencyType::Gems] = {"gem"};
+    if (content.dice) gm._diceData = content.dice->catalog;
     return gm;
 }
 

@@ -19,7 +19,8 @@ inline constexpr const char* kLevelScene = "Level";
 /// Builds the start scene; `ignoreMenu` skips it at once (the battle scene has its own menu).
 void BuildStartScene(engine::Scene& scene, const content::GameContent& content, bool ignoreMenu = true);
 
-/// The game-wide manager with its authored data: the level catalogue and the currencies' icons.
+/// The game-wide manager with its authored data: the level catalogue, the currencies' icons and the
+/// die kinds.
 game::GameManager& AddGameManager(engine::Scene& scene, const content::GameContent& content);
 
 }  // namespace scenes
