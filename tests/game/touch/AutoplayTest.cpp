@@ -1,0 +1,46 @@
+// The autoplay bot plays level 1 from a fresh save, through the script's player roads only.
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+
+#include "app/Autoplay.h"
+#include "support/Session.h"
+
+namespace {
+
+// A level-1 battle lasts well under a minute of game time; three minutes is plenty.
+constexpr int kFrameBound = 3 * 60 * 60;
+
+TEST(AutoplayTest, WinsLevelOneFromAFreshSaveForNineSeedsInTen) {
+    int wins = 0;
+    for (std::uint32_t seed = 1; seed <= 10; ++seed) {
+        auto session = testing_support::MakeSession(seed);
+        app::Autoplay bot(*session);
+        std::ostringstream out;
+        const app::Autoplay::Outcome outcome = bot.Play(out, kFrameBound);
+        SCOPED_TRACE("seed " + std::to_string(seed) + ":\n" + out.str());
+        EXPECT_NE(outcome.result, app::Autoplay::Result::Unfinished);
+        EXPECT_LE(outcome.frames, kFrameBound);
+        EXPECT_GT(outcome.plays, 0);
+        if (outcome.result == app::Autoplay::Result::Victory) ++wins;
+        // One line as each wave begins, the first one first, and the result last.
+        const std::string text = out.str();
+        EXPECT_EQ(text.rfind("wave 1 of ", 0), 0u) << text;
+        EXPECT_NE(text.find(std::string(app::ToString(outcome.result)) + " after "), std::string::npos) << text;
+    }
+    EXPECT_GE(wins, 9);
+}
+
+TEST(AutoplayTest, ARunIsAPureFunctionOfTheSeed) {
+    auto run = [](std::uint32_t seed) {
+        auto session = testing_support::MakeSession(seed);
+        app::Autoplay bot(*session);
+        std::ostringstream out;
+        bot.Play(out, kFrameBound);
+        return out.str() + app::DumpText(session->engine());
+    };
+    EXPECT_EQ(run(3), run(3));
+}
+
+}  // namespace
