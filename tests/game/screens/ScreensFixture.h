@@ -38,7 +38,7 @@ public:
 /// Three waves of two, four and one steps.
 inline std::shared_ptr<game::EmenyWaveSettings> ThreeWaves() {
     auto waves = std::make_shared<game::EmenyWaveSettings>();
-    for (int steps : {2, 4, 1}) waves->enemyWaves.push_back({std::vector<game::EnemySpawn>(static_cast<size_t>(steps)), 0});
+    for (size_t steps : {2u, 4u, 1u}) waves->enemyWaves.push_back({std::vector<game::EnemySpawn>(steps), 0});
     return waves;
 }
 
