@@ -172,9 +172,7 @@ private:
 GameObject& AddCanvas(engine::Scene& scene) {
     GameObject& object = scene.CreateObject("ScreensCanvas");
     object.AddComponent<engine::Canvas>().sortingOrder = kScreensCanvasOrder;
-    object.AddComponent<engine::CanvasScaler>().SetReferenceResolution(
-        {kScreensReferenceWidth, kScreensReferenceHeight});
-    object.AddComponent<FitReferenceToScreen>();
+    KeepReferenceOnScreen(object);
     return object;
 }
 
@@ -309,6 +307,12 @@ void AddGameOverScreen(GameObject& canvas, game::UIManager& ui) {
 }
 
 }  // namespace
+
+void KeepReferenceOnScreen(GameObject& canvas) {
+    auto& scaler = canvas.AddComponent<engine::CanvasScaler>();
+    scaler.SetReferenceResolution({kScreensReferenceWidth, kScreensReferenceHeight});
+    canvas.AddComponent<FitReferenceToScreen>();
+}
 
 game::UIManager& AddScreens(engine::Scene& scene, const content::GameContent& content) {
     GameObject& canvas = AddCanvas(scene);

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "content/GameContent.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 
 namespace game {
@@ -36,6 +37,10 @@ inline constexpr int kScreensCanvasOrder = 8;
 /// progress display to the units manager when the scene already holds one (so call it after
 /// AddUnits). Returns the screens' manager, which the scene root holds as its `_uiManager`.
 game::UIManager& AddScreens(engine::Scene& scene, const content::GameContent& content);
+
+/// Gives a canvas the screens' reference resolution and keeps the whole reference inside the
+/// screen whatever its shape (the width is matched on narrower screens, the height on wider ones).
+void KeepReferenceOnScreen(engine::GameObject& canvas);
 
 /// The names of the controls of the screens, as the state dump lists them.
 const std::vector<std::string>& ScreenControlNames();

@@ -3,7 +3,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -36,10 +35,7 @@ RectTransformDef Centred(engine::Vector2 anchor, engine::Vector2 size) {
 void AddTitleScreen(engine::Scene& scene, game::MenuUIManager& menu) {
     GameObject& canvas = scene.CreateObject("StartCanvas");
     canvas.AddComponent<engine::Canvas>();
-    // Portrait layout matched on the height: the two elements sit on the vertical centre line.
-    auto& scaler = canvas.AddComponent<engine::CanvasScaler>();
-    scaler.SetReferenceResolution({kScreensReferenceWidth, kScreensReferenceHeight});
-    scaler.SetMatchWidthOrHeight(1.0f);
+    KeepReferenceOnScreen(canvas);
 
     RectTransformDef whole;
     whole.anchorMin = {0, 0};
