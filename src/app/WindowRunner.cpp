@@ -97,6 +97,10 @@ int RunWindow(const Options& options, const std::filesystem::path& executable, s
         err << "dicesiege: " << e.what() << "\n";
         return 2;
     }
+    if (options.verbose)
+        err << "dicesiege: window " << window->size().width << " x " << window->size().height << ", renderer "
+            << window->driverName() << (window->accelerated() ? " (accelerated" : " (software") << (window->vsync() ? ", vsync)" : ")")
+            << "\n";
     WindowSession shown(*window);
     RunPresenter presenter;
     const bool driven = options.script || options.autoplay;

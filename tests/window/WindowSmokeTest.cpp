@@ -85,7 +85,10 @@ protected:
 
 TEST_F(WindowSmokeTest, AScriptPlaysInTheWindowUnderAVirtualDisplayAndLeavesScreenshots) {
     if (!OnPath("xvfb-run")) GTEST_SKIP() << "xvfb-run is not installed (scripts/install-deps installs xvfb): no virtual display";
-    Exit e = Run("xvfb-run -a -s '-screen 0 1280x1024x24'",
+    // A real X11 window loads the system's GL and session-bus libraries, which keep a few
+    // allocations to the end of the process; the sanitizer build's leak check is off for this run
+    // only (the window's own code is leak-checked in process, under SDL's dummy video driver).
+    Exit e = Run("ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0 xvfb-run -a -s '-screen 0 1280x1024x24'",
                  "--script " + Script("smoke.script", kSmokeScript) + " --screenshot " + (dir / "end.png").string());
     ASSERT_EQ(e.code, 0) << e.err;
     ExpectDrawn(dir / "mid.png");

@@ -227,6 +227,9 @@ SdlLibraries::SdlLibraries(bool video, bool needsDisplay) : _video(video) {
 SdlLibraries::~SdlLibraries() {
     TTF_Quit();
     if (_video) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    // The last part gone, SDL is shut down whole: what video started beside it (the session bus
+    // connection among others) goes only then.
+    if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
 }
 
 }  // namespace engine
