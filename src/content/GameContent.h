@@ -9,6 +9,7 @@
 #include "content/CardsLoader.h"
 #include "content/DiceLoader.h"
 #include "content/UnitTemplatesLoader.h"
+#include "engine/anim/AnimatorController.h"
 #include "game/flow/LevelDataList.h"
 #include "game/units/EmenyWaveSettings.h"
 
@@ -29,6 +30,8 @@ struct GameContent {
     std::shared_ptr<const game::CardDataList> cards;
     /// Where the card spots, the background behind them and the waiting cards are (battlefield_cards.json).
     std::shared_ptr<const CardsLayout> cardLayout;
+    /// The opening battle's sliding hand: "tutorialHand" of animators.json, with its bool "DropDone".
+    std::shared_ptr<const engine::AnimatorController> tutorialHand;
 };
 
 /// Loads every asset from `folder`; throws ContentError naming the file, path and expectation.

@@ -2,8 +2,6 @@
 
 #include <string>
 
-#include "content/AnimatorControllerLoader.h"
-#include "content/Json.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
@@ -25,9 +23,7 @@ using engine::Vector2;
 
 // The tutorial lies over every other interface of the battle scene.
 constexpr int kTutorialCanvasOrder = 20;
-// The sliding hand's controller in animators.json, its parameter and the drop's animation event.
-constexpr const char* kHandController = "tutorialHand";
-constexpr const char* kDropDoneParameter = "DropDone";
+// The sliding hand's drop state and the animation event that ends it.
 constexpr const char* kDropState = "drop";
 constexpr const char* kDropDoneEvent = "AnimDropHandDone";
 
@@ -71,35 +67,19 @@ GameObject& AddPicture(engine::Scene& scene, GameObject& canvas, const char* nam
     return object;
 }
 
-/// The hand's controller, from the content's animators.json (checked with the rest of the content
-/// when the game started; here only its presence and its parameter are asked for).
-std::shared_ptr<const engine::AnimatorController> HandController(const content::GameContent& content) {
-    const auto file = content.folder / "animators.json";
-    auto controllers = content::AnimatorControllerLoader::LoadFile(file);
-    auto it = controllers.find(kHandController);
-    if (it == controllers.end())
-        throw content::ContentError(file.string(), "/controllers",
-                                    std::string("a controller named \"") + kHandController + "\" for the tutorial hand");
-    const int index = it->second->ParameterIndex(kDropDoneParameter);
-    if (index < 0 || it->second->def().parameters[static_cast<size_t>(index)].kind != engine::AnimatorParameterKind::Bool)
-        throw content::ContentError(file.string(), "/controllers",
-                                    std::string("a bool parameter \"") + kDropDoneParameter + "\" in \"" +
-                                        kHandController + "\"");
-    return it->second;
-}
-
 /// The sliding hand: it slides by tween and presses onto the card by its animation, whose last
 /// event starts the next slide.
 void AddSlidingHand(engine::Scene& scene, GameObject& canvas, game::TutorialController& tutorial,
                     const content::GameContent& content) {
     GameObject& hand = AddPicture(scene, canvas, "handImageAnimDragDropParent", At({0.5f, 0.5f}, kHandSize),
                                   kHandColor, "tutorialHand", false);
-    auto& animator = hand.AddComponent<engine::Animator>(HandController(content));
+    tutorial.handImageAnimDragDropParent = hand;
+    if (!content.tutorialHand) return;  // content without the hand's controller: it slides, it does not press
+    auto& animator = hand.AddComponent<engine::Animator>(content.tutorialHand);
     auto& receiver = hand.AddComponent<game::AnimationFunctions>();
     animator.SetEventHandler([receiver = Ref<game::AnimationFunctions>(receiver)](const std::string& event) {
         if (event == kDropDoneEvent && receiver) receiver->AnimDropHandDone();
     });
-    tutorial.handImageAnimDragDropParent = hand;
     tutorial.animator = animator;
     tutorial.dropHandAnimEvent.Bind([animator = Ref<engine::Animator>(animator)] {
         if (animator) animator->Play(kDropState);

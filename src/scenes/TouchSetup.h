@@ -12,7 +12,6 @@
 namespace scenes {
 
 /// Adds the touch manager and the tutorial to the battle scene being built; returns the tutorial.
-/// Throws content::ContentError when the content's animation controllers lack the hand's.
 game::TutorialController& AddTouch(engine::Scene& scene, const content::GameContent& content);
 
 }  // namespace scenes
