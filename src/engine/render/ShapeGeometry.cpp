@@ -9,7 +9,7 @@ namespace {
 
 constexpr float kPi = std::numbers::pi_v<float>;
 // Curves are cut into straight pieces about this many pixels long.
-constexpr float kCurvePiecePixels = 4.0f;
+constexpr float kCurvePiecePixels = 6.0f;
 constexpr int kMinCircleCorners = 12;
 constexpr int kMaxCircleCorners = 96;
 constexpr int kMaxPolygonSides = 256;

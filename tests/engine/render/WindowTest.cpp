@@ -1,5 +1,6 @@
-// The window's events as the engine's input: the mouse and a finger are the one pointer, positions
-// turn into pixels from the bottom left, a second finger is ignored, keys get the game's names.
+// The window's events as the engine's input, and the window's size as the screen's: the mouse and
+// a finger are the one pointer, positions turn into pixels from the bottom left, a second finger is
+// ignored, keys get the game's names, and a resize to any size is drawn at that size.
 // The window is hidden and made by SDL's dummy video driver (no display, no graphics card: the
 // renderer falls back to software), so this runs anywhere, leak checks included; the events are
 // SDL's own, pushed as the system would.
@@ -11,6 +12,11 @@
 #include <memory>
 
 #include "engine/core/Engine.h"
+#include "engine/render/Camera.h"
+#include "engine/render/FrameDrawer.h"
+#include "engine/render/ScreenSize.h"
+#include "engine/render/ShapeRenderer.h"
+#include "engine/ui/Ui.h"
 #include "engine/render/WindowBackend.h"
 #include "engine/render/WindowInput.h"
 
@@ -18,7 +24,7 @@ using namespace engine;
 
 namespace {
 
-class WindowInputTest : public ::testing::Test {
+class WindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
         setenv("SDL_VIDEODRIVER", "dummy", 1);
@@ -72,7 +78,7 @@ protected:
     WindowInput input;
 };
 
-TEST_F(WindowInputTest, TheMouseIsThePointerMeasuredFromTheBottomLeft) {
+TEST_F(WindowTest, TheMouseIsThePointerMeasuredFromTheBottomLeft) {
     Mouse(SDL_MOUSEMOTION, 10, 10);
     Mouse(SDL_MOUSEMOTION, 20, 30);
     Mouse(SDL_MOUSEBUTTONDOWN, 100, 200);
@@ -91,7 +97,7 @@ TEST_F(WindowInputTest, TheMouseIsThePointerMeasuredFromTheBottomLeft) {
     EXPECT_EQ(in.pointerPosition(), (Vector2{150, 710}));
 }
 
-TEST_F(WindowInputTest, OneFingerIsThePointerAndASecondOneIsIgnored) {
+TEST_F(WindowTest, OneFingerIsThePointerAndASecondOneIsIgnored) {
     Finger(SDL_FINGERDOWN, 1, 0.5f, 0.25f);
     Finger(SDL_FINGERDOWN, 2, 0.9f, 0.9f);
     Frame();
@@ -112,7 +118,7 @@ TEST_F(WindowInputTest, OneFingerIsThePointerAndASecondOneIsIgnored) {
     EXPECT_EQ(in.pointerPosition(), (Vector2{135, 480}));
 }
 
-TEST_F(WindowInputTest, KeysGetTheGamesNamesAndClosingAsksToQuit) {
+TEST_F(WindowTest, KeysGetTheGamesNamesAndClosingAsksToQuit) {
     Key(SDLK_d);
     Key(SDLK_SPACE);
     Key(SDLK_c, true);  // held down: the system repeats it, the game does not
@@ -127,7 +133,7 @@ TEST_F(WindowInputTest, KeysGetTheGamesNamesAndClosingAsksToQuit) {
     EXPECT_FALSE(engine.input().GetKeyDown("c"));
 }
 
-TEST_F(WindowInputTest, AScriptedSessionReadsTheWindowButNotThePlayer) {
+TEST_F(WindowTest, AScriptedSessionReadsTheWindowButNotThePlayer) {
     Mouse(SDL_MOUSEBUTTONDOWN, 100, 200);
     Key(SDLK_d);
     WindowEvents events = input.Pump(*window, nullptr);
@@ -135,6 +141,36 @@ TEST_F(WindowInputTest, AScriptedSessionReadsTheWindowButNotThePlayer) {
     EXPECT_FALSE(events.quit);
     EXPECT_FALSE(engine.input().pointerPresent());
     EXPECT_FALSE(engine.input().GetKeyDown("d"));
+}
+
+TEST_F(WindowTest, AResizedWindowIsDrawnAtItsNewSizeHoweverSmallOrWide) {
+    // A scene with a camera, a shape and an interface anchored to the top-right corner.
+    GameObject& cameraObject = engine.world().CreateObject("Camera");
+    cameraObject.transform().localPosition = {0, 0, -10};
+    auto& camera = cameraObject.AddComponent<Camera>();
+    camera.isMain = camera.orthographic = true;
+    engine.world().CreateObject("disc").AddComponent<ShapeRenderer>();
+    auto& canvas = engine.world().CreateObject("Canvas").AddComponent<Canvas>();
+    canvas.gameObject().AddComponent<CanvasScaler>().SetReferenceResolution({1080, 1920});
+    GameObject& corner = engine.world().CreateObject("corner", &canvas.transform());
+    corner.AddComponent<RectTransform>().Place({.anchorMin = {1, 1}, .anchorMax = {1, 1}, .pivot = {1, 1}, .sizeDelta = {100, 100}});
+    corner.AddComponent<Image>();
+    corner.AddComponent<Text>("Locked");
+
+    FrameDrawer drawer;
+    for (PixelSize size : {PixelSize{1, 1}, PixelSize{960, 540}, PixelSize{2000, 12}, PixelSize{540, 960}}) {
+        SDL_SetWindowSize(SDL_GetWindowFromID(window->windowId()), size.width, size.height);
+        Frame();  // the resize arrives as the window's events
+        ApplyScreenSize(engine.world(), window->size());
+        EXPECT_EQ(window->size(), size);
+        drawer.Draw(engine.world(), *window);
+        PixelImage frame = window->ReadPixels();
+        window->EndFrame();
+        EXPECT_EQ(frame.width, size.width);
+        EXPECT_EQ(frame.height, size.height);
+        Rect r = corner.GetComponent<RectTransform>()->screenRect();
+        EXPECT_NEAR(r.x + r.width, float(size.width), 1e-2f) << "the corner stays in the corner";
+    }
 }
 
 }  // namespace
