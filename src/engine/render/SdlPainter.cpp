@@ -24,6 +24,9 @@ constexpr int kMaxTextPixels = 400;
 // kMaxCachedTexts at the end of a frame.
 constexpr std::uint64_t kTextIdleFrames = 120;
 constexpr size_t kMaxCachedTexts = 2048;
+// Each size of the font is opened once; past this many sizes (a label tweened through every size),
+// the sizes not used in the last frame are closed.
+constexpr size_t kMaxOpenSizes = 24;
 constexpr int kFontCheckSize = 16;
 
 constexpr const char* kNoDisplay =
@@ -37,6 +40,11 @@ bool Set(const char* variable) {
 Uint8 Byte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v > 0 ? v : 0.0f, 0.0f, 1.0f) * 255.0f)); }
 SDL_Color ToSdl(Color c) { return {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)}; }
 
+struct OpenFont {
+    TTF_Font* font = nullptr;
+    std::uint64_t lastUsed = 0;
+};
+
 struct CachedText {
     SDL_Texture* texture = nullptr;
     int width = 0;
@@ -49,7 +57,7 @@ struct CachedText {
 struct SdlPainter::Impl {
     SDL_Renderer* renderer;
     std::string fontFile;
-    std::map<int, TTF_Font*> fonts;
+    std::map<int, OpenFont> fonts;
     std::unordered_map<std::string, CachedText> texts;
     std::uint64_t frame = 0;
     std::vector<SDL_Vertex> vertices;
@@ -57,21 +65,26 @@ struct SdlPainter::Impl {
 
     ~Impl() {
         for (auto& [key, text] : texts) SDL_DestroyTexture(text.texture);
-        for (auto& [size, font] : fonts) TTF_CloseFont(font);
+        for (auto& [size, open] : fonts) TTF_CloseFont(open.font);
     }
 
     TTF_Font* Font(int pixels) {
         auto it = fonts.find(pixels);
-        if (it != fonts.end()) return it->second;
-        TTF_Font* font = TTF_OpenFont(fontFile.c_str(), pixels);
-        if (font) fonts[pixels] = font;  // a size that fails is tried again next time, and drawn as nothing
-        return font;
+        if (it == fonts.end()) {
+            TTF_Font* font = TTF_OpenFont(fontFile.c_str(), pixels);
+            if (!font) return nullptr;  // tried again next time, and drawn as nothing until then
+            it = fonts.emplace(pixels, OpenFont{font, frame}).first;
+        }
+        it->second.lastUsed = frame;
+        return it->second.font;
     }
 
     /// The texture of `run` in white (tinted when drawn), rendered on first use.
     const CachedText* Text(const TextRun& run, int pixels, Alignment alignment) {
         TTF_Font* font = Font(pixels);
         if (!font) return nullptr;
+        // Line breaks in the text always break; the box's width breaks long lines when asked.
+        const bool breaks = run.text.find('\n') != std::string::npos;
         int wrapWidth = 0;
         if (run.wrap && run.box.width >= 1) {
             int w = 0, h = 0;
@@ -79,12 +92,13 @@ struct SdlPainter::Impl {
                 wrapWidth = int(run.box.width);
         }
         const int horizontal = int(HorizontalFraction(alignment) * 2);  // 0 left, 1 centre, 2 right
-        std::string key = fmt::format("{}|{}|{}|{}", pixels, wrapWidth, wrapWidth ? horizontal : 0, run.text);
+        const bool wrapped = breaks || wrapWidth > 0;
+        std::string key = fmt::format("{}|{}|{}|{}", pixels, wrapWidth, wrapped ? horizontal : 0, run.text);
         auto it = texts.find(key);
         if (it == texts.end()) {
             const SDL_Color white{255, 255, 255, 255};
             SDL_Surface* surface = nullptr;
-            if (wrapWidth > 0) {
+            if (wrapped) {
                 static constexpr int kWrapAlign[] = {TTF_WRAPPED_ALIGN_LEFT, TTF_WRAPPED_ALIGN_CENTER, TTF_WRAPPED_ALIGN_RIGHT};
                 TTF_SetFontWrappedAlign(font, kWrapAlign[horizontal]);
                 surface = TTF_RenderUTF8_Blended_Wrapped(font, run.text.c_str(), white, Uint32(wrapWidth));
@@ -188,6 +202,15 @@ void SdlPainter::EndFrame() {
     SDL_RenderFlush(impl.renderer);
     ++impl.frame;
     const bool full = impl.texts.size() > kMaxCachedTexts;
+    if (impl.fonts.size() > kMaxOpenSizes)
+        for (auto it = impl.fonts.begin(); it != impl.fonts.end();) {
+            if (it->second.lastUsed + 1 < impl.frame) {
+                TTF_CloseFont(it->second.font);
+                it = impl.fonts.erase(it);
+            } else {
+                ++it;
+            }
+        }
     for (auto it = impl.texts.begin(); it != impl.texts.end();) {
         bool idle = full ? it->second.lastUsed + 1 < impl.frame : it->second.lastUsed + kTextIdleFrames < impl.frame;
         if (idle) {

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -82,6 +83,37 @@ TEST(OffscreenTest, ShapesAndTextsLandWhereTheDrawListPutThemAndSurviveAPngRound
     EXPECT_EQ(back.width, image.width);
     EXPECT_EQ(back.height, image.height);
     EXPECT_EQ(back.rgba, image.rgba);
+}
+
+/// The rows, from the top, in which anything but the background was drawn.
+std::pair<int, int> LitRows(const PixelImage& image) {
+    int first = image.height, last = -1;
+    for (int y = 0; y < image.height; ++y)
+        for (int x = 0; x < image.width; ++x)
+            if (image.At(x, y) != kBackground) {
+                first = std::min(first, y);
+                last = std::max(last, y);
+            }
+    return {first, last};
+}
+
+TEST(OffscreenTest, LineBreaksAndLongLinesInABoxStartNewLines) {
+    OffscreenBackend backend({300, 300});
+    auto linesOf = [&](const std::string& text, bool wrap) {
+        DrawList list;
+        list.AddText("t", {.text = text, .pixelSize = 20, .box = {0, 0, 150, 300}, .color = {1, 1, 1, 1}, .wrap = wrap});
+        backend.BeginFrame(kBackgroundColor);
+        backend.Draw(list);
+        PixelImage image = backend.ReadPixels();
+        backend.EndFrame();
+        auto [first, last] = LitRows(image);
+        return float(last - first + 1) / 20.0f;  // about one per line, a little more for the spacing
+    };
+    const float one = linesOf("Even only", false);
+    EXPECT_LT(one, 1.5f);
+    EXPECT_GT(linesOf("Even\nonly", false), one + 0.8f) << "a line break always breaks";
+    EXPECT_GT(linesOf("Spawns that many warriors in front of the base", true), one * 2.5f) << "long lines break at the box";
+    EXPECT_LT(linesOf("Spawns that many warriors in front of the base", false), 1.5f) << "unless breaking is not asked";
 }
 
 TEST(OffscreenTest, AScreenshotIsTheFrameOfTheWorldAtItsScreenSize) {
