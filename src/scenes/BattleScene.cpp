@@ -8,6 +8,7 @@
 #include "engine/render/Camera.h"
 #include "scenes/CardsSetup.h"
 #include "scenes/DiceSetup.h"
+#include "scenes/TouchSetup.h"
 #include "scenes/UnitsSetup.h"
 
 namespace scenes {
@@ -41,7 +42,7 @@ void BuildBattleScene(engine::Scene& scene, const content::GameContent& content)
     auto& root = scene.CreateObject("MainSceneManager").AddComponent<game::MainSceneManager>();
     scene.CreateObject("Timer").AddComponent<game::Timer>();
     scene.CreateObject("CurrenciesManager").AddComponent<game::CurrenciesManager>();
-    scene.CreateObject("TouchManager").AddComponent<game::TouchManager>();
+    AddTouch(scene, content);
     AddUnits(scene, content);
     root._ressourceManager = &AddDice(scene, content);
     root._deckManager = &AddCards(scene, content);
