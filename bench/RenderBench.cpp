@@ -34,24 +34,32 @@ public:
             Material material;
             material.color = i % 2 ? Color{0.25f, 0.5f, 0.95f, 1} : Color{0.9f, 0.3f, 0.25f, 1};
             unit.AddComponent<Renderer>(material);
-            unit.AddComponent<ShapeRenderer>(ShapeSpec{.kind = i % 3 ? ShapeKind::Circle : ShapeKind::Polygon, .size = {0.8f, 0.8f}});
+            unit.AddComponent<ShapeRenderer>(
+                ShapeSpec{.kind = i % 3 ? ShapeKind::Circle : ShapeKind::Polygon, .size = {0.8f, 0.8f}});
             AddBar(world, unit, {0.1f, 0.1f, 0.1f, 1}, 1.0f, 0.0f);
             AddBar(world, unit, {0.3f, 0.9f, 0.3f, 1}, 0.7f, -0.15f);
-            if (i % 10 == 0) world.CreateObject("Hp", &unit.transform()).AddComponent<WorldText>(std::to_string(i)).size = 0.4f;
+            if (i % 10 == 0)
+                world.CreateObject("Hp", &unit.transform()).AddComponent<WorldText>(std::to_string(i)).size = 0.4f;
         }
         Canvas& canvas = world.CreateObject("Canvas").AddComponent<Canvas>();
         canvas.gameObject().AddComponent<CanvasScaler>().SetReferenceResolution({1080, 1920});
         for (int d = 0; d < 5; ++d) {
-            GameObject& die = Element(world, canvas, {.anchorMin = {0, 0}, .anchorMax = {0, 0}, .anchoredPosition = {140.0f + 200.0f * float(d), 120}, .sizeDelta = {160, 160}});
+            RectTransformDef slot{.anchorMin = {0, 0}, .anchorMax = {0, 0}, .sizeDelta = {160, 160}};
+            slot.anchoredPosition = {140.0f + 200.0f * float(d), 120};
+            GameObject& die = Element(world, canvas, slot);
             die.AddComponent<Image>().sprite = "roundedRect";
-            auto& dial = Element(world, *die.GetComponent<RectTransform>(), {.sizeDelta = {140, 140}}).AddComponent<Image>();
+            RectTransform& dieRect = *die.GetComponent<RectTransform>();
+            auto& dial = Element(world, dieRect, {.sizeDelta = {140, 140}}).AddComponent<Image>();
             dial.sprite = "ring";
             dial.type = ImageType::Filled;
             dial.fillMethod = FillMethod::Radial360;
             dial.SetFillAmount(0.2f * float(d + 1));
-            Element(world, *die.GetComponent<RectTransform>(), {}).AddComponent<Text>(std::to_string(d + 1)).fontSize = 64;
+            auto& value = Element(world, dieRect, {}).AddComponent<Text>(std::to_string(d + 1));
+            value.fontSize = 64;
         }
-        auto& fill = Element(world, canvas, {.anchorMin = {0, 1}, .anchorMax = {1, 1}, .anchoredPosition = {0, -60}, .sizeDelta = {-200, 40}}).AddComponent<Image>();
+        RectTransformDef top{.anchorMin = {0, 1}, .anchorMax = {1, 1}, .anchoredPosition = {0, -60}};
+        top.sizeDelta = {-200, 40};
+        auto& fill = Element(world, canvas, top).AddComponent<Image>();
         fill.type = ImageType::Filled;
         fill.SetFillAmount(0.6f);
     }
@@ -96,7 +104,8 @@ void BM_AcceleratedFrame(benchmark::State& state) {
         state.SkipWithError(e.what());
         return;
     }
-    state.SetLabel(window->driverName() + (window->accelerated() ? " (accelerated)" : " (software: no accelerated renderer here)"));
+    state.SetLabel(window->driverName() +
+                   (window->accelerated() ? " (accelerated)" : " (software: no accelerated renderer here)"));
     DrawFrames(state, *window);
 }
 BENCHMARK(BM_AcceleratedFrame)->Unit(benchmark::kMillisecond);

@@ -56,7 +56,8 @@ public:
         engine::Engine& engine = session.engine();
         engine.renderHook = [this, &engine, driven] {
             if (driven) {
-                if (_input.Pump(_window, nullptr).quit) throw std::runtime_error("the window was closed before the run ended");
+                if (_input.Pump(_window, nullptr).quit)
+                    throw std::runtime_error("the window was closed before the run ended");
                 engine::ApplyScreenSize(engine.world(), _window.size());
                 _clock.Tick(engine.clock().targetFrameRate);
             }
@@ -73,7 +74,7 @@ public:
             engine::WindowEvents events = _input.Pump(_window, &engine.input());  // mouse, finger, keys
             if (events.quit) return;
             for (bool hasFocus : events.focusChanges) engine.NotifyFocus(hasFocus);
-            engine::ApplyScreenSize(engine.world(), _window.size());  // the layout follows a resize
+            engine::ApplyScreenSize(engine.world(), _window.size());   // the layout follows a resize
             engine.Step(_clock.Tick(engine.clock().targetFrameRate));  // step 6 draws and shows
         }
     }
@@ -99,8 +100,8 @@ int RunWindow(const Options& options, const std::filesystem::path& executable, s
     }
     if (options.verbose)
         err << "dicesiege: window " << window->size().width << " x " << window->size().height << ", renderer "
-            << window->driverName() << (window->accelerated() ? " (accelerated" : " (software") << (window->vsync() ? ", vsync)" : ")")
-            << "\n";
+            << window->driverName() << (window->accelerated() ? " (accelerated" : " (software")
+            << (window->vsync() ? ", vsync)" : ")") << "\n";
     WindowSession shown(*window);
     RunPresenter presenter;
     const bool driven = options.script || options.autoplay;

@@ -62,8 +62,8 @@ protected:
     }
     /// Runs the game with `args` (a fresh profile each time), after `prefix` (environment, xvfb-run).
     Exit Run(const std::string& prefix, const std::string& args) {
-        std::string cmd = prefix + " timeout 120 " + DICESIEGE_BINARY + " " + args + " --profile " + (dir / "profile").string() +
-                          " >" + (dir / "out").string() + " 2>" + (dir / "err").string();
+        std::string cmd = prefix + " timeout 120 " + DICESIEGE_BINARY + " " + args + " --profile " +
+                          (dir / "profile").string() + " >" + (dir / "out").string() + " 2>" + (dir / "err").string();
         int status = std::system(cmd.c_str());
         return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadFile(dir / "err")};
     }
@@ -84,7 +84,8 @@ protected:
 };
 
 TEST_F(WindowSmokeTest, AScriptPlaysInTheWindowUnderAVirtualDisplayAndLeavesScreenshots) {
-    if (!OnPath("xvfb-run")) GTEST_SKIP() << "xvfb-run is not installed (scripts/install-deps installs xvfb): no virtual display";
+    if (!OnPath("xvfb-run"))
+        GTEST_SKIP() << "xvfb-run is not installed (scripts/install-deps installs xvfb): no virtual display";
     // A real X11 window loads the system's GL and session-bus libraries, which keep a few
     // allocations to the end of the process; the sanitizer build's leak check is off for this run
     // only (the window's own code is leak-checked in process, under SDL's dummy video driver).
@@ -127,12 +128,14 @@ TEST_P(WindowFailureTable, ExitsWithTwoAndSaysWhatIsMissing) {
 
 INSTANTIATE_TEST_SUITE_P(
     Failures, WindowFailureTable,
-    ::testing::Values(
-        Failure{"NoDisplay", "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER", "", "run with --headless"},
-        Failure{"NoFont", "env DICESIEGE_FONT=/nonexistent/font.ttf", "--headless --screenshot {DIR}/a.png",
-                "apt-get install fonts-dejavu-core"},
-        Failure{"UnwritableScreenshot", "", "--headless --screenshot /nonexistent/folder/a.png", "/nonexistent/folder/a.png"},
-        Failure{"ScreenshotWithoutAFile", "", "--headless --script {DIR}/bad.script", "bad.script:2: \"screenshot\" needs"}),
+    ::testing::Values(Failure{"NoDisplay", "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER", "",
+                              "run with --headless"},
+                      Failure{"NoFont", "env DICESIEGE_FONT=/nonexistent/font.ttf",
+                              "--headless --screenshot {DIR}/a.png", "apt-get install fonts-dejavu-core"},
+                      Failure{"UnwritableScreenshot", "", "--headless --screenshot /nonexistent/folder/a.png",
+                              "/nonexistent/folder/a.png"},
+                      Failure{"ScreenshotWithoutAFile", "", "--headless --script {DIR}/bad.script",
+                              "bad.script:2: \"screenshot\" needs"}),
     [](const auto& param) { return std::string(param.param.name); });
 
 }  // namespace

@@ -107,7 +107,8 @@ void DrawList::AddConvexPolygon(std::string_view source, std::span<const Vector2
     EndTriangles();
 }
 
-void DrawList::AddRing(std::string_view source, std::span<const Vector2> outer, std::span<const Vector2> inner, Color color) {
+void DrawList::AddRing(std::string_view source, std::span<const Vector2> outer, std::span<const Vector2> inner,
+                       Color color) {
     const size_t n = outer.size();
     if (n < 3 || inner.size() != n || !Usable(outer) || !Usable(inner)) return;
     BeginTriangles(source);

@@ -51,8 +51,8 @@ std::filesystem::path FindFontFile() {
     if (const char* named = std::getenv("DICESIEGE_FONT"); named && *named) {
         std::filesystem::path file(named);
         if (!Readable(file))
-            throw RenderError(fmt::format("DICESIEGE_FONT names \"{}\", which is not a readable font file; {}", named,
-                                          kInstallHint));
+            throw RenderError(
+                fmt::format("DICESIEGE_FONT names \"{}\", which is not a readable font file; {}", named, kInstallHint));
         return file;
     }
     std::filesystem::path file = AskFontconfig();

@@ -27,7 +27,8 @@ struct OffscreenBackend::Impl {
 OffscreenBackend::OffscreenBackend(PixelSize size) : _impl(std::make_unique<Impl>()) {
     const int w = std::max(size.width, 1), h = std::max(size.height, 1);
     _impl->surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
-    if (!_impl->surface) throw RenderError(fmt::format("cannot make a {} x {} picture to draw into: {}", w, h, SDL_GetError()));
+    if (!_impl->surface)
+        throw RenderError(fmt::format("cannot make a {} x {} picture to draw into: {}", w, h, SDL_GetError()));
     _impl->renderer = SDL_CreateSoftwareRenderer(_impl->surface);
     if (!_impl->renderer) throw RenderError(fmt::format("cannot start the software renderer: {}", SDL_GetError()));
     _impl->painter = std::make_unique<SdlPainter>(_impl->renderer, FindFontFile());

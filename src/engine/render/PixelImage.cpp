@@ -19,12 +19,14 @@ void SavePng(const PixelImage& image, const std::filesystem::path& file) {
     if (image.width <= 0 || image.height <= 0 || image.rgba.size() != size_t(image.width) * size_t(image.height) * 4)
         throw RenderError(fmt::format("cannot write \"{}\": the picture is empty", file.string()));
     // SDL only reads the pixels here, whatever the pointer's constness says.
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(image.rgba.data()), image.width,
-                                                              image.height, 32, image.width * 4, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(image.rgba.data()), image.width, image.height, 32,
+                                           image.width * 4, SDL_PIXELFORMAT_RGBA32);
     if (!surface) throw RenderError(fmt::format("cannot write \"{}\": {}", file.string(), SDL_GetError()));
     int result = IMG_SavePNG(surface, file.string().c_str());
     SDL_FreeSurface(surface);
-    if (result != 0) throw RenderError(fmt::format("cannot write the screenshot \"{}\": {}", file.string(), IMG_GetError()));
+    if (result != 0)
+        throw RenderError(fmt::format("cannot write the screenshot \"{}\": {}", file.string(), IMG_GetError()));
 }
 
 PixelImage LoadPng(const std::filesystem::path& file) {
@@ -37,7 +39,8 @@ PixelImage LoadPng(const std::filesystem::path& file) {
     SDL_LockSurface(rgba);
     for (int y = 0; y < rgba->h; ++y)
         std::memcpy(image.rgba.data() + size_t(y) * size_t(rgba->w) * 4,
-                    static_cast<const std::uint8_t*>(rgba->pixels) + size_t(y) * size_t(rgba->pitch), size_t(rgba->w) * 4);
+                    static_cast<const std::uint8_t*>(rgba->pixels) + size_t(y) * size_t(rgba->pitch),
+                    size_t(rgba->w) * 4);
     SDL_UnlockSurface(rgba);
     SDL_FreeSurface(rgba);
     return image;

@@ -99,7 +99,8 @@ struct SdlPainter::Impl {
             const SDL_Color white{255, 255, 255, 255};
             SDL_Surface* surface = nullptr;
             if (wrapped) {
-                static constexpr int kWrapAlign[] = {TTF_WRAPPED_ALIGN_LEFT, TTF_WRAPPED_ALIGN_CENTER, TTF_WRAPPED_ALIGN_RIGHT};
+                static constexpr int kWrapAlign[] = {TTF_WRAPPED_ALIGN_LEFT, TTF_WRAPPED_ALIGN_CENTER,
+                                                     TTF_WRAPPED_ALIGN_RIGHT};
                 TTF_SetFontWrappedAlign(font, kWrapAlign[horizontal]);
                 surface = TTF_RenderUTF8_Blended_Wrapped(font, run.text.c_str(), white, Uint32(wrapWidth));
             } else {
@@ -133,7 +134,8 @@ struct SdlPainter::Impl {
 
     void DrawTriangles(std::uint32_t first, std::uint32_t count) {
         if (count == 0) return;
-        SDL_RenderGeometry(renderer, nullptr, vertices.data(), int(vertices.size()), indices.data() + first, int(count));
+        SDL_RenderGeometry(renderer, nullptr, vertices.data(), int(vertices.size()), indices.data() + first,
+                           int(count));
     }
 };
 
@@ -142,9 +144,10 @@ SdlPainter::SdlPainter(SDL_Renderer* renderer, const std::filesystem::path& font
     _impl->renderer = renderer;
     _impl->fontFile = fontFile.string();
     if (!_impl->Font(kFontCheckSize))
-        throw RenderError(fmt::format("cannot open the font \"{}\" ({}); install the game's font with \"apt-get install "
-                                      "fonts-dejavu-core\", or point DICESIEGE_FONT at another .ttf file",
-                                      _impl->fontFile, TTF_GetError()));
+        throw RenderError(
+            fmt::format("cannot open the font \"{}\" ({}); install the game's font with \"apt-get install "
+                        "fonts-dejavu-core\", or point DICESIEGE_FONT at another .ttf file",
+                        _impl->fontFile, TTF_GetError()));
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
 }
 
@@ -243,7 +246,8 @@ SdlLibraries::SdlLibraries(bool video, bool needsDisplay) : _video(video) {
     if (TTF_Init() != 0) {
         std::string why = TTF_GetError();
         if (video) SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        throw RenderError(fmt::format("cannot start text drawing: {}; install it with \"apt-get install libsdl2-ttf-2.0-0\"", why));
+        throw RenderError(
+            fmt::format("cannot start text drawing: {}; install it with \"apt-get install libsdl2-ttf-2.0-0\"", why));
     }
 }
 

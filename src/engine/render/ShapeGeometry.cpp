@@ -38,8 +38,10 @@ void Box(float x0, float y0, float x1, float y1, std::vector<Vector2>& out) {
 void RoundedBox(float w, float h, float radius, float pixelsPerUnit, std::vector<Vector2>& out) {
     out.clear();
     const int perCorner = std::clamp(int(std::ceil(0.5f * kPi * radius * pixelsPerUnit / kCurvePiecePixels)), 2, 24);
-    const Vector2 centres[] = {{w / 2 - radius, h / 2 - radius}, {-w / 2 + radius, h / 2 - radius},
-                               {-w / 2 + radius, -h / 2 + radius}, {w / 2 - radius, -h / 2 + radius}};
+    const Vector2 centres[] = {{w / 2 - radius, h / 2 - radius},
+                               {-w / 2 + radius, h / 2 - radius},
+                               {-w / 2 + radius, -h / 2 + radius},
+                               {w / 2 - radius, -h / 2 + radius}};
     for (int corner = 0; corner < 4; ++corner)
         for (int i = 0; i <= perCorner; ++i) {
             float a = (90.0f * float(corner) + 90.0f * float(i) / float(perCorner)) * kPi / 180.0f;
@@ -177,7 +179,8 @@ void Outlines::Fill(DrawList& list, std::string_view source, Color color) const 
     for (const Piece& piece : _pieces) {
         std::span<const Vector2> loop(_points.data() + piece.first, piece.count);
         if (piece.ring)
-            list.AddRing(source, loop, std::span<const Vector2>(_points.data() + piece.first + piece.count, piece.count), color);
+            list.AddRing(source, loop,
+                         std::span<const Vector2>(_points.data() + piece.first + piece.count, piece.count), color);
         else
             list.AddConvexPolygon(source, loop, color);
     }

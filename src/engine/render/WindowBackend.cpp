@@ -29,19 +29,22 @@ struct WindowBackend::Impl {
 WindowBackend::WindowBackend(const WindowSettings& settings) : _impl(std::make_unique<Impl>(!settings.hidden)) {
     // The font is looked up first: without it there is nothing worth opening a window for.
     const std::filesystem::path font = FindFontFile();
-    const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (settings.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN);
+    const Uint32 flags =
+        SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (settings.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN);
     _impl->window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                      std::max(settings.size.width, 1), std::max(settings.size.height, 1), flags);
     if (!_impl->window)
-        throw RenderError(fmt::format("cannot open the game window: {} (is there a display? set DISPLAY, or run with --headless)",
-                                      SDL_GetError()));
+        throw RenderError(
+            fmt::format("cannot open the game window: {} (is there a display? set DISPLAY, or run with --headless)",
+                        SDL_GetError()));
     const Uint32 accelerated = SDL_RENDERER_ACCELERATED | (settings.vsync ? Uint32(SDL_RENDERER_PRESENTVSYNC) : 0u);
     _impl->renderer = SDL_CreateRenderer(_impl->window, -1, accelerated);
     if (!_impl->renderer) _impl->renderer = SDL_CreateRenderer(_impl->window, -1, SDL_RENDERER_SOFTWARE);
     if (!_impl->renderer)
-        throw RenderError(fmt::format("cannot start a renderer for the window: {}; install SDL's video drivers with "
-                                      "\"apt-get install libsdl2-2.0-0 libgl1-mesa-dri\"",
-                                      SDL_GetError()));
+        throw RenderError(
+            fmt::format("cannot start a renderer for the window: {}; install SDL's video drivers with "
+                        "\"apt-get install libsdl2-2.0-0 libgl1-mesa-dri\"",
+                        SDL_GetError()));
     SDL_GetRendererInfo(_impl->renderer, &_impl->info);
     _impl->painter = std::make_unique<SdlPainter>(_impl->renderer, font);
 }

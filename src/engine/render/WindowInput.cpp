@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "engine/core/Math.h"
 #include "engine/input/Input.h"
@@ -13,20 +14,15 @@ namespace engine {
 namespace {
 
 std::optional<std::string> KeyName(SDL_Keycode key) {
+    static constexpr std::pair<SDL_Keycode, const char*> kNamed[] = {
+        {SDLK_SPACE, "space"}, {SDLK_ESCAPE, "escape"}, {SDLK_RETURN, "return"}, {SDLK_TAB, "tab"},
+        {SDLK_BACKSPACE, "backspace"}, {SDLK_UP, "up"}, {SDLK_DOWN, "down"}, {SDLK_LEFT, "left"}, {SDLK_RIGHT, "right"},
+    };
     if (key >= SDLK_a && key <= SDLK_z) return std::string(1, char('a' + (key - SDLK_a)));
     if (key >= SDLK_0 && key <= SDLK_9) return std::string(1, char('0' + (key - SDLK_0)));
-    switch (key) {
-        case SDLK_SPACE: return "space";
-        case SDLK_ESCAPE: return "escape";
-        case SDLK_RETURN: return "return";
-        case SDLK_TAB: return "tab";
-        case SDLK_BACKSPACE: return "backspace";
-        case SDLK_UP: return "up";
-        case SDLK_DOWN: return "down";
-        case SDLK_LEFT: return "left";
-        case SDLK_RIGHT: return "right";
-        default: return std::nullopt;
-    }
+    for (auto [code, name] : kNamed)
+        if (code == key) return name;
+    return std::nullopt;
 }
 
 /// Turns window positions into drawing-area pixels from the bottom left.
@@ -34,7 +30,9 @@ struct Mapping {
     float scaleX, scaleY, height;
     Vector2 FromWindow(float x, float y) const { return {x * scaleX, height - y * scaleY}; }
     /// Touch positions are fractions of the window.
-    Vector2 FromTouch(float x, float y, PixelSize area) const { return {x * float(area.width), height - y * float(area.height)}; }
+    Vector2 FromTouch(float x, float y, PixelSize area) const {
+        return {x * float(area.width), height - y * float(area.height)};
+    }
 };
 
 }  // namespace
@@ -42,7 +40,8 @@ struct Mapping {
 WindowEvents WindowInput::Pump(const WindowBackend& window, InputState* input) {
     WindowEvents events;
     const PixelSize area = window.size(), points = window.windowSize();
-    const Mapping map{float(area.width) / float(points.width), float(area.height) / float(points.height), float(area.height)};
+    const Mapping map{float(area.width) / float(points.width), float(area.height) / float(points.height),
+                      float(area.height)};
     // Mouse moves come many to a frame; only the last of a row counts.
     std::optional<Vector2> pendingMove;
     auto flushMove = [&] {

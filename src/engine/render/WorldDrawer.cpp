@@ -111,12 +111,13 @@ void WorldDrawer::DrawItem(const Camera& camera, const Item& item, DrawList& lis
         run.color = text->color;
         list.AddText(source, std::move(run));
     } else if (auto* renderer = dynamic_cast<const Renderer*>(&c)) {
-        fillShape({.kind = ShapeKind::Circle, .size = {kDefaultDiscSize, kDefaultDiscSize}}, at.screen, renderer->color());
+        fillShape({.kind = ShapeKind::Circle, .size = {kDefaultDiscSize, kDefaultDiscSize}}, at.screen,
+                  renderer->color());
     } else if (auto* fx = dynamic_cast<const ParticleEffect*>(&c)) {
         // A burst flies outward and fades: each particle on its own bearing (golden-angle steps,
         // so any count spreads evenly) and at its own speed, the same every play.
-        const float t = fx->duration > 0 ? std::clamp(fx->time() / fx->duration, 0.0f, 1.0f)
-                                         : fx->time() - std::floor(fx->time());
+        const float t =
+            fx->duration > 0 ? std::clamp(fx->time() / fx->duration, 0.0f, 1.0f) : fx->time() - std::floor(fx->time());
         const float travel = 1.0f - (1.0f - t) * (1.0f - t);  // out-quad: fast, then slowing
         Color color = fx->color;
         color.a *= 1.0f - t;

@@ -101,7 +101,8 @@ TEST(OffscreenTest, LineBreaksAndLongLinesInABoxStartNewLines) {
     OffscreenBackend backend({300, 300});
     auto linesOf = [&](const std::string& text, bool wrap) {
         DrawList list;
-        list.AddText("t", {.text = text, .pixelSize = 20, .box = {0, 0, 150, 300}, .color = {1, 1, 1, 1}, .wrap = wrap});
+        list.AddText("t",
+                     {.text = text, .pixelSize = 20, .box = {0, 0, 150, 300}, .color = {1, 1, 1, 1}, .wrap = wrap});
         backend.BeginFrame(kBackgroundColor);
         backend.Draw(list);
         PixelImage image = backend.ReadPixels();
@@ -112,7 +113,8 @@ TEST(OffscreenTest, LineBreaksAndLongLinesInABoxStartNewLines) {
     const float one = linesOf("Even only", false);
     EXPECT_LT(one, 1.5f);
     EXPECT_GT(linesOf("Even\nonly", false), one + 0.8f) << "a line break always breaks";
-    EXPECT_GT(linesOf("Spawns that many warriors in front of the base", true), one * 2.5f) << "long lines break at the box";
+    EXPECT_GT(linesOf("Spawns that many warriors in front of the base", true), one * 2.5f)
+        << "long lines break at the box";
     EXPECT_LT(linesOf("Spawns that many warriors in front of the base", false), 1.5f) << "unless breaking is not asked";
 }
 

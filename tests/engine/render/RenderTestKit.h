@@ -63,7 +63,8 @@ inline Bounds BoundsOf(const engine::DrawList& list, const engine::DrawCommand& 
 inline float AreaOf(const engine::DrawList& list, const engine::DrawCommand& c) {
     float area = 0;
     for (std::uint32_t i = c.first; i + 2 < c.first + c.count + 0u; i += 3) {
-        engine::Vector2 t[3] = {list.vertices()[list.indices()[i]].position, list.vertices()[list.indices()[i + 1]].position,
+        engine::Vector2 t[3] = {list.vertices()[list.indices()[i]].position,
+                                list.vertices()[list.indices()[i + 1]].position,
                                 list.vertices()[list.indices()[i + 2]].position};
         area += PolygonArea(t, 3);
     }

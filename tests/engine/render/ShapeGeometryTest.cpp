@@ -58,9 +58,10 @@ INSTANTIATE_TEST_SUITE_P(
         // The shaft runs 3.5 long, a little into the triangular head (0.6 long, 0.6 wide); the
         // overlap counts twice here.
         ShapeCase{"Arrow", {.kind = ShapeKind::Arrow, .size = {4, 0.2f}}, 4, 0.6f, 3.5f * 0.2f + 0.18f, 1e-3f},
-        ShapeCase{"Ring", {.kind = ShapeKind::Ring, .size = {2, 2}, .thickness = 0.25f}, 2, 2, kPi * (1 - 0.5625f), 0.02f},
-        ShapeCase{"RingThickerThanItsRadiusIsADisc", {.kind = ShapeKind::Ring, .size = {2, 2}, .thickness = 3}, 2, 2, kPi,
-                  0.02f}),
+        ShapeCase{"Ring", {.kind = ShapeKind::Ring, .size = {2, 2}, .thickness = 0.25f}, 2, 2, kPi * (1 - 0.5625f),
+                  0.02f},
+        ShapeCase{"RingThickerThanItsRadiusIsADisc", {.kind = ShapeKind::Ring, .size = {2, 2}, .thickness = 3}, 2, 2,
+                  kPi, 0.02f}),
     [](const auto& param) { return std::string(param.param.name); });
 
 TEST(ShapeGeometryTest, RotationTurnsTheShapeCounterClockwise) {

@@ -153,7 +153,8 @@ TEST_F(WindowTest, AResizedWindowIsDrawnAtItsNewSizeHoweverSmallOrWide) {
     auto& canvas = engine.world().CreateObject("Canvas").AddComponent<Canvas>();
     canvas.gameObject().AddComponent<CanvasScaler>().SetReferenceResolution({1080, 1920});
     GameObject& corner = engine.world().CreateObject("corner", &canvas.transform());
-    corner.AddComponent<RectTransform>().Place({.anchorMin = {1, 1}, .anchorMax = {1, 1}, .pivot = {1, 1}, .sizeDelta = {100, 100}});
+    corner.AddComponent<RectTransform>().Place(
+        {.anchorMin = {1, 1}, .anchorMax = {1, 1}, .pivot = {1, 1}, .sizeDelta = {100, 100}});
     corner.AddComponent<Image>();
     corner.AddComponent<Text>("Locked");
 
