@@ -78,29 +78,8 @@ Ray Camera::ScreenPointToRay(Vector3 screen) const { return ViewportPointToRay(S
 
 Camera* Camera::main() {
     if (!Engine::HasCurrent()) return nullptr;
-    Engine& engine = Engine::Current();
-    // Health bars, dice and the pointer ask every frame; the search walks every component, so the
-    // answer is kept for the rest of the frame while it still holds.
-    struct Cache {
-        std::uint64_t engine = 0;
-        std::int64_t frame = -1;
-        Ref<Camera> camera;
-        bool found = false;
-    };
-    static Cache cache;
-    bool sameFrame = cache.engine == engine.id() && cache.frame == engine.clock().frameCount();
-    if (sameFrame && !cache.found) return nullptr;
-    if (sameFrame) {
-        Camera* camera = cache.camera.get();
-        if (camera && camera->isMain && camera->isActiveAndEnabled()) return camera;
-    }
-    cache = {engine.id(), engine.clock().frameCount(), nullptr, false};
-    for (Camera* camera : engine.world().FindAll<Camera>())
-        if (camera->isMain && camera->isActiveAndEnabled()) {
-            cache.camera = camera;
-            cache.found = true;
-            return camera;
-        }
+    for (Camera* camera : Engine::Current().world().FindAll<Camera>())
+        if (camera->isMain && camera->isActiveAndEnabled()) return camera;
     return nullptr;
 }
 

@@ -61,9 +61,7 @@ public:
     Vector3 ViewportToScreenPoint(Vector3 viewport) const;
 
     /// The first camera, in creation order, that is flagged `isMain`, enabled and on an active
-    /// object in the current engine's world; nullptr when there is none. The answer is kept for the
-    /// rest of the frame (while the camera stays main, enabled and active), so a camera made main
-    /// mid-frame is seen from the next frame on.
+    /// object in the current engine's world; nullptr when there is none.
     static Camera* main();
 
     static constexpr float kMinimumExtent = 1e-4f;
