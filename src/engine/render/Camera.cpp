@@ -1,5 +1,7 @@
 #include "engine/render/Camera.h"
 
+#include <vector>
+
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -76,10 +78,26 @@ Vector3 Camera::ScreenToWorldPoint(Vector3 screen) const { return ViewportToWorl
 
 Ray Camera::ScreenPointToRay(Vector3 screen) const { return ViewportPointToRay(ScreenToViewportPoint(screen)); }
 
+namespace {
+// Every created camera in creation order, so the main-camera lookup walks a handful of cameras
+// instead of every component of the world (health bars, dice and the pointer ask every frame).
+std::vector<Camera*>& Cameras() {
+    static std::vector<Camera*> cameras;
+    return cameras;
+}
+}  // namespace
+
+void Camera::OnCreate() { Cameras().push_back(this); }
+
+void Camera::OnDestroy() { std::erase(Cameras(), this); }
+
 Camera* Camera::main() {
     if (!Engine::HasCurrent()) return nullptr;
-    for (Camera* camera : Engine::Current().world().FindAll<Camera>())
-        if (camera->isMain && camera->isActiveAndEnabled()) return camera;
+    World& world = Engine::Current().world();
+    for (Camera* camera : Cameras())
+        if (&camera->gameObject().world() == &world && camera->isMain && camera->isActiveAndEnabled() &&
+            !camera->gameObject().markedForDestroy())
+            return camera;
     return nullptr;
 }
 

@@ -64,6 +64,9 @@ public:
     /// object in the current engine's world; nullptr when there is none.
     static Camera* main();
 
+    void OnCreate() override;
+    void OnDestroy() override;
+
     static constexpr float kMinimumExtent = 1e-4f;
     static constexpr float kMinimumFieldOfView = 1e-3f;
     static constexpr float kMaximumFieldOfView = 179.0f;
