@@ -2,6 +2,7 @@
 
 #include "app/SaveData.h"
 #include "scenes/SceneCatalog.h"
+#include "scenes/StartScene.h"
 
 namespace app {
 
@@ -23,7 +24,8 @@ GameSession::~GameSession() = default;
 void GameSession::Start() {
     if (_started) return;
     _started = true;
-    _engine->scenes().LoadNow(scenes::kBattleScene);
+    _engine->scenes().LoadNow(scenes::kStartScene);
+    _engine->Step(engine::Clock::kFixedStep);  // the start scene skips itself into the battle scene
 }
 
 void GameSession::RunFrames(int count) {

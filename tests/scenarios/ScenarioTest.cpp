@@ -60,7 +60,7 @@ TEST(DeterminismTest, SameSeedScriptAndSaveGiveAByteIdenticalDump) {
     };
     std::string first = run(7);
     EXPECT_EQ(first, run(7));
-    EXPECT_NE(first.find("\"frame\": 242"), std::string::npos) << first;
+    EXPECT_NE(first.find("\"frame\": 243"), std::string::npos) << first;
 }
 
 // --- the executable itself -----------------------------------------------------------------------
@@ -100,7 +100,7 @@ protected:
 TEST_F(CliTest, UnscriptedRunPlaysTenSecondsAndSummarises) {
     Exit e = RunBinary("--headless" + Profile());
     EXPECT_EQ(e.code, 0) << e.err;
-    EXPECT_NE(e.out.find("frame 600"), std::string::npos) << e.out;
+    EXPECT_NE(e.out.find("frame 601"), std::string::npos) << e.out;
 }
 
 TEST_F(CliTest, FailedExpectationExitsOneNamingLinePathExpectedAndActual) {

@@ -11,6 +11,7 @@
 #include "game/economy/CurrencyMethods.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/SaveUtils.h"
+#include "game/flow/UIManager.h"
 #include "game/units/UnitsManager.h"
 
 namespace game {
@@ -36,6 +37,7 @@ void MainSceneManager::Init() {
     gameManager();
     gameHasStarted = true;
     if (_unitsManager) _unitsManager->Init();  // both bases stand
+    if (_uiManager) _uiManager->Init();          // the screens answer an end before the root does
     if (_deckManager) _deckManager->LoadDeck();  // the saved deck, or the first-time deck saved
 
     // Each manager answers an end before the scene root does, because it subscribed first.
@@ -45,6 +47,11 @@ void MainSceneManager::Init() {
     if (SaveUtils::GetFirstTimePlaying() != 0) return;  // the menu shows; its start control starts the battle
 
     // Opening battle: no battle lost yet, so skip the menu and guide the first play.
+    if (UIManager* ui = _uiManager.get()) {
+        if (auto* battle = ui->GameUI.get()) battle->SetActive(true);
+        if (auto* menu = ui->MenuUI.get()) menu->SetActive(false);
+        if (auto* home = ui->homeButton.get()) home->SetActive(false);
+    }
     StartBattle();
     engine::Ref<engine::GameObject> target = TutorialTargetCard();
     engine::Engine::Current()
@@ -81,6 +88,7 @@ void MainSceneManager::StartBattle() {
 
 void MainSceneManager::StopBattle() {
     if (_ressourceManager) _ressourceManager->HideDice();
+    if (_uiManager) _uiManager->OnMenuButtonClicked();  // the menu screen shows, the others hide
     if (_unitsManager) _unitsManager->StopBattle();  // every unit and both bases die, the waves stop
     if (_deckManager) _deckManager->ResetDeck();      // the used pile returns to the draw pile
 }

@@ -14,12 +14,15 @@ namespace game {
 
 class DeckManager;
 class RessourceManager;
+class UIManager;
 class UnitsManager;
 
 class MainSceneManager : public SceneContextManager {
 public:
     /// Units, bases and waves.
     engine::Ref<UnitsManager> _unitsManager;
+    /// The four screens.
+    engine::Ref<UIManager> _uiManager;
     /// The dice bar.
     engine::Ref<RessourceManager> _ressourceManager;
     /// The deck: draw pile, the cards on the spots, the used pile.
