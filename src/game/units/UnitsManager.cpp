@@ -1,5 +1,8 @@
 #include "game/units/UnitsManager.h"
 
+#include "game/cards/TouchManager.h"
+#include "game/cards/WorlCardSpotController.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -203,10 +206,13 @@ void UnitsManager::InstantiateFXStorage(Vector3 spawnPosition, Vector3 finalPosi
 }
 
 std::optional<Vector3> UnitsManager::SelectedCardSpotPosition() const {
-    // Hook for the touch manager's card selection (a card spot picked by a tap): while one is
-    // selected, player spawns fly the spawn effect from it. The touch manager does not select
-    // card spots yet, so no spawn has an origin to fly from.
-    return std::nullopt;
+    // While a card spot is selected (the card being played), player spawns fly the spawn effect
+    // from it.
+    TouchManager* touch = TouchManager::TryInstance();
+    if (!touch) return std::nullopt;
+    WorlCardSpotController* spot = touch->CardSelected.get();
+    if (!spot) return std::nullopt;
+    return spot->transform().position();
 }
 
 // --- death accounting --------------------------------------------------------------------------
