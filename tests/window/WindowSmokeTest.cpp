@@ -20,15 +20,24 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// A short session: a few seconds, the coins key so the counter changes, a screenshot midway, the
-// development key that ends the battle, and a last second.
+// A short session as a player plays it: a die dragged onto the warriors card, a screenshot of the
+// battle, the battle lost (development key), the game-over screen, then the retry control, which
+// reloads the battle scene with the menu showing.
 constexpr const char* kSmokeScript =
-    "advance 2\n"
-    "key c\n"
     "advance 1\n"
+    "drag die 0 to spot 0\n"
+    "advance 1\n"
+    "expect UnitsManager.playerUnits.0.healthAmount > 0\n"
     "screenshot {DIR}/mid.png\n"
     "key d\n"
-    "advance 1\n";
+    "advance 1\n"
+    "expect UIManager.GameOverUI == true\n"
+    "expect UIManager.retryButton == true\n"
+    "screenshot {DIR}/gameover.png\n"
+    "click retryButton\n"
+    "advance 1\n"
+    "expect UIManager.MenuUI == true\n"
+    "expect MainSceneManager.gameHasStarted == true\n";
 
 struct Exit {
     int code;
@@ -93,6 +102,7 @@ TEST_F(WindowSmokeTest, AScriptPlaysInTheWindowUnderAVirtualDisplayAndLeavesScre
                  "--script " + Script("smoke.script", kSmokeScript) + " --screenshot " + (dir / "end.png").string());
     ASSERT_EQ(e.code, 0) << e.err;
     ExpectDrawn(dir / "mid.png");
+    ExpectDrawn(dir / "gameover.png");
     ExpectDrawn(dir / "end.png");
 }
 
