@@ -59,6 +59,7 @@ void World::Disable(Component& c) {
 }
 
 void World::OnComponentAttached(Component& component) {
+    ++_version;
     _ordered.push_back(&component);
     if (_constructionDepth > 0) {
         _pendingCreation.emplace_back(&component);
@@ -101,6 +102,7 @@ void World::OnActiveChanged(GameObject& object, bool wasActive) {
 }
 
 void World::MarkTree(GameObject& object) {
+    ++_version;
     ForEachInTree(object, [this](GameObject& o) {
         o._markedForDestroy = true;
         for (auto& c : o._components) c->_markedForDestroy = true;
@@ -115,6 +117,7 @@ void World::Destroy(GameObject& object) {
 
 void World::Destroy(Component& component) {
     if (component._markedForDestroy) return;
+    ++_version;
     component._markedForDestroy = true;
     _doomedComponents.push_back(&component);
     _hasDoomed = true;

@@ -7,7 +7,10 @@
 // - Destroy marks; the object goes at the end of the frame (FlushDestroyed), after OnDisable and
 //   OnDestroy. Until then Refs still see it.
 // - Objects marked with DontDestroyOnLoad survive scene loads, with their children.
+#include <cstdint>
 #include <functional>
+#include <typeindex>
+#include <unordered_map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -56,14 +59,23 @@ public:
     /// Live objects in creation order.
     std::vector<GameObject*> objects() const;
     GameObject* Find(const std::string& name) const;
-    /// Every live, not-yet-destroyed component of type T, in creation order.
+    /// Every live, not-yet-destroyed component of type T, in creation order. Lookups happen every
+    /// frame (ray casts, the interface hit test), so each type's answer is kept until a component
+    /// is added or marked for destruction; being enabled or deactivated changes nothing here.
     template <class T>
     std::vector<T*> FindAll() const {
-        std::vector<T*> found;
-        for (Component* c : _ordered)
-            if (c && !c->_markedForDestroy)
-                if (auto* t = dynamic_cast<T*>(c)) found.push_back(t);
-        return found;
+        FoundList& found = _found[std::type_index(typeid(T))];
+        if (found.version != _version) {
+            found.version = _version;
+            found.items.clear();
+            for (Component* c : _ordered)
+                if (c && !c->_markedForDestroy)
+                    if (auto* t = dynamic_cast<T*>(c)) found.items.push_back(t);
+        }
+        std::vector<T*> list;
+        list.reserve(found.items.size());
+        for (void* item : found.items) list.push_back(static_cast<T*>(item));
+        return list;
     }
 
     // Called by GameObject.
@@ -81,6 +93,15 @@ private:
     void DestroyNow(std::vector<GameObject*> doomed);
     template <class Fn>
     void ForEachInTree(GameObject& root, Fn fn);
+
+    /// A type's FindAll answer (pointers already cast to that type) and the version it was made at.
+    struct FoundList {
+        std::uint64_t version = ~std::uint64_t{0};
+        std::vector<void*> items;
+    };
+    mutable std::unordered_map<std::type_index, FoundList> _found;
+    /// Bumped whenever the set of live, unmarked components changes.
+    std::uint64_t _version = 0;
 
     std::vector<std::unique_ptr<GameObject>> _objects;
     std::vector<Component*> _ordered;  // creation order; null where destroyed
