@@ -1,6 +1,7 @@
 #include "engine/ui/UiEventSystem.h"
 
 #include <algorithm>
+#include <compare>
 #include <vector>
 
 #include "engine/core/Engine.h"
@@ -18,31 +19,68 @@ bool LetsPointerThrough(const GameObject& object) {
     return false;
 }
 
-/// Walks `object`'s branch in drawing order; the last hit found is the topmost so far.
-void RaycastBranch(const GameObject& object, Vector2 point, Graphic*& topmost) {
-    if (!object.activeSelf() || object.markedForDestroy() || LetsPointerThrough(object)) return;
-    for (const auto& c : object.components()) {
-        auto* graphic = dynamic_cast<Graphic*>(c.get());
-        if (!graphic || !graphic->raycastTarget || !graphic->isActiveAndEnabled()) continue;
-        const RectTransform* rt = graphic->rectTransform();
-        if (rt && rt->ContainsScreenPoint(point)) topmost = graphic;
-    }
-    for (const Transform* child : object.transform().children()) RaycastBranch(child->gameObject(), point, topmost);
+/// Where a graphic stands in drawing order: its root canvas's sorting order and place among the
+/// canvases, then its place in the canvas's tree (sibling indices from the root down, a parent
+/// before its children), then its place among its object's components. The greatest is topmost.
+struct DrawKey {
+    int sortingOrder = 0;
+    size_t canvasIndex = 0;
+    std::vector<int> path;
+    size_t componentIndex = 0;
+    auto operator<=>(const DrawKey&) const = default;
+};
+
+int SiblingIndex(const Transform& t) {
+    const auto& siblings = t.parent()->children();
+    return static_cast<int>(std::find(siblings.begin(), siblings.end(), &t) - siblings.begin());
+}
+
+size_t ComponentIndex(const Graphic& graphic) {
+    const auto& list = graphic.gameObject().components();
+    for (size_t i = 0; i < list.size(); ++i)
+        if (list[i].get() == &graphic) return i;
+    return 0;
 }
 
 }  // namespace
 
 Graphic* UiEventSystem::Raycast(const World& world, Vector2 screenPoint) {
-    std::vector<Canvas*> canvases;
-    for (Canvas* canvas : world.FindAll<Canvas>()) {
-        const Transform* parent = canvas->transform().parent();
-        bool nested = parent && parent->gameObject().GetComponentInParent<Canvas>();
-        if (canvas->isActiveAndEnabled() && !nested) canvases.push_back(canvas);
-    }
-    std::stable_sort(canvases.begin(), canvases.end(),
-                     [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+    // Only the graphics under the point are placed in drawing order, so a frame's hit test costs a
+    // pass over the graphics rather than a walk of every interface tree.
+    std::vector<Canvas*> canvases = world.FindAll<Canvas>();
     Graphic* topmost = nullptr;
-    for (Canvas* canvas : canvases) RaycastBranch(canvas->gameObject(), screenPoint, topmost);
+    DrawKey topKey;
+    for (Graphic* graphic : world.FindAll<Graphic>()) {
+        if (!graphic->raycastTarget || !graphic->isActiveAndEnabled()) continue;
+        const RectTransform* rt = graphic->rectTransform();
+        if (!rt || !rt->ContainsScreenPoint(screenPoint)) continue;
+        // The root canvas is the topmost canvas above the graphic; a canvas group that lets the
+        // pointer through, on the way up to it, hides the graphic from the pointer.
+        std::vector<const Transform*> chain;
+        const Canvas* root = nullptr;
+        size_t rootDepth = 0;
+        for (const Transform* t = &graphic->transform(); t; t = t->parent()) {
+            chain.push_back(t);
+            if (const Canvas* canvas = t->gameObject().GetComponent<Canvas>()) {
+                root = canvas;
+                rootDepth = chain.size();
+            }
+        }
+        if (!root || !root->isActiveAndEnabled()) continue;
+        bool blocked = false;
+        for (size_t i = 0; i < rootDepth && !blocked; ++i)
+            blocked = chain[i]->gameObject().markedForDestroy() || LetsPointerThrough(chain[i]->gameObject());
+        if (blocked) continue;
+        DrawKey key;
+        key.sortingOrder = root->sortingOrder;
+        key.canvasIndex = static_cast<size_t>(std::find(canvases.begin(), canvases.end(), root) - canvases.begin());
+        for (size_t i = rootDepth - 1; i-- > 0;) key.path.push_back(SiblingIndex(*chain[i]));
+        key.componentIndex = ComponentIndex(*graphic);
+        if (!topmost || topKey < key) {
+            topmost = graphic;
+            topKey = std::move(key);
+        }
+    }
     return topmost;
 }
 
