@@ -11,7 +11,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/ShapeRenderer.h"
+#include "engine/render/WorldText.h"
 #include "engine/ui/Text.h"
+#include "game/util/WorldLabel.h"
 #include "game/cards/CanonCard.h"
 #include "game/cards/CardController.h"
 #include "game/cards/DeckManager.h"
@@ -68,19 +71,28 @@ game::CardConstraint ReadConstraint(const Node& node) {
                           kHighestDieValue));
 }
 
-/// How every card object looks: its face and where its two labels sit on it.
+/// How every card object looks: its face, where its two labels sit on it, the height of their
+/// lines and how many characters the explanation's lines hold.
 struct CardLook {
     Vector2 size{4.4f, 6.0f};
     Vector2 explanationOffset{0, -1.6f};
     Vector2 constraintOffset{0, 2.2f};
+    float explanationSize = 0.6f;
+    float constraintSize = 0.8f;
+    int explanationLineChars = 12;
 };
 
 CardLook ReadLook(const Node& node) {
-    node.OnlyMembers({"size", "explanationOffset", "constraintOffset"}, "the card look");
+    node.OnlyMembers({"size", "explanationOffset", "constraintOffset", "explanationSize", "constraintSize",
+                      "explanationLineChars"},
+                     "the card look");
     CardLook look;
     if (auto size = node.Find("size")) look.size = ReadPair(*size, 0.01f, kMaxExtent);
     if (auto at = node.Find("explanationOffset")) look.explanationOffset = ReadPair(*at, -kMaxExtent, kMaxExtent);
     if (auto at = node.Find("constraintOffset")) look.constraintOffset = ReadPair(*at, -kMaxExtent, kMaxExtent);
+    look.explanationSize = node.FloatOr("explanationSize", look.explanationSize, 0.05f, kMaxExtent);
+    look.constraintSize = node.FloatOr("constraintSize", look.constraintSize, 0.05f, kMaxExtent);
+    look.explanationLineChars = node.IntOr("explanationLineChars", look.explanationLineChars, 4, 200);
     return look;
 }
 
@@ -106,10 +118,24 @@ Vector3 OnCard(Vector2 offset, float lift) { return {offset.x, lift, offset.y}; 
 
 GameObject& AddChild(GameObject& parent, const char* name) { return parent.world().CreateObject(name, &parent.transform()); }
 
-engine::Text& AddLabel(GameObject& root, const char* name, Vector2 offset) {
+// The card's look: the face is a rounded card of the template's colour over a dark frame, and its
+// words are drawn in the world in front of it.
+constexpr float kFaceThickness = 0.05f;
+constexpr float kFrameWidth = 0.35f;
+constexpr engine::Color kFrameColor{0.1f, 0.1f, 0.14f, 1.0f};
+constexpr engine::Color kLabelColor{0.08f, 0.08f, 0.12f, 1.0f};
+constexpr int kCardOrder = 10;
+
+engine::Text& AddLabel(GameObject& root, const char* name, Vector2 offset, float lineHeight, int maxLineChars) {
     GameObject& label = AddChild(root, name);
     label.transform().localPosition = OnCard(offset, 0.1f);
-    return label.AddComponent<engine::Text>();
+    auto& shown = label.AddComponent<engine::WorldText>();
+    shown.size = lineHeight;
+    shown.sortingOrder = kCardOrder + 2;
+    label.AddComponent<game::WorldLabel>().maxLineChars = maxLineChars;
+    auto& text = label.AddComponent<engine::Text>();
+    text.color = kLabelColor;
+    return text;
 }
 
 game::CardController& AddCardKind(GameObject& root, const TemplateSpec& spec) {
@@ -149,13 +175,26 @@ void BuildCard(GameObject& root, const TemplateSpec& spec, const CardLook& look,
     card.cardFront = front;
 
     GameObject& face = AddChild(root, "Face");
-    face.transform().localScale = {look.size.x, 0.05f, look.size.y};
+    face.transform().localScale = {look.size.x, kFaceThickness, look.size.y};
     engine::Material material;
     material.name = front;
     material.color = spec.color;
     card.frontImage = face.AddComponent<engine::Renderer>(material);
-    card.explanationText = AddLabel(root, "Explanation", look.explanationOffset);
-    card.constraintText = AddLabel(root, "Constraint", look.constraintOffset);
+    // The face is flattened along its local y, which is the screen's y as the shape reads the
+    // scale: the shape's own height undoes that.
+    auto& faceShape = face.AddComponent<engine::ShapeRenderer>(engine::ShapeSpec{
+        .kind = engine::ShapeKind::RoundedRectangle, .size = {1.0f, look.size.y / kFaceThickness}, .cornerRadius = 0.5f});
+    faceShape.sortingOrder = kCardOrder + 1;
+    GameObject& frame = AddChild(root, "Frame");
+    auto& frameShape = frame.AddComponent<engine::ShapeRenderer>(engine::ShapeSpec{
+        .kind = engine::ShapeKind::RoundedRectangle,
+        .size = {look.size.x + 2 * kFrameWidth, look.size.y + 2 * kFrameWidth},
+        .cornerRadius = 0.7f});
+    frameShape.color = kFrameColor;
+    frameShape.sortingOrder = kCardOrder;
+    card.explanationText = AddLabel(root, "Explanation", look.explanationOffset, look.explanationSize,
+                                    look.explanationLineChars);
+    card.constraintText = AddLabel(root, "Constraint", look.constraintOffset, look.constraintSize, 0);
 
     // After the card, so that a reveal set in a frame shows in the same frame.
     card.animator = root.AddComponent<engine::Animator>(controller);

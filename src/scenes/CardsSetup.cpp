@@ -4,12 +4,14 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/render/WorldText.h"
 #include "engine/ui/Text.h"
 #include "game/cards/PointerOverEvents.h"
 #include "game/cards/TouchManager.h"
 #include "game/cards/WorlCardSpotController.h"
 #include "game/cards/WorldCardBackgroundController.h"
 #include "game/flow/GameManager.h"
+#include "game/util/WorldLabel.h"
 
 namespace scenes {
 
@@ -18,6 +20,11 @@ namespace {
 using engine::GameObject;
 using engine::Ref;
 using engine::Vector3;
+
+// The spot's constraint label: a light line above the card, over the cards.
+constexpr float kSpotLabelSize = 1.0f;
+constexpr int kSpotLabelOrder = 20;
+constexpr engine::Color kSpotLabelColor{1.0f, 0.93f, 0.6f, 1.0f};
 
 /// A flat collider facing the camera, `size` wide and high.
 void AddFlatCollider(GameObject& object, engine::Vector2 size) {
@@ -43,7 +50,12 @@ game::WorlCardSpotController& AddSpot(engine::Scene& scene, int index, const con
 
     GameObject& label = scene.CreateObject("ConstraintText", &object.transform());
     label.transform().localPosition = {layout.labelOffset.x, layout.labelOffset.y, -0.1f};
+    auto& shown = label.AddComponent<engine::WorldText>();
+    shown.size = kSpotLabelSize;
+    shown.sortingOrder = kSpotLabelOrder;
+    label.AddComponent<game::WorldLabel>();
     controller.constraintText = label.AddComponent<engine::Text>();
+    controller.constraintText->color = kSpotLabelColor;
     label.SetActive(false);  // until a card with a constraint lies here
 
     auto& pointer = object.AddComponent<game::PointerOverEvents>();

@@ -212,7 +212,7 @@ game::TimelineManager& AddTimeline(GameObject& battle, int waves) {
     row.anchorMin = {0.0f, 1.0f};
     row.anchorMax = {1.0f, 1.0f};
     row.pivot = {0.5f, 1.0f};
-    row.anchoredPosition = {0, -140};  // under the enemy base, which stands at the top edge
+    row.anchoredPosition = {0, -14};  // along the top edge, above the home control and the coins
     row.sizeDelta = {-80, 28};
     engine::Image& fill = Bar(battle, "ProgressBar", row);
 
@@ -230,7 +230,7 @@ game::TimelineManager& AddTimeline(GameObject& battle, int waves) {
         Label(marker, "Number", Fill(), fmt::format("{}", wave), 20);
     }
 
-    GameObject& banner = Element(battle, "NewWavePopUp", At({0.5f, 0.72f}, {380, 96}));
+    GameObject& banner = Element(battle, "NewWavePopUp", At({0.5f, 0.6f}, {380, 96}));
     AddImage(banner, kBanner, false);
     timeline.newWavePopUp = banner;
     timeline.newWavePopUpText = Label(banner, "Text", Fill(), game::TimelineManager::BannerText(1), 56);
@@ -243,7 +243,7 @@ void AddBattleScreen(GameObject& canvas, game::UIManager& ui, int waves, engine:
     ui.GameUI = battle;
 
     engine::Button& home =
-        MakeButton(battle, "homeButton", At({0.0f, 1.0f}, {112, 60}, {16, -24}, {0.0f, 1.0f}), "HOME", kNavigate, 28);
+        MakeButton(battle, "homeButton", At({0.0f, 1.0f}, {112, 56}, {16, -58}, {0.0f, 1.0f}), "HOME", kNavigate, 28);
     home.onClick.Bind([] {
         if (game::MainSceneManager* root = SceneRoot()) root->StopBattle();
     });
@@ -265,7 +265,7 @@ void AddBattleScreen(GameObject& canvas, game::UIManager& ui, int waves, engine:
 
     // Clicks are bound by the adverts.
     ui.TenWarriorsAdButton =
-        MakeButton(battle, "TenWarriorsAdButton", At({1.0f, 1.0f}, {230, 48}, {-16, -192}, {1.0f, 1.0f}),
+        MakeButton(battle, "TenWarriorsAdButton", At({1.0f, 0.0f}, {200, 44}, {-12, 262}, {1.0f, 0.0f}),
                    "+10 WARRIORS", kAdvert, 20)
             .gameObject();
     battle.SetActive(false);

@@ -88,7 +88,7 @@ void AddSlidingHand(engine::Scene& scene, GameObject& canvas, game::TutorialCont
 
 void AddBanner(engine::Scene& scene, GameObject& canvas, game::TutorialController& tutorial) {
     GameObject& banner = scene.CreateObject("tutoBaseKill", &canvas.transform());
-    banner.AddComponent<engine::RectTransform>().Place(At({0.5f, 0.8f}, {500, 80}));
+    banner.AddComponent<engine::RectTransform>().Place(At({0.5f, 0.5f}, {500, 80}));
     auto& text = banner.AddComponent<engine::Text>(kBannerText);
     text.fontSize = kBannerFontSize;
     text.color = kBannerColor;

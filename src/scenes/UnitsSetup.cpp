@@ -6,6 +6,8 @@
 #include "engine/nav/NavField.h"
 #include "engine/pool/Pool.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/ShapeRenderer.h"
+#include "engine/render/SpriteShapes.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -30,6 +32,14 @@ using engine::Vector2;
 constexpr Vector2 kCoinPictureSize{48, 48};
 // The coin counter's canvas sits above the battle's other interfaces.
 constexpr int kCoinCanvasOrder = 10;
+// The ground lies under everything else of the world.
+constexpr int kGroundOrder = -100;
+constexpr engine::Color kGrass{0.22f, 0.36f, 0.24f, 1.0f};
+constexpr engine::Color kGrassEdge{0.16f, 0.27f, 0.18f, 1.0f};
+constexpr engine::Color kLane{0.36f, 0.33f, 0.25f, 1.0f};
+// The margin of darker grass around the walkable field, and the width of the lane between the bases.
+constexpr float kGroundMargin = 1.5f;
+constexpr float kLaneWidth = 6.0f;
 
 /// The level being played: the game-wide manager's when it already runs (a reload), else the save's.
 int LevelToPlay() {
@@ -59,6 +69,27 @@ GameObject& AddWorld(engine::Scene& scene) {
     return world;
 }
 
+/// One flat piece of ground: a rectangle `size` wide at `centre`, behind the units.
+void AddGroundPiece(engine::Scene& scene, GameObject& parent, const char* name, Vector2 centre, Vector2 size,
+                    engine::Color color, int order) {
+    GameObject& piece = scene.CreateObject(name, &parent.transform());
+    piece.transform().SetPosition({centre.x, centre.y, 1.0f});
+    auto& shape = piece.AddComponent<engine::ShapeRenderer>(
+        engine::ShapeSpec{.kind = engine::ShapeKind::RoundedRectangle, .size = size, .cornerRadius = 1.0f});
+    shape.color = color;
+    shape.sortingOrder = order;
+}
+
+/// The grass of the walkable field with a darker edge, and the trodden lane from base to base.
+void AddGround(engine::Scene& scene, const engine::NavRect& field) {
+    GameObject& ground = scene.CreateObject("Ground");
+    const Vector2 centre{field.x + field.width / 2, field.y + field.height / 2};
+    AddGroundPiece(scene, ground, "Edge", centre, {field.width + 2 * kGroundMargin, field.height + 2 * kGroundMargin},
+                   kGrassEdge, kGroundOrder);
+    AddGroundPiece(scene, ground, "Grass", centre, {field.width, field.height}, kGrass, kGroundOrder + 1);
+    AddGroundPiece(scene, ground, "Lane", centre, {kLaneWidth, field.height}, kLane, kGroundOrder + 2);
+}
+
 std::shared_ptr<const Template> WorldCoinTemplate(const content::BattlefieldLayout& layout) {
     return std::make_shared<const Template>(Template{"Coin", [color = layout.coinColor](GameObject& coin) {
         engine::Material material;
@@ -68,19 +99,21 @@ std::shared_ptr<const Template> WorldCoinTemplate(const content::BattlefieldLayo
     }});
 }
 
-std::shared_ptr<const Template> CoinPictureTemplate() {
-    return std::make_shared<const Template>(Template{"CoinPicture", [](GameObject& picture) {
+std::shared_ptr<const Template> CoinPictureTemplate(engine::Color color) {
+    return std::make_shared<const Template>(Template{"CoinPicture", [color](GameObject& picture) {
         RectTransformDef rect;
         rect.sizeDelta = kCoinPictureSize;
         picture.AddComponent<engine::RectTransform>().Place(rect);
-        picture.AddComponent<engine::Image>().sprite = "coin";
+        auto& image = picture.AddComponent<engine::Image>();
+        image.sprite = "coin";
+        image.color = color;
     }});
 }
 
 /// The counter: a label with the balance and the currency's icon to its left, at the authored place.
 std::shared_ptr<const Template> CounterTemplate(const content::BattlefieldLayout& layout) {
     auto coin = WorldCoinTemplate(layout);
-    auto picture = CoinPictureTemplate();
+    auto picture = CoinPictureTemplate(layout.coinColor);
     return std::make_shared<const Template>(Template{"CurrencyDisplay", [layout, coin, picture](GameObject& root) {
         root.AddComponent<engine::RectTransform>().Place(layout.coinCounter);
 
@@ -91,6 +124,7 @@ std::shared_ptr<const Template> CounterTemplate(const content::BattlefieldLayout
         iconRect.sizeDelta = layout.coinIconSize;
         iconObject.AddComponent<engine::RectTransform>().Place(iconRect);
         auto& icon = iconObject.AddComponent<engine::Image>();
+        icon.color = layout.coinColor;
 
         GameObject& valueObject = root.world().CreateObject("Value", &root.transform());
         RectTransformDef valueRect;
@@ -111,6 +145,8 @@ std::shared_ptr<const Template> CounterTemplate(const content::BattlefieldLayout
 }
 
 void AddCoinCounter(engine::Scene& scene, const content::BattlefieldLayout& layout) {
+    // A coin is a round piece of gold, on the counter and in flight alike.
+    engine::SpriteShapes::Register("coin", {.kind = engine::ShapeKind::Circle});
     GameObject& canvasObject = scene.CreateObject("CoinCanvas");
     canvasObject.AddComponent<engine::Canvas>().sortingOrder = kCoinCanvasOrder;
 
@@ -132,6 +168,7 @@ int WaveLevelIndex(int levelToPlay, int levelCount) {
 }
 
 void AddUnits(engine::Scene& scene, const content::GameContent& content) {
+    AddGround(scene, content.battlefield->navigation.walkable);
     GameObject& world = AddWorld(scene);
     scene.CreateObject("NavField").AddComponent<engine::NavField>(content.battlefield->navigation);
     scene.CreateObject("Pool").AddComponent<engine::Pool>();
