@@ -12,12 +12,14 @@
 #include "engine/nav/NavAgent.h"
 #include "engine/render/ParticleEffect.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/ShapeRenderer.h"
 #include "engine/services/AudioSource.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/units/AttackAnimBehaviour.h"
 #include "game/units/CanonBallController.h"
 #include "game/units/HealthBarController.h"
+#include "game/units/HealthBarLook.h"
 #include "game/units/PlayFxAnimatorBahviour.h"
 #include "game/units/UArcherController.h"
 #include "game/units/UBaseController.h"
@@ -90,6 +92,21 @@ Material ReadMaterial(const Node& node) {
     return m;
 }
 
+// A body's outline on the screen, by name: "circle", "triangle", "diamond", "hexagon", "octagon",
+// "castle" (a rounded block), "arrow" or "ball".
+const std::vector<std::string> kShapeNames{"circle", "triangle", "diamond", "hexagon", "octagon", "castle", "arrow", "ball"};
+
+engine::ShapeSpec ShapeNamed(const std::string& name) {
+    using engine::ShapeKind;
+    if (name == "triangle") return {.kind = ShapeKind::Polygon, .sides = 3};
+    if (name == "diamond") return {.kind = ShapeKind::Polygon, .sides = 4};
+    if (name == "hexagon") return {.kind = ShapeKind::Polygon, .sides = 6};
+    if (name == "octagon") return {.kind = ShapeKind::Polygon, .sides = 8};
+    if (name == "castle") return {.kind = ShapeKind::RoundedRectangle, .size = {1.4f, 1.0f}, .cornerRadius = 0.15f};
+    if (name == "arrow") return {.kind = ShapeKind::Arrow, .size = {2.5f, 0.5f}, .rotation = 90};
+    return {.kind = ShapeKind::Circle};
+}
+
 struct EffectSpec {
     Color color;
     float duration = 1;  // 0 plays until stopped
@@ -122,10 +139,43 @@ engine::ParticleEffect& AddEffect(GameObject& object, const EffectSpec& spec, bo
 
 GameObject& AddChild(GameObject& parent, const char* name) { return parent.world().CreateObject(name, &parent.transform()); }
 
-engine::Renderer& AddVisual(GameObject& root, const Material& material, float size) {
+// Bodies over the ground and the cards' shadows, under the health bars.
+constexpr int kBodyOrder = 30;
+constexpr int kHealthBarOrder = 40;
+constexpr engine::Color kOutline{0.06f, 0.06f, 0.1f, 1.0f};
+constexpr engine::Color kHealthBarBack{0.08f, 0.08f, 0.1f, 0.85f};
+// The dark edge around a body, as a share of its size.
+constexpr float kOutlineShare = 1.18f;
+
+/// The body: the material's colour (which the hit flash and the death tint) on the named shape,
+/// over a dark edge of the same shape.
+engine::Renderer& AddVisual(GameObject& root, const Material& material, float size, const std::string& shape = "circle") {
     GameObject& visual = AddChild(root, "Visual");
     visual.transform().localScale = Vector3::One() * size;
+    engine::ShapeSpec spec = ShapeNamed(shape);
+    GameObject& edge = AddChild(visual, "Outline");
+    engine::ShapeSpec edgeSpec = spec;
+    edgeSpec.size = spec.size * kOutlineShare;
+    auto& edgeShape = edge.AddComponent<engine::ShapeRenderer>(edgeSpec);
+    edgeShape.color = kOutline;
+    edgeShape.sortingOrder = kBodyOrder;
+    visual.AddComponent<engine::ShapeRenderer>(spec).sortingOrder = kBodyOrder + 1;
     return visual.AddComponent<engine::Renderer>(material);
+}
+
+/// The world look of the health bar: a dark back and the fill in front of it.
+void AddHealthBarLook(GameObject& bar, game::HealthBarController& controller, engine::Vector2 size) {
+    auto& back = bar.AddComponent<engine::ShapeRenderer>(engine::ShapeSpec{
+        .kind = engine::ShapeKind::Rectangle, .size = {size.x + 0.12f, size.y + 0.12f}});
+    back.color = kHealthBarBack;
+    back.sortingOrder = kHealthBarOrder;
+    auto& fill = AddChild(bar, "Fill").AddComponent<engine::ShapeRenderer>(
+        engine::ShapeSpec{.kind = engine::ShapeKind::Rectangle, .size = size});
+    fill.sortingOrder = kHealthBarOrder + 1;
+    auto& look = bar.AddComponent<game::HealthBarLook>();
+    look.size = size;
+    look.bar = controller;
+    look.fill = fill;
 }
 
 /// What every unit and base shares: health, reward, disappearance, body, bar and smoke.
@@ -139,6 +189,8 @@ struct UnitSpec {
     Material material;
     float size = 1;
     Vector3 healthBarOffset{0, 0, 1};
+    engine::Vector2 healthBarSize{1.4f, 0.25f};
+    std::string shape = "circle";
     std::optional<EffectSpec> smoke;
 };
 
@@ -171,7 +223,7 @@ void BuildUnitParts(GameObject& root, game::UnitController& unit, const UnitSpec
     unit.rewardEnemyKilled = spec.rewardEnemyKilled;
     unit.secondsToDisappear = spec.secondsToDisappear;
 
-    engine::Renderer& renderer = AddVisual(root, spec.material, spec.size);
+    engine::Renderer& renderer = AddVisual(root, spec.material, spec.size, spec.shape);
     unit.visual = renderer.gameObject();
     unit.skinnedMeshRenderer = renderer;
     unit.originalMaterial = spec.material;
@@ -184,6 +236,7 @@ void BuildUnitParts(GameObject& root, game::UnitController& unit, const UnitSpec
     image.color = {0.3f, 0.85f, 0.3f, 1};
     healthBar._hpImage = image;
     healthBar.hpText = AddChild(bar, "HpText").AddComponent<engine::Text>();
+    AddHealthBarLook(bar, healthBar, spec.healthBarSize);
     unit.healthBarImage = healthBar;
 
     if (spec.smoke) unit.smokeFX = AddEffect(AddChild(root, "SmokeFX"), *spec.smoke, false);
@@ -306,16 +359,19 @@ private:
         Material material = ReadMaterial(node["material"]);
         float size = ReadFloat(node["size"], 0.01f, 10, "the scale of its body");
         float speed = ReadFloat(node["speed"], 0.1f, 200, "world units per second");
+        std::string shape = "circle";
+        if (auto named = node.Find("shape")) shape = named->OneOf(kShapeNames);
         if (controller == "UnitProjectile") {
-            OnlyMembers(node, "an arrow", {"name", "controller", "material", "size", "speed"});
+            OnlyMembers(node, "an arrow", {"name", "controller", "material", "size", "speed", "shape"});
             Add(name, UnitTemplateKind::Projectile, [=](GameObject& root) {
                 root.AddComponent<game::UnitProjectile>().speed = speed;
-                AddVisual(root, material, size);
+                AddVisual(root, material, size, shape);
             });
             return;
         }
         OnlyMembers(node, "a cannon ball",
-                    {"name", "controller", "material", "size", "speed", "damageAmount", "splashArea", "explosionFX"});
+                    {"name", "controller", "material", "size", "speed", "shape", "damageAmount", "splashArea",
+                     "explosionFX"});
         int damage = ReadInt(node["damageAmount"], 0, 1000000, "damage to each enemy in the blast");
         int splash = ReadInt(node["splashArea"], 0, 100, "the blast radius in world units");
         TemplatePtr blast;
@@ -326,7 +382,7 @@ private:
             ball.splashArea = splash;
             ball.speed = speed;
             ball.explosionFX = blast;
-            AddVisual(root, material, size);
+            AddVisual(root, material, size, shape);
         });
     }
 
@@ -359,6 +415,12 @@ private:
         spec.material = ReadMaterial(node["material"]);
         spec.size = ReadFloat(node["size"], 0.01f, 20, "the scale of its body");
         if (auto offset = node.Find("healthBarOffset")) spec.healthBarOffset = ReadVector(*offset);
+        if (auto barSize = node.Find("healthBarSize")) {
+            std::vector<Node> parts = barSize->Items(2);
+            if (parts.size() != 2) barSize->Fail("a size: 2 numbers (width, height)");
+            spec.healthBarSize = {parts[0].Float(0.05f, 50), parts[1].Float(0.05f, 50)};
+        }
+        if (auto shape = node.Find("shape")) spec.shape = shape->OneOf(kShapeNames);
         if (auto smoke = node.Find("smoke")) spec.smoke = ReadEffectSpec(*smoke);
         return spec;
     }
@@ -372,7 +434,7 @@ private:
         if (controller == "UBaseController") {
             OnlyMembers(node, "a base",
                         {"name", "controller", "animator", "totalHealth", "rewardEnemyKilled", "secondsToDisappear",
-                         "material", "size", "healthBarOffset", "smoke"});
+                         "material", "size", "healthBarOffset", "healthBarSize", "shape", "smoke"});
             UnitSpec spec = ReadUnitSpec(node, name, controller);
             spec.animator = ReadAnimator(node["animator"], {"Hit", "isDead"}, nullptr);
             Add(name, UnitTemplateKind::Base, [spec](GameObject& root) { BuildBase(root, spec); });
@@ -380,7 +442,8 @@ private:
         }
 
         std::vector<std::string_view> known{"name", "controller", "animator", "totalHealth", "rewardEnemyKilled",
-                                            "secondsToDisappear", "material", "size", "healthBarOffset", "smoke",
+                                            "secondsToDisappear", "material", "size", "healthBarOffset", "healthBarSize",
+                                            "shape", "smoke",
                                             "hitMaterial", "durationNormalToHit", "durationHitToNormal",
                                             "attackDamage", "attackRange", "attackSpeed", "movementSpeed",
                                             "agentRadius", "attackState", "attackLenght", "attackEventPos",

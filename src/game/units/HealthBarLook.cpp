@@ -1,0 +1,34 @@
+#include "game/units/HealthBarLook.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "game/units/HealthBarController.h"
+
+namespace game {
+
+namespace {
+constexpr engine::Color kFull{0.3f, 0.85f, 0.3f, 1.0f};
+constexpr engine::Color kHalf{0.95f, 0.8f, 0.2f, 1.0f};
+constexpr engine::Color kEmpty{0.9f, 0.2f, 0.15f, 1.0f};
+
+engine::Color Mix(engine::Color a, engine::Color b, float t) {
+    return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
+}
+}  // namespace
+
+engine::Color HealthBarLook::FillColor(float amount) {
+    amount = std::clamp(amount, 0.0f, 1.0f);
+    return amount >= 0.5f ? Mix(kHalf, kFull, (amount - 0.5f) * 2) : Mix(kEmpty, kHalf, amount * 2);
+}
+
+void HealthBarLook::OnLateUpdate() {
+    if (!bar || !fill) return;
+    const float amount = std::clamp(bar->fillAmount(), 0.0f, 1.0f);
+    fill->shape.size = {size.x * amount, size.y};
+    fill->color = FillColor(amount);
+    fill->gameObject().SetActive(amount > 0.0f);
+    fill->transform().localPosition.x = -size.x * (1.0f - amount) / 2;
+}
+
+}  // namespace game

@@ -1,0 +1,30 @@
+#pragma once
+// HealthBarLook: draws a unit's health bar in the world as two bars, a dark back and a fill that
+// shrinks towards the left as the unit loses health. It sits on the bar's object beside the
+// HealthBarController and mirrors its fill each frame, after every update; the fill turns from
+// green to red as it empties, so a hurt unit shows at a glance.
+// Never: changes the health or the controller's fill; shows anything the bar's object hides.
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+#include "engine/render/ShapeRenderer.h"
+
+namespace game {
+
+class HealthBarController;
+
+class HealthBarLook : public engine::Component {
+public:
+    /// Full width and height of the bar, in world units.
+    engine::Vector2 size{1.4f, 0.25f};
+    engine::Ref<HealthBarController> bar;
+    /// The fill's shape, on a child of this object (moved to keep its left end in place).
+    engine::Ref<engine::ShapeRenderer> fill;
+
+    /// The fill's colour at `amount` (0..1) of full health.
+    static engine::Color FillColor(float amount);
+
+    void OnLateUpdate() override;
+};
+
+}  // namespace game
