@@ -6,6 +6,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/ParticleEffect.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/ShapeRenderer.h"
+#include "engine/render/WorldText.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -32,6 +34,26 @@ constexpr int kDiceCanvasOrder = 5;
 constexpr int kBarDice = game::DiceShopSlots::kSlotCount;
 // The animation event of the world die's roll that turns the rolled face up.
 constexpr const char* kDisplayValueEvent = "DisplayValue";
+// World dice lie over the cards and the units; their value over their body.
+constexpr int kWorldDieOrder = 50;
+constexpr engine::Color kDieEdge{0.1f, 0.1f, 0.14f, 1.0f};
+constexpr engine::Color kDieValueColor{0.08f, 0.08f, 0.12f, 1.0f};
+constexpr float kDieEdgeShare = 1.15f;
+constexpr float kDieValueShare = 0.55f;
+
+/// One outline per face count, so that each die is known at a glance: a triangle, a square, a
+/// diamond, a pentagon, a hexagon and an octagon.
+engine::ShapeSpec DieShape(int faceCount) {
+    using engine::ShapeKind;
+    switch (faceCount) {
+        case 4: return {.kind = ShapeKind::Polygon, .size = {1.15f, 1.15f}, .sides = 3};
+        case 6: return {.kind = ShapeKind::RoundedRectangle, .size = {0.85f, 0.85f}, .cornerRadius = 0.15f};
+        case 8: return {.kind = ShapeKind::Polygon, .size = {0.85f, 1.1f}, .sides = 4};
+        case 10: return {.kind = ShapeKind::Polygon, .sides = 5};
+        case 12: return {.kind = ShapeKind::Polygon, .sides = 6};
+        default: return {.kind = ShapeKind::Polygon, .sides = 8};
+    }
+}
 
 RectTransformDef Filling() {
     RectTransformDef fill;
@@ -62,6 +84,14 @@ game::WorldDieController& AddWorldDie(engine::Scene& scene, GameObject& parent, 
     auto addModel = [&](int faceCount, Ref<GameObject>& model, Ref<engine::Renderer>& renderer) {
         GameObject& child = scene.CreateObject("Die" + std::to_string(faceCount), &object.transform());
         child.transform().localScale = {look.size, look.size, look.size};
+        engine::ShapeSpec shape = DieShape(faceCount);
+        GameObject& edge = scene.CreateObject("Edge", &child.transform());
+        engine::ShapeSpec edgeShape = shape;
+        edgeShape.size = shape.size * kDieEdgeShare;
+        auto& edgeRenderer = edge.AddComponent<engine::ShapeRenderer>(edgeShape);
+        edgeRenderer.color = kDieEdge;
+        edgeRenderer.sortingOrder = kWorldDieOrder;
+        child.AddComponent<engine::ShapeRenderer>(shape).sortingOrder = kWorldDieOrder + 1;
         renderer = child.AddComponent<engine::Renderer>(look.models.at(faceCount));
         model = child;
         child.SetActive(false);
@@ -72,6 +102,14 @@ game::WorldDieController& AddWorldDie(engine::Scene& scene, GameObject& parent, 
     addModel(10, worldDie.die10, worldDie.rend10);
     addModel(12, worldDie.die12, worldDie.rend12);
     addModel(20, worldDie.die20, worldDie.rend20);
+
+    GameObject& valueObject = scene.CreateObject("ValueText", &object.transform());
+    valueObject.transform().localPosition = {0.0f, 0.0f, -0.2f};
+    auto& value = valueObject.AddComponent<engine::WorldText>();
+    value.size = look.size * kDieValueShare;
+    value.color = kDieValueColor;
+    value.sortingOrder = kWorldDieOrder + 2;
+    worldDie.valueText = value;
 
     GameObject& fxObject = scene.CreateObject("SelectedFx", &object.transform());
     auto& fx = fxObject.AddComponent<engine::ParticleEffect>();

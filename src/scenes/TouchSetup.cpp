@@ -4,6 +4,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
+#include "engine/render/SpriteShapes.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -27,10 +28,10 @@ constexpr int kTutorialCanvasOrder = 20;
 constexpr const char* kDropState = "drop";
 constexpr const char* kDropDoneEvent = "AnimDropHandDone";
 
-constexpr Vector2 kHandSize{110, 130};
-constexpr Vector2 kPointingHandSize{100, 120};
+constexpr Vector2 kHandSize{72, 72};
+constexpr Vector2 kPointingHandSize{72, 72};
 constexpr Vector2 kMaskSize{180, 180};
-constexpr Color kHandColor{1.0f, 0.93f, 0.82f, 1.0f};
+constexpr Color kHandColor{1.0f, 0.93f, 0.82f, 0.85f};
 constexpr Color kDim{0.0f, 0.0f, 0.0f, 0.6f};
 constexpr Color kBlocker{0.0f, 0.0f, 0.0f, 0.0f};
 constexpr Color kHighlight{1.0f, 1.0f, 1.0f, 0.25f};
@@ -109,6 +110,10 @@ void AddMenuGuidance(engine::Scene& scene, GameObject& canvas, game::TutorialCon
 }  // namespace
 
 game::TutorialController& AddTouch(engine::Scene& scene, const content::GameContent& content) {
+    // The guiding hand is a fingertip; the highlight around a control is a ring.
+    engine::SpriteShapes::Register("tutorialHand", {.kind = engine::ShapeKind::Circle});
+    engine::SpriteShapes::Register("tutorialPointingHand", {.kind = engine::ShapeKind::Circle});
+    engine::SpriteShapes::Register("tutorialMask", {.kind = engine::ShapeKind::Ring, .thickness = 10});
     scene.CreateObject("TouchManager").AddComponent<game::TouchManager>();
 
     auto& tutorial = scene.CreateObject("TutorialController").AddComponent<game::TutorialController>();

@@ -1,5 +1,7 @@
 #include "game/dice/WorldDieController.h"
 
+#include <string>
+
 #include <span>
 
 #include "engine/anim/Animator.h"
@@ -104,6 +106,7 @@ void WorldDieController::HideDie() {
 void WorldDieController::SetValue(int value) {
     if (_dieRend) _dieRend->TweenColor(kRolledColor, blendColorDuration);
     dieValue = value;
+    if (valueText) valueText->text.clear();  // the value turns up when the roll settles
     if (animator) {
         animator->SetBool("Roll", true);
         animator->SetBool("Drop", false);
@@ -114,6 +117,7 @@ void WorldDieController::SetValue(int value) {
 void WorldDieController::DisplayValue() {
     std::optional<Vector3> rotation = FaceRotation(faceCount, dieValue);
     if (rotation && _die) _die->transform().SetLocalEulerAngles(*rotation);
+    if (valueText) valueText->text = dieValue > 0 ? std::to_string(dieValue) : std::string();
 }
 
 void WorldDieController::SpendDie() {

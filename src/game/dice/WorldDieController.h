@@ -11,6 +11,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "engine/render/WorldText.h"
 
 namespace engine {
 class Animator;
@@ -36,6 +37,8 @@ public:
     int dieValue = 0;
     /// Shown while the die is selected.
     engine::Ref<engine::ParticleEffect> selectedFx;
+    /// Optional: the label that shows the value once the roll settles (empty while rolling).
+    engine::Ref<engine::WorldText> valueText;
 
     /// Scale of a selected die, and seconds it takes to grow to it or shrink back.
     static constexpr float kSelectedScale = 1.2f;
