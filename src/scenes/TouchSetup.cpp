@@ -22,8 +22,9 @@ using engine::Ref;
 using engine::RectTransformDef;
 using engine::Vector2;
 
-// The tutorial lies over every other interface of the battle scene.
-constexpr int kTutorialCanvasOrder = 20;
+// The tutorial lies over the battle's interfaces (the dice bar among them) but under the screens
+// (order 8), so a hand still looping when a battle ends never covers an end screen's controls.
+constexpr int kTutorialCanvasOrder = 7;
 // The sliding hand's drop state and the animation event that ends it.
 constexpr const char* kDropState = "drop";
 constexpr const char* kDropDoneEvent = "AnimDropHandDone";
