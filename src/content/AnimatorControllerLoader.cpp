@@ -14,12 +14,7 @@ namespace {
 
 // Refuses members that the reader does not know, pointing at the first one.
 void OnlyMembers(const Node& node, const char* what, std::initializer_list<std::string_view> known) {
-    for (const auto& [key, member] : node.Members()) {
-        if (std::find(known.begin(), known.end(), key) != known.end()) continue;
-        std::string list;
-        for (std::string_view k : known) list += (list.empty() ? "" : ", ") + std::string(k);
-        member.Fail(fmt::format("a member of {} ({}); \"{}\" is not one", what, list, key));
-    }
+    node.OnlyMembers(known, what);
 }
 
 AnimatorParameterDef ReadParameter(const Node& node) {

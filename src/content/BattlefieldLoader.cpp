@@ -1,5 +1,7 @@
 #include "content/BattlefieldLoader.h"
 
+#include "content/Values.h"
+
 namespace content {
 
 namespace {
@@ -8,17 +10,7 @@ namespace {
 constexpr float kMaxExtent = 10000.0f;
 constexpr float kMaxPixels = 10000.0f;
 
-engine::Vector2 ReadPair(const Node& node, float min, float max) {
-    std::vector<Node> items = node.Items(2);
-    if (items.size() != 2) node.Fail("two numbers [x, y]");
-    return {items[0].Float(min, max), items[1].Float(min, max)};
-}
 
-engine::Color ReadColor(const Node& node) {
-    std::vector<Node> items = node.Items(4);
-    if (items.size() != 4) node.Fail("four numbers from 0 to 1 [r, g, b, a]");
-    return {items[0].Float(0, 1), items[1].Float(0, 1), items[2].Float(0, 1), items[3].Float(0, 1)};
-}
 
 void ReadNavigation(const Node& root, engine::NavFieldSettings& nav) {
     const Node walkable = root["walkable"];
@@ -39,12 +31,12 @@ void ReadNavigation(const Node& root, engine::NavFieldSettings& nav) {
 void ReadCoinCounter(const Node& node, BattlefieldLayout& layout) {
     node.OnlyMembers({"anchor", "pivot", "position", "size", "fontSize", "iconSize"}, "the coin counter");
     engine::RectTransformDef& rect = layout.coinCounter;
-    rect.anchorMin = rect.anchorMax = ReadPair(node["anchor"], 0, 1);
-    rect.pivot = ReadPair(node["pivot"], 0, 1);
-    rect.anchoredPosition = ReadPair(node["position"], -kMaxPixels, kMaxPixels);
-    rect.sizeDelta = ReadPair(node["size"], 1, kMaxPixels);
+    rect.anchorMin = rect.anchorMax = ReadVector2(node["anchor"], 0, 1);
+    rect.pivot = ReadVector2(node["pivot"], 0, 1);
+    rect.anchoredPosition = ReadVector2(node["position"], -kMaxPixels, kMaxPixels);
+    rect.sizeDelta = ReadVector2(node["size"], 1, kMaxPixels);
     layout.coinCounterFontSize = node["fontSize"].Int(1, 1000);
-    layout.coinIconSize = ReadPair(node["iconSize"], 1, kMaxPixels);
+    layout.coinIconSize = ReadVector2(node["iconSize"], 1, kMaxPixels);
 }
 
 }  // namespace
@@ -60,10 +52,9 @@ BattlefieldLayout LoadBattlefield(const Node& root) {
     }
     if (auto camera = root.Find("camera")) {
         camera->OnlyMembers({"position", "orthographicSize"}, "the camera");
-        std::vector<Node> p = (*camera)["position"].Items(3);
-        if (p.size() != 3) (*camera)["position"].Fail("three numbers [x, y, z]");
-        layout.cameraPosition = {p[0].Float(-kMaxExtent, kMaxExtent), p[1].Float(-kMaxExtent, kMaxExtent),
-                                 p[2].Float(-kMaxExtent, -0.5f)};
+        layout.cameraPosition = ReadVector3((*camera)["position"], -kMaxExtent, kMaxExtent);
+        // The camera looks toward +z at the battlefield's plane, so it stands in front of it.
+        if (layout.cameraPosition.z > -0.5f) (*camera)["position"].Fail("a camera in front of the battlefield (z at most -0.5)");
         layout.cameraOrthographicSize = (*camera)["orthographicSize"].Float(1, kMaxExtent);
     }
     return layout;

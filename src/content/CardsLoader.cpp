@@ -1,5 +1,7 @@
 #include "content/CardsLoader.h"
 
+#include "content/Values.h"
+
 #include <map>
 #include <optional>
 #include <set>
@@ -36,25 +38,9 @@ constexpr float kMaxExtent = 10000.0f;
 /// The card controller that every card object plays.
 constexpr const char* kCardAnimator = "card";
 
-Vector2 ReadPair(const Node& node, float min, float max) {
-    std::vector<Node> items = node.Items(2);
-    if (items.size() != 2) node.Fail("two numbers [x, y]");
-    return {items[0].Float(min, max), items[1].Float(min, max)};
-}
 
-Vector3 ReadPoint(const Node& node) {
-    std::vector<Node> items = node.Items(3);
-    if (items.size() != 3) node.Fail("three numbers [x, y, z]");
-    return {items[0].Float(-kMaxExtent, kMaxExtent), items[1].Float(-kMaxExtent, kMaxExtent),
-            items[2].Float(-kMaxExtent, kMaxExtent)};
-}
+Vector3 ReadPoint(const Node& node) { return ReadVector3(node, -kMaxExtent, kMaxExtent); }
 
-engine::Color ReadColor(const Node& node) {
-    std::vector<Node> items = node.Items(3);
-    if (items.size() > 4) node.Fail("a colour: 3 or 4 numbers from 0 to 1 (red, green, blue, optional alpha)");
-    return {items[0].Float(0, 1), items[1].Float(0, 1), items[2].Float(0, 1),
-            items.size() == 4 ? items[3].Float(0, 1) : 1.0f};
-}
 
 // {"evenOnly": true, "maxValue": 4}: any of the five fields, each one optional.
 game::CardConstraint ReadConstraint(const Node& node) {
@@ -87,9 +73,9 @@ CardLook ReadLook(const Node& node) {
                       "explanationLineChars"},
                      "the card look");
     CardLook look;
-    if (auto size = node.Find("size")) look.size = ReadPair(*size, 0.01f, kMaxExtent);
-    if (auto at = node.Find("explanationOffset")) look.explanationOffset = ReadPair(*at, -kMaxExtent, kMaxExtent);
-    if (auto at = node.Find("constraintOffset")) look.constraintOffset = ReadPair(*at, -kMaxExtent, kMaxExtent);
+    if (auto size = node.Find("size")) look.size = ReadVector2(*size, 0.01f, kMaxExtent);
+    if (auto at = node.Find("explanationOffset")) look.explanationOffset = ReadVector2(*at, -kMaxExtent, kMaxExtent);
+    if (auto at = node.Find("constraintOffset")) look.constraintOffset = ReadVector2(*at, -kMaxExtent, kMaxExtent);
     look.explanationSize = node.FloatOr("explanationSize", look.explanationSize, 0.05f, kMaxExtent);
     look.constraintSize = node.FloatOr("constraintSize", look.constraintSize, 0.05f, kMaxExtent);
     look.explanationLineChars = node.IntOr("explanationLineChars", look.explanationLineChars, 4, 200);
@@ -352,14 +338,14 @@ CardsLayout LoadCardsLayout(const Node& root) {
         spot.randomRotationRange = node.FloatOr("randomRotationRange", spot.randomRotationRange, 0, 180);
         layout.spots.push_back(spot);
     }
-    if (auto size = root.Find("spotSize")) layout.spotSize = ReadPair(*size, 0.01f, kMaxExtent);
-    if (auto offset = root.Find("labelOffset")) layout.labelOffset = ReadPair(*offset, -kMaxExtent, kMaxExtent);
+    if (auto size = root.Find("spotSize")) layout.spotSize = ReadVector2(*size, 0.01f, kMaxExtent);
+    if (auto offset = root.Find("labelOffset")) layout.labelOffset = ReadVector2(*offset, -kMaxExtent, kMaxExtent);
     if (auto cardSpawnPoint = root.Find("cardSpawnPoint")) layout.cardSpawnPoint = ReadPoint(*cardSpawnPoint);
 
     const Node background = root["background"];
     background.OnlyMembers({"position", "size"}, "the background behind the spots");
     layout.backgroundPosition = ReadPoint(background["position"]);
-    layout.backgroundSize = ReadPair(background["size"], 0.01f, kMaxExtent);
+    layout.backgroundSize = ReadVector2(background["size"], 0.01f, kMaxExtent);
     // The camera looks along +z: a background nearer to it than a spot would take the pointer's
     // rays before the spot does, and no card could be reached.
     for (const CardSpotLayout& spot : layout.spots)

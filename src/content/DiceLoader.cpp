@@ -1,5 +1,7 @@
 #include "content/DiceLoader.h"
 
+#include "content/Values.h"
+
 #include <algorithm>
 #include <array>
 
@@ -17,17 +19,7 @@ constexpr std::array kWorldDieParameters{"reset", "Roll", "Drop", "ready"};
 constexpr float kMaxSeconds = 600.0f;
 constexpr float kMaxPixels = 10000.0f;
 
-engine::Vector2 ReadPair(const Node& node, float min, float max) {
-    std::vector<Node> items = node.Items(2);
-    if (items.size() != 2) node.Fail("two numbers [x, y]");
-    return {items[0].Float(min, max), items[1].Float(min, max)};
-}
 
-engine::Color ReadColor(const Node& node) {
-    std::vector<Node> items = node.Items(4);
-    if (items.size() != 4) node.Fail("four numbers from 0 to 1 [r, g, b, a]");
-    return {items[0].Float(0, 1), items[1].Float(0, 1), items[2].Float(0, 1), items[3].Float(0, 1)};
-}
 
 /// Tracks which of the six face counts a list has given, refusing strays and repeats.
 class FaceCountSet {
@@ -124,10 +116,10 @@ DiceBarLayout ReadBar(const Node& node) {
     node.OnlyMembers({"anchor", "pivot", "position", "dieSize", "spacing", "fontSize", "color", "cooldownColor"},
                      "the dice bar");
     DiceBarLayout bar;
-    bar.bar.anchorMin = bar.bar.anchorMax = ReadPair(node["anchor"], 0, 1);
-    bar.bar.pivot = ReadPair(node["pivot"], 0, 1);
-    bar.bar.anchoredPosition = ReadPair(node["position"], -kMaxPixels, kMaxPixels);
-    bar.dieSize = ReadPair(node["dieSize"], 1, kMaxPixels);
+    bar.bar.anchorMin = bar.bar.anchorMax = ReadVector2(node["anchor"], 0, 1);
+    bar.bar.pivot = ReadVector2(node["pivot"], 0, 1);
+    bar.bar.anchoredPosition = ReadVector2(node["position"], -kMaxPixels, kMaxPixels);
+    bar.dieSize = ReadVector2(node["dieSize"], 1, kMaxPixels);
     bar.spacing = node["spacing"].Float(0, kMaxPixels);
     bar.fontSize = node["fontSize"].Int(1, 1000);
     if (auto color = node.Find("color")) bar.color = ReadColor(*color);

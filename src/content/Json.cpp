@@ -94,6 +94,10 @@ std::vector<std::pair<std::string, Node>> Node::Members() const {
 }
 
 void Node::OnlyMembers(std::initializer_list<std::string_view> known, std::string_view what) const {
+    OnlyMembers(std::vector<std::string_view>(known), what);
+}
+
+void Node::OnlyMembers(const std::vector<std::string_view>& known, std::string_view what) const {
     for (const auto& [key, member] : Members()) {
         if (std::find(known.begin(), known.end(), key) != known.end()) continue;
         std::string list;

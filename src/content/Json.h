@@ -48,6 +48,7 @@ public:
     /// Refuses a member not in `known` (a misspelt one would otherwise fall back to its default);
     /// `what` names the object in the message ("a wave").
     void OnlyMembers(std::initializer_list<std::string_view> known, std::string_view what) const;
+    void OnlyMembers(const std::vector<std::string_view>& known, std::string_view what) const;
 
     int Int(int min = INT_MIN, int max = INT_MAX) const;
     float Float(float min = -1e30f, float max = 1e30f) const;

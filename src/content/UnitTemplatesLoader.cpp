@@ -1,5 +1,7 @@
 #include "content/UnitTemplatesLoader.h"
 
+#include "content/Values.h"
+
 #include <algorithm>
 #include <initializer_list>
 #include <optional>
@@ -44,12 +46,7 @@ namespace {
 
 // Refuses members that the reader does not know, pointing at the first one.
 void OnlyMembers(const Node& node, const std::string& what, const std::vector<std::string_view>& known) {
-    for (const auto& [key, member] : node.Members()) {
-        if (std::find(known.begin(), known.end(), key) != known.end()) continue;
-        std::string list;
-        for (std::string_view k : known) list += (list.empty() ? "" : ", ") + std::string(k);
-        member.Fail(fmt::format("a member of {} ({}); \"{}\" is not one", what, list, key));
-    }
+    node.OnlyMembers(known, what);
 }
 
 // Numbers with the reason a bound exists, so that the message says why a value is refused.
@@ -65,23 +62,8 @@ float ReadFloat(const Node& node, float min, float max, const char* why) {
     return value;
 }
 
-// [r, g, b] or [r, g, b, a], each from 0 to 1.
-Color ReadColor(const Node& node) {
-    std::vector<Node> parts = node.Items(3);
-    if (parts.size() > 4) node.Fail("a colour: 3 or 4 numbers (red, green, blue, optional alpha)");
-    Color c;
-    c.r = parts[0].Float(0, 1);
-    c.g = parts[1].Float(0, 1);
-    c.b = parts[2].Float(0, 1);
-    c.a = parts.size() == 4 ? parts[3].Float(0, 1) : 1.0f;
-    return c;
-}
 
-Vector3 ReadVector(const Node& node) {
-    std::vector<Node> parts = node.Items(3);
-    if (parts.size() != 3) node.Fail("a point: 3 numbers (x, y, z)");
-    return {parts[0].Float(-100, 100), parts[1].Float(-100, 100), parts[2].Float(-100, 100)};
-}
+Vector3 ReadVector(const Node& node) { return ReadVector3(node, -100, 100); }
 
 // {"name": "warriorBlue", "color": [r, g, b]}
 Material ReadMaterial(const Node& node) {

@@ -35,7 +35,7 @@ const CommandSpec* ScriptCommands::Find(const std::string& name) const {
 
 std::vector<std::string> ScriptCommands::Names() const {
     std::vector<std::string> names;
-    for (auto& [name, spec] : _specs) names.push_back(name);
+    for (auto& entry : _specs) names.push_back(entry.first);
     return names;
 }
 
@@ -83,14 +83,14 @@ Script Script::Parse(const std::string& text, const std::string& name, const Scr
         line.text = StripComment(raw);
         line.words = Words(line.text);
         if (line.words.empty()) continue;
-        const CommandSpec* spec = commands.Find(line.words[0]);
-        if (!spec) {
+        const CommandSpec* command = commands.Find(line.words[0]);
+        if (!command) {
             std::string known;
             for (auto& n : commands.Names()) known += (known.empty() ? "" : ", ") + n;
             throw ScriptError(name, number, fmt::format("unknown command \"{}\" (known: {})", line.words[0], known));
         }
-        if (auto problem = spec->check(line))
-            throw ScriptError(name, number, fmt::format("{} (usage: {})", *problem, spec->usage));
+        if (auto problem = command->check(line))
+            throw ScriptError(name, number, fmt::format("{} (usage: {})", *problem, command->usage));
         script.lines.push_back(std::move(line));
     }
     return script;
@@ -110,10 +110,10 @@ void RunScript(GameSession& session, const Script& script, const ScriptCommands&
     ScriptContext context{session, script.name};
     for (const ScriptLine& line : script.lines) {
         if (!session.started() && !ArrangesSaveData(line)) session.Start();
-        const CommandSpec* spec = commands.Find(line.words[0]);
-        if (!spec) throw ScriptError(script.name, line.number, "unknown command \"" + line.words[0] + "\"");
+        const CommandSpec* command = commands.Find(line.words[0]);
+        if (!command) throw ScriptError(script.name, line.number, "unknown command \"" + line.words[0] + "\"");
         try {
-            spec->run(context, line);
+            command->run(context, line);
         } catch (const ScriptError&) {
             throw;
         } catch (const std::exception& e) {
