@@ -28,6 +28,7 @@
 #include "game/units/UBoss1Controller.h"
 #include "game/units/UGiantController.h"
 #include "game/units/UWarriorController.h"
+#include "game/units/FlightHeading.h"
 #include "game/units/UnitProjectile.h"
 
 namespace content {
@@ -348,6 +349,7 @@ private:
             Add(name, UnitTemplateKind::Projectile, [=](GameObject& root) {
                 root.AddComponent<game::UnitProjectile>().speed = speed;
                 AddVisual(root, material, size, shape);
+                root.AddComponent<game::FlightHeading>();  // an arrow points where it flies
             });
             return;
         }

@@ -136,8 +136,10 @@ game::DiceController& AddBarDie(engine::Scene& scene, GameObject& bar, int index
     GameObject& object = scene.CreateObject("Die" + std::to_string(index), &bar.transform());
     RectTransformDef rect;
     rect.anchorMin = rect.anchorMax = {0.0f, 0.5f};
-    rect.pivot = {0.0f, 0.5f};
-    rect.anchoredPosition = {static_cast<float>(index) * (layout.dieSize.x + layout.spacing), 0.0f};
+    // Pivoted on its centre: the world die rests on the bar die's place, so it sits in the middle.
+    rect.pivot = {0.5f, 0.5f};
+    rect.anchoredPosition = {static_cast<float>(index) * (layout.dieSize.x + layout.spacing) + layout.dieSize.x / 2.0f,
+                             0.0f};
     rect.sizeDelta = layout.dieSize;
     object.AddComponent<engine::RectTransform>().Place(rect);
     object.AddComponent<engine::Image>().color = layout.color;
@@ -160,6 +162,7 @@ game::DiceController& AddBarDie(engine::Scene& scene, GameObject& bar, int index
     die.cooldownImage = dial;
 
     die.valueText = AddLabel(object, "Value", layout.fontSize);
+    die.valueText->color = kDieValueColor;  // read on the white rolled die that rests over it
     die.constraintText = AddLabel(object, "Constraint", layout.fontSize / 2);
 
     auto& element = object.AddComponent<game::DiceBarElement>();

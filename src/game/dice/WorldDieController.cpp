@@ -93,6 +93,13 @@ void WorldDieController::Init(Vector3 ogPos) {
     HideDie();
 }
 
+void WorldDieController::BlendTo(engine::Color color) {
+    // Only the newest blend runs: an older one still under way (the grey of a placement just
+    // before a roll) would otherwise keep writing its colour over the rolled white.
+    engine::Engine::Current().tweens().Kill(_dieRend->gameObject());
+    _dieRend->TweenColor(color, blendColorDuration);
+}
+
 void WorldDieController::HideDie() {
     transform().SetPosition(_originalPos);
     if (animator) animator->SetBool("ready", false);
@@ -100,11 +107,11 @@ void WorldDieController::HideDie() {
     const HSV hsv = ColorHSV::RGBToHSV(_dieRend->color());
     engine::Color greyed = ColorHSV::HSVToRGB(hsv.h, hsv.s, grayedLevel, true);
     greyed.a = 1.0f;
-    _dieRend->TweenColor(greyed, blendColorDuration);
+    BlendTo(greyed);
 }
 
 void WorldDieController::SetValue(int value) {
-    if (_dieRend) _dieRend->TweenColor(kRolledColor, blendColorDuration);
+    if (_dieRend) BlendTo(kRolledColor);
     dieValue = value;
     if (valueText) valueText->text.clear();  // the value turns up when the roll settles
     if (animator) {

@@ -74,6 +74,8 @@ private:
         engine::Ref<engine::Renderer>* renderer;
     };
     Model ModelOf(int kind);
+    /// Blends the chosen model's colour to `color`, in place of any blend still under way.
+    void BlendTo(engine::Color color);
 
     engine::Ref<engine::GameObject> _die;
     engine::Ref<engine::Renderer> _dieRend;
