@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/render/ShapeRenderer.h"
 #include "engine/render/WorldText.h"
 #include "engine/ui/Text.h"
 #include "game/cards/PointerOverEvents.h"
@@ -26,6 +27,32 @@ constexpr float kSpotLabelSize = 1.0f;
 constexpr int kSpotLabelOrder = 20;
 constexpr engine::Color kSpotLabelColor{1.0f, 0.93f, 0.6f, 1.0f};
 
+// An empty spot shows as a faint slot: a light rim around a slightly darker inside, under the
+// cards and over the ground, a little smaller than the spot's collider (which holds a grown card).
+constexpr int kSlotOrder = 0;
+constexpr float kSlotShare = 0.9f;
+constexpr float kSlotRim = 0.35f;
+constexpr float kSlotCorner = 0.8f;
+constexpr engine::Color kSlotRimColor{1.0f, 1.0f, 1.0f, 0.16f};
+constexpr engine::Color kSlotInsideColor{0.0f, 0.0f, 0.0f, 0.18f};
+
+void AddEmptySlot(engine::Scene& scene, GameObject& spot, engine::Vector2 spotSize) {
+    const engine::Vector2 size = spotSize * kSlotShare;
+    GameObject& rim = scene.CreateObject("EmptySlot", &spot.transform());
+    rim.transform().localPosition = {0.0f, 0.0f, 0.2f};  // behind the card that rests on the spot
+    auto& rimShape = rim.AddComponent<engine::ShapeRenderer>(
+        engine::ShapeSpec{.kind = engine::ShapeKind::RoundedRectangle, .size = size, .cornerRadius = kSlotCorner});
+    rimShape.color = kSlotRimColor;
+    rimShape.sortingOrder = kSlotOrder;
+    GameObject& inside = scene.CreateObject("Inside", &rim.transform());
+    auto& insideShape = inside.AddComponent<engine::ShapeRenderer>(engine::ShapeSpec{
+        .kind = engine::ShapeKind::RoundedRectangle,
+        .size = {size.x - 2.0f * kSlotRim, size.y - 2.0f * kSlotRim},
+        .cornerRadius = kSlotCorner - kSlotRim});
+    insideShape.color = kSlotInsideColor;
+    insideShape.sortingOrder = kSlotOrder + 1;
+}
+
 /// A flat collider facing the camera, `size` wide and high.
 void AddFlatCollider(GameObject& object, engine::Vector2 size) {
     auto& collider = object.AddComponent<engine::BoxCollider>();
@@ -38,6 +65,7 @@ game::WorlCardSpotController& AddSpot(engine::Scene& scene, int index, const con
     object.transform().SetPosition(spot.position);
     object.layer = game::TouchManager::kCardSpotLayer;
     AddFlatCollider(object, layout.spotSize);
+    AddEmptySlot(scene, object, layout.spotSize);
 
     auto& controller = object.AddComponent<game::WorlCardSpotController>();
     controller.left = spot.left;
