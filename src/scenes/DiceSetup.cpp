@@ -40,6 +40,9 @@ constexpr engine::Color kDieEdge{0.1f, 0.1f, 0.14f, 1.0f};
 constexpr engine::Color kDieValueColor{0.08f, 0.08f, 0.12f, 1.0f};
 constexpr float kDieEdgeShare = 1.15f;
 constexpr float kDieValueShare = 0.55f;
+// The selection ring, in shares of the die's size: just outside the widest outline.
+constexpr float kSelectedRingShare = 1.2f;
+constexpr float kSelectedRingThickness = 0.07f;
 
 /// One outline per face count, so that each die is known at a glance: a triangle, a square, a
 /// diamond, a pentagon, a hexagon and an octagon.
@@ -116,6 +119,13 @@ game::WorldDieController& AddWorldDie(engine::Scene& scene, GameObject& parent, 
     fx.color = look.selectedFxColor;
     fx.burst = look.selectedFxBurst;
     fx.duration = 0.0f;  // plays for as long as the die stays selected
+    // A glowing ring around the die shows the selection steadily, beside the sparks.
+    auto& ring = fxObject.AddComponent<engine::ShapeRenderer>(engine::ShapeSpec{
+        .kind = engine::ShapeKind::Ring,
+        .size = {look.size * kSelectedRingShare, look.size * kSelectedRingShare},
+        .thickness = look.size * kSelectedRingThickness});
+    ring.color = look.selectedFxColor;
+    ring.sortingOrder = kWorldDieOrder - 1;
     worldDie.selectedFx = fx;
     fxObject.SetActive(false);
 
