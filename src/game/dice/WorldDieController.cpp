@@ -129,6 +129,10 @@ void WorldDieController::DisplayValue() {
 
 void WorldDieController::SpendDie() {
     if (animator) animator->SetBool("Drop", true);
+    // The spent die shrinks away on its card, so it is not taken for a die still to play; its
+    // next roll brings it back at full size on its bar die.
+    if (valueText) valueText->text.clear();
+    engine::Engine::Current().tweens().Scale(transform(), Vector3{0, 0, 0}, kSpendDuration);
 }
 
 void WorldDieController::SetSelected(bool value) {

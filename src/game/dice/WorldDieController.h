@@ -43,6 +43,8 @@ public:
     /// Scale of a selected die, and seconds it takes to grow to it or shrink back.
     static constexpr float kSelectedScale = 1.2f;
     static constexpr float kSelectDuration = 0.1f;
+    /// Seconds a spent die takes to shrink away.
+    static constexpr float kSpendDuration = 0.3f;
 
     /// Shows the model of `faceCount` at the rest position `ogPos`, greyed and not ready.
     void Init(engine::Vector3 ogPos);
@@ -50,7 +52,7 @@ public:
     void SetValue(int value);
     /// Turns the chosen model so that it shows `dieValue`.
     virtual void DisplayValue();
-    /// Plays the drop.
+    /// Plays the drop: the die shrinks away and hides its value.
     virtual void SpendDie();
     /// The greyed, not-ready look, at the rest position.
     void HideDie();
