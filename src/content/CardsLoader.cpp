@@ -124,47 +124,47 @@ engine::Text& AddLabel(GameObject& root, const char* name, Vector2 offset, float
     return text;
 }
 
-game::CardController& AddCardKind(GameObject& root, const TemplateSpec& spec) {
-    if (spec.kind == "SpawnUnitCard") {
+game::CardController& AddCardKind(GameObject& root, const TemplateSpec& authored) {
+    if (authored.kind == "SpawnUnitCard") {
         auto& card = root.AddComponent<game::SpawnUnitCard>();
-        card.unitType = spec.unit;
-        card.numberOverride = spec.numberOverride;
+        card.unitType = authored.unit;
+        card.numberOverride = authored.numberOverride;
         card.spawnPosition = AddChild(root, "SpawnPosition");
         return card;
     }
-    if (spec.kind == "CanonCard") {
+    if (authored.kind == "CanonCard") {
         auto& card = root.AddComponent<game::CanonCard>();
-        card.canonBallTemplate = spec.canonBall;
+        card.canonBallTemplate = authored.canonBall;
         // The balls leave from just in front of the card.
         GameObject& spawnPoint = AddChild(root, "SpawnPoint");
         spawnPoint.transform().localPosition = OnCard({0, 0}, 1.0f);
         card.spawnPoint = spawnPoint;
         return card;
     }
-    if (spec.kind == "FreezeUnitCard") {
+    if (authored.kind == "FreezeUnitCard") {
         auto& card = root.AddComponent<game::FreezeUnitCard>();
-        card.freezeAll = spec.freezeAll;
+        card.freezeAll = authored.freezeAll;
         return card;
     }
     return root.AddComponent<game::RerollCard>();
 }
 
-void BuildCard(GameObject& root, const TemplateSpec& spec, const CardLook& look, const std::string& front,
+void BuildCard(GameObject& root, const TemplateSpec& authored, const CardLook& look, const std::string& front,
                const std::shared_ptr<const engine::AnimatorController>& controller) {
-    game::CardController& card = AddCardKind(root, spec);
-    card.evenOnly = spec.constraint.evenOnly;
-    card.oddOnly = spec.constraint.oddOnly;
-    card.maxValue = spec.constraint.maxValue;
-    card.minValue = spec.constraint.minValue;
-    card.onlyValue = spec.constraint.onlyValue;
-    card.cardExplanation = spec.cardExplanation;
+    game::CardController& card = AddCardKind(root, authored);
+    card.evenOnly = authored.constraint.evenOnly;
+    card.oddOnly = authored.constraint.oddOnly;
+    card.maxValue = authored.constraint.maxValue;
+    card.minValue = authored.constraint.minValue;
+    card.onlyValue = authored.constraint.onlyValue;
+    card.cardExplanation = authored.cardExplanation;
     card.cardFront = front;
 
     GameObject& face = AddChild(root, "Face");
     face.transform().localScale = {look.size.x, kFaceThickness, look.size.y};
     engine::Material material;
     material.name = front;
-    material.color = spec.color;
+    material.color = authored.color;
     card.frontImage = face.AddComponent<engine::Renderer>(material);
     // The face is flattened along its local y, which is the screen's y as the shape reads the
     // scale: the shape's own height undoes that.
@@ -222,40 +222,40 @@ private:
     }
 
     void ReadTemplate(const Node& node) {
-        TemplateSpec spec;
-        spec.kind = node["kind"].OneOf(kKinds);
+        TemplateSpec authored;
+        authored.kind = node["kind"].OneOf(kKinds);
         std::vector<std::string_view> known{"name", "kind", "cardExplanation", "constraint", "color"};
-        if (spec.kind == "SpawnUnitCard") known.insert(known.end(), {"unit", "numberOverride"});
-        if (spec.kind == "CanonCard") known.push_back("canonBall");
-        if (spec.kind == "FreezeUnitCard") known.push_back("freezeAll");
-        OnlyMembers(node, known, fmt::format("a {} template", spec.kind));
+        if (authored.kind == "SpawnUnitCard") known.insert(known.end(), {"unit", "numberOverride"});
+        if (authored.kind == "CanonCard") known.push_back("canonBall");
+        if (authored.kind == "FreezeUnitCard") known.push_back("freezeAll");
+        OnlyMembers(node, known, fmt::format("a {} template", authored.kind));
 
-        spec.name = node["name"].String(false);
-        if (_templates.contains(spec.name))
-            node["name"].Fail(fmt::format("a template name used once (\"{}\" is taken)", spec.name));
-        spec.cardExplanation = node["cardExplanation"].String();
-        if (auto c = node.Find("constraint")) spec.constraint = ReadConstraint(*c);
-        if (auto color = node.Find("color")) spec.color = ReadColor(*color);
+        authored.name = node["name"].String(false);
+        if (_templates.contains(authored.name))
+            node["name"].Fail(fmt::format("a template name used once (\"{}\" is taken)", authored.name));
+        authored.cardExplanation = node["cardExplanation"].String();
+        if (auto c = node.Find("constraint")) authored.constraint = ReadConstraint(*c);
+        if (auto color = node.Find("color")) authored.color = ReadColor(*color);
 
-        if (spec.kind == "SpawnUnitCard") {
+        if (authored.kind == "SpawnUnitCard") {
             const Node unit = node["unit"];
-            spec.unit = _units.FindUnit(unit.String(false));
-            if (!spec.unit) unit.Fail("the name of a fighting unit of units.json");
-            spec.numberOverride = node.IntOr("numberOverride", 0, 0, 1000);
+            authored.unit = _units.FindUnit(unit.String(false));
+            if (!authored.unit) unit.Fail("the name of a fighting unit of units.json");
+            authored.numberOverride = node.IntOr("numberOverride", 0, 0, 1000);
         }
-        if (spec.kind == "CanonCard") {
+        if (authored.kind == "CanonCard") {
             if (auto ball = node.Find("canonBall")) {
                 auto entry = _units.byName.find(ball->String(false));
                 if (entry == _units.byName.end() || entry->second.kind != UnitTemplateKind::CanonBall)
                     ball->Fail("the name of a cannon ball of units.json");
-                spec.canonBall = entry->second.tmpl;
+                authored.canonBall = entry->second.tmpl;
             } else {
-                spec.canonBall = _units.canonBall;
+                authored.canonBall = _units.canonBall;
             }
-            if (!spec.canonBall) node.Fail("a \"canonBall\" (units.json names no cannon ball role)");
+            if (!authored.canonBall) node.Fail("a \"canonBall\" (units.json names no cannon ball role)");
         }
-        if (spec.kind == "FreezeUnitCard") spec.freezeAll = node.BoolOr("freezeAll", true);
-        _templates.emplace(spec.name, std::move(spec));
+        if (authored.kind == "FreezeUnitCard") authored.freezeAll = node.BoolOr("freezeAll", true);
+        _templates.emplace(authored.name, std::move(authored));
     }
 
     game::Card ReadCard(const Node& node, const game::CardDataList& list) {
@@ -271,27 +271,27 @@ private:
         const Node templateName = node["template"];
         auto found = _templates.find(templateName.String(false));
         if (found == _templates.end()) templateName.Fail("the name of a template of this file");
-        const TemplateSpec& spec = found->second;
+        const TemplateSpec& authored = found->second;
 
         // The shop's wording follows the card in battle unless the entry says otherwise.
-        card.cardExplanation = node.StringOr("cardExplanation", spec.cardExplanation);
-        const game::CardConstraint c = node.Has("constraint") ? ReadConstraint(node["constraint"]) : spec.constraint;
+        card.cardExplanation = node.StringOr("cardExplanation", authored.cardExplanation);
+        const game::CardConstraint c = node.Has("constraint") ? ReadConstraint(node["constraint"]) : authored.constraint;
         card.evenOnly = c.evenOnly;
         card.oddOnly = c.oddOnly;
         card.maxValue = c.maxValue;
         card.minValue = c.minValue;
         card.onlyValue = c.onlyValue;
-        card.cardTemplate = MakeTemplate(spec, list.GetCardFrontFromType(card.type));
+        card.cardTemplate = MakeTemplate(authored, list.GetCardFrontFromType(card.type));
         return card;
     }
 
-    std::shared_ptr<const engine::Template> MakeTemplate(const TemplateSpec& spec, const std::string& front) {
+    std::shared_ptr<const engine::Template> MakeTemplate(const TemplateSpec& authored, const std::string& front) {
         // One template per template name and front picture: cards sharing both share the template.
-        const std::string key = spec.name + '\n' + front;
+        const std::string key = authored.name + '\n' + front;
         if (auto made = _made.find(key); made != _made.end()) return made->second;
         auto tmpl = std::make_shared<const engine::Template>(
-            engine::Template{spec.name, [spec, look = _look, front, controller = _controller](GameObject& root) {
-                                 BuildCard(root, spec, look, front, controller);
+            engine::Template{authored.name, [authored, look = _look, front, controller = _controller](GameObject& root) {
+                                 BuildCard(root, authored, look, front, controller);
                              }});
         _made.emplace(key, tmpl);
         return tmpl;

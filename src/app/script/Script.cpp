@@ -29,13 +29,13 @@ std::string ScriptLine::Rest(size_t count) const {
 }
 
 const CommandSpec* ScriptCommands::Find(const std::string& name) const {
-    auto it = _specs.find(name);
-    return it == _specs.end() ? nullptr : &it->second;
+    auto it = _commands.find(name);
+    return it == _commands.end() ? nullptr : &it->second;
 }
 
 std::vector<std::string> ScriptCommands::Names() const {
     std::vector<std::string> names;
-    for (auto& entry : _specs) names.push_back(entry.first);
+    for (auto& entry : _commands) names.push_back(entry.first);
     return names;
 }
 

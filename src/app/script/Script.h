@@ -59,14 +59,14 @@ struct CommandSpec {
 
 class ScriptCommands {
 public:
-    void Add(const std::string& name, CommandSpec spec) { _specs[name] = std::move(spec); }
+    void Add(const std::string& name, CommandSpec command) { _commands[name] = std::move(command); }
     const CommandSpec* Find(const std::string& name) const;
     std::vector<std::string> Names() const;
     /// Every command of the game.
     static const ScriptCommands& Standard();
 
 private:
-    std::map<std::string, CommandSpec> _specs;
+    std::map<std::string, CommandSpec> _commands;
 };
 
 struct Script {
