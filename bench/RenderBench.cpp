@@ -35,7 +35,7 @@ public:
             material.color = i % 2 ? Color{0.25f, 0.5f, 0.95f, 1} : Color{0.9f, 0.3f, 0.25f, 1};
             unit.AddComponent<Renderer>(material);
             unit.AddComponent<ShapeRenderer>(
-                ShapeSpec{.kind = i % 3 ? ShapeKind::Circle : ShapeKind::Polygon, .size = {0.8f, 0.8f}});
+                ShapeDef{.kind = i % 3 ? ShapeKind::Circle : ShapeKind::Polygon, .size = {0.8f, 0.8f}});
             AddBar(world, unit, {0.1f, 0.1f, 0.1f, 1}, 1.0f, 0.0f);
             AddBar(world, unit, {0.3f, 0.9f, 0.3f, 1}, 0.7f, -0.15f);
             if (i % 10 == 0)
@@ -70,7 +70,7 @@ private:
     static void AddBar(World& world, GameObject& unit, Color color, float width, float dx) {
         GameObject& bar = world.CreateObject("Bar", &unit.transform());
         bar.transform().localPosition = {dx, 0.6f, 0};
-        auto& shape = bar.AddComponent<ShapeRenderer>(ShapeSpec{.kind = ShapeKind::Rectangle, .size = {width, 0.12f}});
+        auto& shape = bar.AddComponent<ShapeRenderer>(ShapeDef{.kind = ShapeKind::Rectangle, .size = {width, 0.12f}});
         shape.color = color;
         shape.sortingOrder = 1;
     }

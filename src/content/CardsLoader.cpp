@@ -83,7 +83,7 @@ CardLook ReadLook(const Node& node) {
 }
 
 /// What one card template builds, as read.
-struct TemplateSpec {
+struct CardTemplateDef {
     std::string name;
     std::string kind;
     std::string cardExplanation;
@@ -124,7 +124,7 @@ engine::Text& AddLabel(GameObject& root, const char* name, Vector2 offset, float
     return text;
 }
 
-game::CardController& AddCardKind(GameObject& root, const TemplateSpec& authored) {
+game::CardController& AddCardKind(GameObject& root, const CardTemplateDef& authored) {
     if (authored.kind == "SpawnUnitCard") {
         auto& card = root.AddComponent<game::SpawnUnitCard>();
         card.unitType = authored.unit;
@@ -149,7 +149,7 @@ game::CardController& AddCardKind(GameObject& root, const TemplateSpec& authored
     return root.AddComponent<game::RerollCard>();
 }
 
-void BuildCard(GameObject& root, const TemplateSpec& authored, const CardLook& look, const std::string& front,
+void BuildCard(GameObject& root, const CardTemplateDef& authored, const CardLook& look, const std::string& front,
                const std::shared_ptr<const engine::AnimatorController>& controller) {
     game::CardController& card = AddCardKind(root, authored);
     card.evenOnly = authored.constraint.evenOnly;
@@ -168,11 +168,11 @@ void BuildCard(GameObject& root, const TemplateSpec& authored, const CardLook& l
     card.frontImage = face.AddComponent<engine::Renderer>(material);
     // The face is flattened along its local y, which is the screen's y as the shape reads the
     // scale: the shape's own height undoes that.
-    auto& faceShape = face.AddComponent<engine::ShapeRenderer>(engine::ShapeSpec{
+    auto& faceShape = face.AddComponent<engine::ShapeRenderer>(engine::ShapeDef{
         .kind = engine::ShapeKind::RoundedRectangle, .size = {1.0f, look.size.y / kFaceThickness}, .cornerRadius = 0.5f});
     faceShape.sortingOrder = kCardOrder + 1;
     GameObject& frame = AddChild(root, "Frame");
-    auto& frameShape = frame.AddComponent<engine::ShapeRenderer>(engine::ShapeSpec{
+    auto& frameShape = frame.AddComponent<engine::ShapeRenderer>(engine::ShapeDef{
         .kind = engine::ShapeKind::RoundedRectangle,
         .size = {look.size.x + 2 * kFrameWidth, look.size.y + 2 * kFrameWidth},
         .cornerRadius = 0.7f});
@@ -222,7 +222,7 @@ private:
     }
 
     void ReadTemplate(const Node& node) {
-        TemplateSpec authored;
+        CardTemplateDef authored;
         authored.kind = node["kind"].OneOf(kKinds);
         std::vector<std::string_view> known{"name", "kind", "cardExplanation", "constraint", "color"};
         if (authored.kind == "SpawnUnitCard") known.insert(known.end(), {"unit", "numberOverride"});
@@ -271,7 +271,7 @@ private:
         const Node templateName = node["template"];
         auto found = _templates.find(templateName.String(false));
         if (found == _templates.end()) templateName.Fail("the name of a template of this file");
-        const TemplateSpec& authored = found->second;
+        const CardTemplateDef& authored = found->second;
 
         // The shop's wording follows the card in battle unless the entry says otherwise.
         card.cardExplanation = node.StringOr("cardExplanation", authored.cardExplanation);
@@ -285,7 +285,7 @@ private:
         return card;
     }
 
-    std::shared_ptr<const engine::Template> MakeTemplate(const TemplateSpec& authored, const std::string& front) {
+    std::shared_ptr<const engine::Template> MakeTemplate(const CardTemplateDef& authored, const std::string& front) {
         // One template per template name and front picture: cards sharing both share the template.
         const std::string key = authored.name + '\n' + front;
         if (auto made = _made.find(key); made != _made.end()) return made->second;
@@ -310,7 +310,7 @@ private:
     const AnimatorControllerLoader::Controllers& _animators;
     std::shared_ptr<const engine::AnimatorController> _controller;
     CardLook _look;
-    std::map<std::string, TemplateSpec, std::less<>> _templates;
+    std::map<std::string, CardTemplateDef, std::less<>> _templates;
     std::map<std::string, std::shared_ptr<const engine::Template>> _made;
 };
 

@@ -79,7 +79,7 @@ Material ReadMaterial(const Node& node) {
 // "castle" (a rounded block), "arrow" or "ball".
 const std::vector<std::string> kShapeNames{"circle", "triangle", "diamond", "hexagon", "octagon", "castle", "arrow", "ball"};
 
-engine::ShapeSpec ShapeNamed(const std::string& name) {
+engine::ShapeDef ShapeNamed(const std::string& name) {
     using engine::ShapeKind;
     if (name == "triangle") return {.kind = ShapeKind::Polygon, .sides = 3};
     if (name == "diamond") return {.kind = ShapeKind::Polygon, .sides = 4};
@@ -90,18 +90,18 @@ engine::ShapeSpec ShapeNamed(const std::string& name) {
     return {.kind = ShapeKind::Circle};
 }
 
-struct EffectSpec {
+struct EffectDef {
     Color color;
     float duration = 1;  // 0 plays until stopped
     int burst = 20;
 };
 
 // An effect's look; `extra` names the members that the caller reads itself.
-EffectSpec ReadEffectSpec(const Node& node, std::initializer_list<std::string_view> extra = {}) {
+EffectDef ReadEffectDef(const Node& node, std::initializer_list<std::string_view> extra = {}) {
     std::vector<std::string_view> known{"color", "duration", "burst"};
     known.insert(known.end(), extra.begin(), extra.end());
     OnlyMembers(node, "an effect", known);
-    EffectSpec e;
+    EffectDef e;
     e.color = ReadColor(node["color"]);
     if (auto d = node.Find("duration")) e.duration = ReadFloat(*d, 0, 60, "seconds a play lasts, 0 until stopped");
     if (auto b = node.Find("burst")) e.burst = ReadInt(*b, 0, 1000, "particles per play");
@@ -111,7 +111,7 @@ EffectSpec ReadEffectSpec(const Node& node, std::initializer_list<std::string_vi
 // ---------------------------------------------------------------------------------------------
 // Building objects
 
-engine::ParticleEffect& AddEffect(GameObject& object, const EffectSpec& spec, bool playOnStart) {
+engine::ParticleEffect& AddEffect(GameObject& object, const EffectDef& spec, bool playOnStart) {
     auto& fx = object.AddComponent<engine::ParticleEffect>();
     fx.playOnStart = playOnStart;
     fx.duration = spec.duration;
@@ -135,11 +135,11 @@ constexpr float kOutlineShare = 1.18f;
 engine::Renderer& AddVisual(GameObject& root, const Material& material, float size, const std::string& shape = "circle") {
     GameObject& visual = AddChild(root, "Visual");
     visual.transform().localScale = Vector3::One() * size;
-    engine::ShapeSpec spec = ShapeNamed(shape);
+    engine::ShapeDef spec = ShapeNamed(shape);
     GameObject& edge = AddChild(visual, "Outline");
-    engine::ShapeSpec edgeSpec = spec;
-    edgeSpec.size = spec.size * kOutlineShare;
-    auto& edgeShape = edge.AddComponent<engine::ShapeRenderer>(edgeSpec);
+    engine::ShapeDef edgeDef = spec;
+    edgeDef.size = spec.size * kOutlineShare;
+    auto& edgeShape = edge.AddComponent<engine::ShapeRenderer>(edgeDef);
     edgeShape.color = kOutline;
     edgeShape.sortingOrder = kBodyOrder;
     visual.AddComponent<engine::ShapeRenderer>(spec).sortingOrder = kBodyOrder + 1;
@@ -148,12 +148,12 @@ engine::Renderer& AddVisual(GameObject& root, const Material& material, float si
 
 /// The world look of the health bar: a dark back and the fill in front of it.
 void AddHealthBarLook(GameObject& bar, game::HealthBarController& controller, engine::Vector2 size) {
-    auto& back = bar.AddComponent<engine::ShapeRenderer>(engine::ShapeSpec{
+    auto& back = bar.AddComponent<engine::ShapeRenderer>(engine::ShapeDef{
         .kind = engine::ShapeKind::Rectangle, .size = {size.x + 0.12f, size.y + 0.12f}});
     back.color = kHealthBarBack;
     back.sortingOrder = kHealthBarOrder;
     auto& fill = AddChild(bar, "Fill").AddComponent<engine::ShapeRenderer>(
-        engine::ShapeSpec{.kind = engine::ShapeKind::Rectangle, .size = size});
+        engine::ShapeDef{.kind = engine::ShapeKind::Rectangle, .size = size});
     fill.sortingOrder = kHealthBarOrder + 1;
     auto& look = bar.AddComponent<game::HealthBarLook>();
     look.size = size;
@@ -162,7 +162,7 @@ void AddHealthBarLook(GameObject& bar, game::HealthBarController& controller, en
 }
 
 /// What every unit and base shares: health, reward, disappearance, body, bar and smoke.
-struct UnitSpec {
+struct UnitDef {
     std::string name;
     std::string controller;
     std::shared_ptr<const engine::AnimatorController> animator;
@@ -174,17 +174,17 @@ struct UnitSpec {
     Vector3 healthBarOffset{0, 0, 1};
     engine::Vector2 healthBarSize{1.4f, 0.25f};
     std::string shape = "circle";
-    std::optional<EffectSpec> smoke;
+    std::optional<EffectDef> smoke;
 };
 
 /// A state of the unit's animation that plays an effect of its own (PlayFxAnimatorBahviour).
-struct StateEffectSpec {
+struct StateEffectDef {
     std::string state;
     std::string fxName;
-    EffectSpec effect;
+    EffectDef effect;
 };
 
-struct AttackerSpec {
+struct AttackerDef {
     Material hitMaterial;
     float durationNormalToHit = 0, durationHitToNormal = 0;
     int attackDamage = 0;
@@ -192,7 +192,7 @@ struct AttackerSpec {
     std::string attackState = "attack";
     float attackLenght = 1, attackEventPos = 0.5f;
     std::string hitSound;
-    std::vector<StateEffectSpec> stateEffects;
+    std::vector<StateEffectDef> stateEffects;
     // Variants
     TemplatePtr projectile;                 // archer
     int splashArea = 0;                     // giant, boss
@@ -201,7 +201,7 @@ struct AttackerSpec {
 };
 
 // The parts every unit object has, and the authored values of UnitController.
-void BuildUnitParts(GameObject& root, game::UnitController& unit, const UnitSpec& spec) {
+void BuildUnitParts(GameObject& root, game::UnitController& unit, const UnitDef& spec) {
     unit._totalHealth = spec.totalHealth;
     unit.rewardEnemyKilled = spec.rewardEnemyKilled;
     unit.secondsToDisappear = spec.secondsToDisappear;
@@ -226,7 +226,7 @@ void BuildUnitParts(GameObject& root, game::UnitController& unit, const UnitSpec
 }
 
 template <class Variant>
-void BuildAttacker(GameObject& root, const UnitSpec& spec, const AttackerSpec& attack, Variant& unit) {
+void BuildAttacker(GameObject& root, const UnitDef& spec, const AttackerDef& attack, Variant& unit) {
     BuildUnitParts(root, unit, spec);
     unit.hitMaterial = attack.hitMaterial;
     unit.durationNormalToHit = attack.durationNormalToHit;
@@ -251,7 +251,7 @@ void BuildAttacker(GameObject& root, const UnitSpec& spec, const AttackerSpec& a
 
     if (!attack.hitSound.empty()) unit.hitSound = root.AddComponent<engine::AudioSource>(attack.hitSound);
 
-    for (const StateEffectSpec& fx : attack.stateEffects) {
+    for (const StateEffectDef& fx : attack.stateEffects) {
         GameObject& child = root.world().CreateObject(fx.fxName, &root.transform());
         AddEffect(child, fx.effect, false);
         animator.AddBehaviour<game::PlayFxAnimatorBahviour>(fx.state).fxName = fx.fxName;
@@ -259,7 +259,7 @@ void BuildAttacker(GameObject& root, const UnitSpec& spec, const AttackerSpec& a
 }
 
 // Adds the unit component of `controller` (a fighting unit's controller) with its variant's values.
-void AddAttacker(GameObject& root, const std::string& controller, const UnitSpec& spec, const AttackerSpec& attack) {
+void AddAttacker(GameObject& root, const std::string& controller, const UnitDef& spec, const AttackerDef& attack) {
     if (controller == "UWarriorController") {
         BuildAttacker(root, spec, attack, root.AddComponent<game::UWarriorController>());
     } else if (controller == "UArcherController") {
@@ -279,7 +279,7 @@ void AddAttacker(GameObject& root, const std::string& controller, const UnitSpec
     }
 }
 
-void BuildBase(GameObject& root, const UnitSpec& spec) {
+void BuildBase(GameObject& root, const UnitDef& spec) {
     auto& base = root.AddComponent<game::UBaseController>();
     BuildUnitParts(root, base, spec);
     base.animator = root.AddComponent<engine::Animator>(spec.animator);
@@ -332,7 +332,7 @@ private:
 
     void ReadEffect(const Node& node) {
         std::string name = ReadName(node);
-        EffectSpec spec = ReadEffectSpec(node, {"name"});
+        EffectDef spec = ReadEffectDef(node, {"name"});
         Add(name, UnitTemplateKind::Effect, [spec](GameObject& root) { AddEffect(root, spec, true); });
     }
 
@@ -387,8 +387,8 @@ private:
         return it->second;
     }
 
-    UnitSpec ReadUnitSpec(const Node& node, const std::string& name, const std::string& controller) const {
-        UnitSpec spec;
+    UnitDef ReadUnitDef(const Node& node, const std::string& name, const std::string& controller) const {
+        UnitDef spec;
         spec.name = name;
         spec.controller = controller;
         const Node health = node["totalHealth"];
@@ -405,7 +405,7 @@ private:
             spec.healthBarSize = {parts[0].Float(0.05f, 50), parts[1].Float(0.05f, 50)};
         }
         if (auto shape = node.Find("shape")) spec.shape = shape->OneOf(kShapeNames);
-        if (auto smoke = node.Find("smoke")) spec.smoke = ReadEffectSpec(*smoke);
+        if (auto smoke = node.Find("smoke")) spec.smoke = ReadEffectDef(*smoke);
         return spec;
     }
 
@@ -419,7 +419,7 @@ private:
             OnlyMembers(node, "a base",
                         {"name", "controller", "animator", "totalHealth", "rewardEnemyKilled", "secondsToDisappear",
                          "material", "size", "healthBarOffset", "healthBarSize", "shape", "smoke"});
-            UnitSpec spec = ReadUnitSpec(node, name, controller);
+            UnitDef spec = ReadUnitDef(node, name, controller);
             spec.animator = ReadAnimator(node["animator"], {"Hit", "isDead"}, nullptr);
             Add(name, UnitTemplateKind::Base, [spec](GameObject& root) { BuildBase(root, spec); });
             return;
@@ -437,8 +437,8 @@ private:
         if (controller == "UBoss1Controller") known.push_back("splashArea");
         OnlyMembers(node, "a " + controller + " template", known);
 
-        UnitSpec spec = ReadUnitSpec(node, name, controller);
-        AttackerSpec attack;
+        UnitDef spec = ReadUnitDef(node, name, controller);
+        AttackerDef attack;
         attack.hitMaterial = ReadMaterial(node["hitMaterial"]);
         attack.durationNormalToHit = ReadFloat(node["durationNormalToHit"], 0, 10, "seconds of the blend to the hit look");
         attack.durationHitToNormal = ReadFloat(node["durationHitToNormal"], 0, 10, "seconds of the blend back");
@@ -457,8 +457,8 @@ private:
 
         if (auto effects = node.Find("stateEffects"))
             for (const Node& fx : effects->Items()) {
-                StateEffectSpec s;
-                s.effect = ReadEffectSpec(fx, {"state", "fxName"});
+                StateEffectDef s;
+                s.effect = ReadEffectDef(fx, {"state", "fxName"});
                 s.state = fx["state"].String(false);
                 if (spec.animator->StateIndex(s.state) < 0)
                     fx["state"].Fail(fmt::format("a state of the controller \"{}\"", spec.animator->name()));

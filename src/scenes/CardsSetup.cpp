@@ -41,11 +41,11 @@ void AddEmptySlot(engine::Scene& scene, GameObject& spot, engine::Vector2 spotSi
     GameObject& rim = scene.CreateObject("EmptySlot", &spot.transform());
     rim.transform().localPosition = {0.0f, 0.0f, 0.2f};  // behind the card that rests on the spot
     auto& rimShape = rim.AddComponent<engine::ShapeRenderer>(
-        engine::ShapeSpec{.kind = engine::ShapeKind::RoundedRectangle, .size = size, .cornerRadius = kSlotCorner});
+        engine::ShapeDef{.kind = engine::ShapeKind::RoundedRectangle, .size = size, .cornerRadius = kSlotCorner});
     rimShape.color = kSlotRimColor;
     rimShape.sortingOrder = kSlotOrder;
     GameObject& inside = scene.CreateObject("Inside", &rim.transform());
-    auto& insideShape = inside.AddComponent<engine::ShapeRenderer>(engine::ShapeSpec{
+    auto& insideShape = inside.AddComponent<engine::ShapeRenderer>(engine::ShapeDef{
         .kind = engine::ShapeKind::RoundedRectangle,
         .size = {size.x - 2.0f * kSlotRim, size.y - 2.0f * kSlotRim},
         .cornerRadius = kSlotCorner - kSlotRim});

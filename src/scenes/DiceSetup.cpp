@@ -46,7 +46,7 @@ constexpr float kSelectedRingThickness = 0.07f;
 
 /// One outline per face count, so that each die is known at a glance: a triangle, a square, a
 /// diamond, a pentagon, a hexagon and an octagon.
-engine::ShapeSpec DieShape(int faceCount) {
+engine::ShapeDef DieShape(int faceCount) {
     using engine::ShapeKind;
     switch (faceCount) {
         case 4: return {.kind = ShapeKind::Polygon, .size = {1.15f, 1.15f}, .sides = 3};
@@ -87,9 +87,9 @@ game::WorldDieController& AddWorldDie(engine::Scene& scene, GameObject& parent, 
     auto addModel = [&](int faceCount, Ref<GameObject>& model, Ref<engine::Renderer>& renderer) {
         GameObject& child = scene.CreateObject("Die" + std::to_string(faceCount), &object.transform());
         child.transform().localScale = {look.size, look.size, look.size};
-        engine::ShapeSpec shape = DieShape(faceCount);
+        engine::ShapeDef shape = DieShape(faceCount);
         GameObject& edge = scene.CreateObject("Edge", &child.transform());
-        engine::ShapeSpec edgeShape = shape;
+        engine::ShapeDef edgeShape = shape;
         edgeShape.size = shape.size * kDieEdgeShare;
         auto& edgeRenderer = edge.AddComponent<engine::ShapeRenderer>(edgeShape);
         edgeRenderer.color = kDieEdge;
@@ -120,7 +120,7 @@ game::WorldDieController& AddWorldDie(engine::Scene& scene, GameObject& parent, 
     fx.burst = look.selectedFxBurst;
     fx.duration = 0.0f;  // plays for as long as the die stays selected
     // A glowing ring around the die shows the selection steadily, beside the sparks.
-    auto& ring = fxObject.AddComponent<engine::ShapeRenderer>(engine::ShapeSpec{
+    auto& ring = fxObject.AddComponent<engine::ShapeRenderer>(engine::ShapeDef{
         .kind = engine::ShapeKind::Ring,
         .size = {look.size * kSelectedRingShare, look.size * kSelectedRingShare},
         .thickness = look.size * kSelectedRingThickness});

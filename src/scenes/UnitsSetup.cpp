@@ -75,7 +75,7 @@ void AddGroundPiece(engine::Scene& scene, GameObject& parent, const char* name, 
     GameObject& piece = scene.CreateObject(name, &parent.transform());
     piece.transform().SetPosition({centre.x, centre.y, 1.0f});
     auto& shape = piece.AddComponent<engine::ShapeRenderer>(
-        engine::ShapeSpec{.kind = engine::ShapeKind::RoundedRectangle, .size = size, .cornerRadius = 1.0f});
+        engine::ShapeDef{.kind = engine::ShapeKind::RoundedRectangle, .size = size, .cornerRadius = 1.0f});
     shape.color = color;
     shape.sortingOrder = order;
 }

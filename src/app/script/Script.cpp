@@ -28,7 +28,7 @@ std::string ScriptLine::Rest(size_t count) const {
     return text.substr(start, end - start + 1);
 }
 
-const CommandSpec* ScriptCommands::Find(const std::string& name) const {
+const CommandDef* ScriptCommands::Find(const std::string& name) const {
     auto it = _commands.find(name);
     return it == _commands.end() ? nullptr : &it->second;
 }
@@ -83,7 +83,7 @@ Script Script::Parse(const std::string& text, const std::string& name, const Scr
         line.text = StripComment(raw);
         line.words = Words(line.text);
         if (line.words.empty()) continue;
-        const CommandSpec* command = commands.Find(line.words[0]);
+        const CommandDef* command = commands.Find(line.words[0]);
         if (!command) {
             std::string known;
             for (auto& n : commands.Names()) known += (known.empty() ? "" : ", ") + n;
@@ -110,7 +110,7 @@ void RunScript(GameSession& session, const Script& script, const ScriptCommands&
     ScriptContext context{session, script.name};
     for (const ScriptLine& line : script.lines) {
         if (!session.started() && !ArrangesSaveData(line)) session.Start();
-        const CommandSpec* command = commands.Find(line.words[0]);
+        const CommandDef* command = commands.Find(line.words[0]);
         if (!command) throw ScriptError(script.name, line.number, "unknown command \"" + line.words[0] + "\"");
         try {
             command->run(context, line);

@@ -49,7 +49,7 @@ struct ScriptContext {
 /// starts, so the game reads them at start-up as a returning player's save.
 bool ArrangesSaveData(const ScriptLine& line);
 
-struct CommandSpec {
+struct CommandDef {
     std::string usage;  // shown when the line is wrong, e.g. "advance SECONDS"
     /// Returns what is wrong with the arguments, or nothing.
     std::function<std::optional<std::string>(const ScriptLine&)> check;
@@ -59,14 +59,14 @@ struct CommandSpec {
 
 class ScriptCommands {
 public:
-    void Add(const std::string& name, CommandSpec command) { _commands[name] = std::move(command); }
-    const CommandSpec* Find(const std::string& name) const;
+    void Add(const std::string& name, CommandDef command) { _commands[name] = std::move(command); }
+    const CommandDef* Find(const std::string& name) const;
     std::vector<std::string> Names() const;
     /// Every command of the game.
     static const ScriptCommands& Standard();
 
 private:
-    std::map<std::string, CommandSpec> _commands;
+    std::map<std::string, CommandDef> _commands;
 };
 
 struct Script {

@@ -47,7 +47,7 @@ void InterfaceDrawer::DrawImage(const Image& image, float alpha, DrawList& list)
     if (!rt || !(color.a > 0.0f)) return;
     const Rect r = rt->rect();
     const Transform& t = image.transform();
-    ShapeSpec look = SpriteShapes::Find(image.sprite);
+    ShapeDef look = SpriteShapes::Find(image.sprite);
     look.size = r.size();
     _outlines.Clear();
     BuildShape(look, std::abs(t.lossyScale().x), _outlines);

@@ -15,7 +15,7 @@ enum class ShapeKind {
     Ring,              ///< an elliptic band `thickness` wide inside the ellipse of `size`
 };
 
-struct ShapeSpec {
+struct ShapeDef {
     ShapeKind kind = ShapeKind::Circle;
     /// Width and height.
     Vector2 size{1, 1};

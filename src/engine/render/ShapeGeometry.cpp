@@ -186,7 +186,7 @@ void Outlines::Fill(DrawList& list, std::string_view source, Color color) const 
     }
 }
 
-void BuildShape(const ShapeSpec& shape, float pixelsPerUnit, Outlines& out) {
+void BuildShape(const ShapeDef& shape, float pixelsPerUnit, Outlines& out) {
     const float w = NonNegative(shape.size.x), h = NonNegative(shape.size.y);
     if (!(w > 0 && h > 0 && std::isfinite(w) && std::isfinite(h))) return;
     const float detail = pixelsPerUnit > 0 && std::isfinite(pixelsPerUnit) ? pixelsPerUnit : 1.0f;

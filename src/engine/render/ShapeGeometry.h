@@ -59,6 +59,6 @@ private:
 
 /// Appends `shape`, unrotated sizes first and then turned by its rotation, to `out`. A shape with
 /// no area (a zero, negative or non-finite size) adds nothing.
-void BuildShape(const ShapeSpec& shape, float pixelsPerUnit, Outlines& out);
+void BuildShape(const ShapeDef& shape, float pixelsPerUnit, Outlines& out);
 
 }  // namespace engine

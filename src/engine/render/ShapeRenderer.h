@@ -16,9 +16,9 @@ namespace engine {
 class ShapeRenderer : public Component {
 public:
     ShapeRenderer() = default;
-    explicit ShapeRenderer(ShapeSpec spec) : shape(spec) {}
+    explicit ShapeRenderer(ShapeDef spec) : shape(spec) {}
 
-    ShapeSpec shape;
+    ShapeDef shape;
     Color color;
     /// Lower orders are drawn first; within an order, what lies further from the camera comes
     /// first, then what was created first.

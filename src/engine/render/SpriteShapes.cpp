@@ -5,9 +5,9 @@
 namespace engine {
 namespace {
 
-std::map<std::string, ShapeSpec, std::less<>>& Looks() {
+std::map<std::string, ShapeDef, std::less<>>& Looks() {
     // The generic looks every game may use; a game adds its own names beside them.
-    static std::map<std::string, ShapeSpec, std::less<>> looks = {
+    static std::map<std::string, ShapeDef, std::less<>> looks = {
         {"circle", {.kind = ShapeKind::Circle}},
         {"ring", {.kind = ShapeKind::Ring, .thickness = 8}},
         {"roundedRect", {.kind = ShapeKind::RoundedRectangle, .cornerRadius = 16}},
@@ -17,12 +17,12 @@ std::map<std::string, ShapeSpec, std::less<>>& Looks() {
 
 }  // namespace
 
-ShapeSpec SpriteShapes::Find(const std::string& name) {
+ShapeDef SpriteShapes::Find(const std::string& name) {
     auto& looks = Looks();
     auto it = looks.find(name);
-    return it == looks.end() ? ShapeSpec{.kind = ShapeKind::Rectangle} : it->second;
+    return it == looks.end() ? ShapeDef{.kind = ShapeKind::Rectangle} : it->second;
 }
 
-void SpriteShapes::Register(const std::string& name, const ShapeSpec& shape) { Looks()[name] = shape; }
+void SpriteShapes::Register(const std::string& name, const ShapeDef& shape) { Looks()[name] = shape; }
 
 }  // namespace engine

@@ -15,9 +15,9 @@ namespace engine {
 class SpriteShapes {
 public:
     /// The look of `name`: its registered shape, or the plain rectangle. `size` is not used.
-    static ShapeSpec Find(const std::string& name);
+    static ShapeDef Find(const std::string& name);
     /// Gives `name` the look `shape` (replacing an earlier one).
-    static void Register(const std::string& name, const ShapeSpec& shape);
+    static void Register(const std::string& name, const ShapeDef& shape);
 };
 
 }  // namespace engine

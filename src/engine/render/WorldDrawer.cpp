@@ -92,7 +92,7 @@ void WorldDrawer::DrawItem(const Camera& camera, const Item& item, DrawList& lis
     const std::string& source = c.gameObject().name;
     const Placement at = Place(camera, c.transform().position());
     const Vector2 scale = FlatScale(c.transform());
-    auto fillShape = [&](ShapeSpec spec, Vector2 centre, Color color) {
+    auto fillShape = [&](ShapeDef spec, Vector2 centre, Color color) {
         spec.size = {spec.size.x * scale.x, spec.size.y * scale.y};
         _outlines.Clear();
         BuildShape(spec, at.pixelsPerUnit, _outlines);

@@ -17,7 +17,7 @@ constexpr float kPi = std::numbers::pi_v<float>;
 
 struct ShapeCase {
     const char* name;
-    ShapeSpec shape;
+    ShapeDef shape;
     float width, height;  // the extent of the outline
     float area;
     float tolerance;      // of the area: curves are cut into straight pieces

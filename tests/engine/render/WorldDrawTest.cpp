@@ -24,7 +24,7 @@ protected:
         drawer.Build(scene.engine.world(), list);
         return list;
     }
-    ShapeRenderer& Shape(const std::string& name, Vector3 at, ShapeSpec spec = {}) {
+    ShapeRenderer& Shape(const std::string& name, Vector3 at, ShapeDef spec = {}) {
         return scene.Object(name, at).AddComponent<ShapeRenderer>(spec);
     }
 
@@ -39,7 +39,7 @@ TEST_F(WorldDrawTest, ShapesFaceTheScreenAtTheirPlaceSizedInWorldUnitsTimesTheir
     parent.transform().localScale = {0.5f, 0.5f, 0.5f};
     parent.transform().SetLocalEulerAngles({-90, 0, 0});  // the battlefield's turn: still faces the screen
     GameObject& child = scene.engine.world().CreateObject("scaled", &parent.transform());
-    child.AddComponent<ShapeRenderer>(ShapeSpec{.kind = ShapeKind::Rectangle, .size = {2, 1}});
+    child.AddComponent<ShapeRenderer>(ShapeDef{.kind = ShapeKind::Rectangle, .size = {2, 1}});
 
     const DrawList& drawn = Draw();
     auto circle = BoundsOf(drawn, *render_test::Find(drawn, "circle"));

@@ -2,7 +2,7 @@
 #include <optional>
 #include <vector>
 
-#include "game/unitsmanager/BattleFixture.h"
+#include "game/units/BattleFixture.h"
 
 using namespace engine;
 using namespace game;

@@ -8,7 +8,7 @@
 #include "game/economy/CurrenciesContainer.h"
 #include "game/economy/CurrencyDisplay.h"
 #include "game/economy/CurrencyMethods.h"
-#include "game/unitsmanager/BattleFixture.h"
+#include "game/units/BattleFixture.h"
 
 using namespace engine;
 using namespace game;

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "game/unitsmanager/BattleFixture.h"
+#include "game/units/BattleFixture.h"
 
 using namespace engine;
 using namespace game;
