@@ -2,12 +2,13 @@
 
 #include "app/SaveData.h"
 #include "scenes/SceneCatalog.h"
-#include "scenes/StartScene.h"
+#include "game/flow/SceneNames.h"
 
 namespace app {
 
 GameSession::GameSession(const SessionConfig& config)
-    : _content(std::make_shared<const content::GameContent>(content::LoadGameContent(config.contentFolder))) {
+    : _assets(scenes::MakeSceneAssets(
+          std::make_shared<const content::GameContent>(content::LoadGameContent(config.contentFolder)))) {
     SaveData save = OpenSaveData(config.profileFolder);
     engine::EngineConfig engineConfig;
     engineConfig.seed = config.seed;
@@ -16,7 +17,7 @@ GameSession::GameSession(const SessionConfig& config)
     _engine->log().echoInfo = config.echoInfo;
     // Problems met while opening the save data are reported once the log exists.
     for (const std::string& problem : save.problems) engine::Log::Error(problem);
-    scenes::RegisterScenes(_engine->scenes(), _content);
+    scenes::RegisterScenes(_engine->scenes(), _assets);
 }
 
 GameSession::~GameSession() = default;
@@ -24,7 +25,7 @@ GameSession::~GameSession() = default;
 void GameSession::Start() {
     if (_started) return;
     _started = true;
-    _engine->scenes().LoadNow(scenes::kStartScene);
+    _engine->scenes().LoadNow(game::kStartSceneName);
     _engine->Step(engine::Clock::kFixedStep);  // the start scene skips itself into the battle scene
 }
 

@@ -9,6 +9,7 @@
 
 #include "content/GameContent.h"
 #include "engine/core/Engine.h"
+#include "scenes/SceneAssets.h"
 
 namespace app {
 
@@ -38,10 +39,12 @@ public:
     bool hasQuit() const { return _quit; }
 
     engine::Engine& engine() { return *_engine; }
-    const content::GameContent& content() const { return *_content; }
+    const content::GameContent& content() const { return *_assets->content; }
+    /// The templates and records the scenes are built from.
+    const scenes::SceneAssets& assets() const { return *_assets; }
 
 private:
-    std::shared_ptr<const content::GameContent> _content;
+    std::shared_ptr<const scenes::SceneAssets> _assets;
     std::unique_ptr<engine::Engine> _engine;
     bool _quit = false;
     bool _started = false;

@@ -1,12 +1,14 @@
 #include "scenes/BattleScene.h"
 
-#include "game/cards/TouchManager.h"
+#include "engine/render/Camera.h"
 #include "game/economy/CurrenciesManager.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/MainSceneManager.h"
-#include "game/flow/UIManager.h"
 #include "game/flow/Timer.h"
-#include "engine/render/Camera.h"
+#include "game/cards/DeckManager.h"
+#include "game/dice/RessourceManager.h"
+#include "game/flow/UIManager.h"
+#include "game/units/UnitsManager.h"
 #include "scenes/CardsSetup.h"
 #include "scenes/DiceSetup.h"
 #include "scenes/ScreensSetup.h"
@@ -30,19 +32,31 @@ void AddMainCamera(engine::Scene& scene, const content::BattlefieldLayout& layou
 
 }  // namespace
 
-void BuildBattleScene(engine::Scene& scene, const content::GameContent& content) {
+void ConnectSceneRoot(const BattleParts& parts) {
+    if (!parts.root) return;
+    parts.root->_unitsManager = parts.units;
+    parts.root->_uiManager = parts.ui;
+    parts.root->_ressourceManager = parts.dice;
+    parts.root->_deckManager = parts.deck;
+}
+
+void BuildBattleScene(engine::Scene& scene, const SceneAssets& assets) {
+    const content::GameContent& content = *assets.content;
+    BattleParts parts;
     // Listed in the order their components are created, which is the order they update in.
     // The game-wide manager comes from the start scene; a battle scene loaded on its own makes one.
-    if (!game::GameManager::TryInstance()) AddGameManager(scene, content);
+    parts.gameManager = game::GameManager::TryInstance();
+    if (!parts.gameManager) parts.gameManager = &AddGameManager(scene, assets);
     AddMainCamera(scene, *content.battlefield);
-    auto& root = scene.CreateObject("MainSceneManager").AddComponent<game::MainSceneManager>();
+    parts.root = &scene.CreateObject("MainSceneManager").AddComponent<game::MainSceneManager>();
     scene.CreateObject("Timer").AddComponent<game::Timer>();
     scene.CreateObject("CurrenciesManager").AddComponent<game::CurrenciesManager>();
-    AddTouch(scene, content);
-    AddUnits(scene, content);
-    root._uiManager = &AddScreens(scene, content);
-    root._ressourceManager = &AddDice(scene, content);
-    root._deckManager = &AddCards(scene, content);
+    AddTouch(scene, assets, parts);
+    AddUnits(scene, assets, parts);
+    AddScreens(scene, assets, parts);
+    AddDice(scene, assets, parts);
+    AddCards(scene, assets, parts);
+    ConnectSceneRoot(parts);
 }
 
 }  // namespace scenes

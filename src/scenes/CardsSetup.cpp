@@ -13,6 +13,8 @@
 #include "game/cards/WorldCardBackgroundController.h"
 #include "game/flow/GameManager.h"
 #include "game/util/WorldLabel.h"
+#include "game/cards/DeckManager.h"
+#include "scenes/Kit.h"
 
 namespace scenes {
 
@@ -36,21 +38,19 @@ constexpr float kSlotCorner = 0.8f;
 constexpr engine::Color kSlotRimColor{1.0f, 1.0f, 1.0f, 0.16f};
 constexpr engine::Color kSlotInsideColor{0.0f, 0.0f, 0.0f, 0.18f};
 
-void AddEmptySlot(engine::Scene& scene, GameObject& spot, engine::Vector2 spotSize) {
+void AddEmptySlot(GameObject& spot, engine::Vector2 spotSize) {
     const engine::Vector2 size = spotSize * kSlotShare;
-    GameObject& rim = scene.CreateObject("EmptySlot", &spot.transform());
+    GameObject& rim = Child(spot, "EmptySlot");
     rim.transform().localPosition = {0.0f, 0.0f, 0.2f};  // behind the card that rests on the spot
-    auto& rimShape = rim.AddComponent<engine::ShapeRenderer>(
-        engine::ShapeDef{.kind = engine::ShapeKind::RoundedRectangle, .size = size, .cornerRadius = kSlotCorner});
-    rimShape.color = kSlotRimColor;
-    rimShape.sortingOrder = kSlotOrder;
-    GameObject& inside = scene.CreateObject("Inside", &rim.transform());
-    auto& insideShape = inside.AddComponent<engine::ShapeRenderer>(engine::ShapeDef{
-        .kind = engine::ShapeKind::RoundedRectangle,
-        .size = {size.x - 2.0f * kSlotRim, size.y - 2.0f * kSlotRim},
-        .cornerRadius = kSlotCorner - kSlotRim});
-    insideShape.color = kSlotInsideColor;
-    insideShape.sortingOrder = kSlotOrder + 1;
+    AddShape(rim, engine::ShapeDef{.kind = engine::ShapeKind::RoundedRectangle, .size = size, .cornerRadius = kSlotCorner},
+             kSlotOrder)
+        .color = kSlotRimColor;
+    AddShape(Child(rim, "Inside"),
+             engine::ShapeDef{.kind = engine::ShapeKind::RoundedRectangle,
+                              .size = {size.x - 2.0f * kSlotRim, size.y - 2.0f * kSlotRim},
+                              .cornerRadius = kSlotCorner - kSlotRim},
+             kSlotOrder + 1)
+        .color = kSlotInsideColor;
 }
 
 /// A flat collider facing the camera, `size` wide and high.
@@ -65,7 +65,7 @@ game::WorlCardSpotController& AddSpot(engine::Scene& scene, int index, const con
     object.transform().SetPosition(spot.position);
     object.layer = game::TouchManager::kCardSpotLayer;
     AddFlatCollider(object, layout.spotSize);
-    AddEmptySlot(scene, object, layout.spotSize);
+    AddEmptySlot(object, layout.spotSize);
 
     auto& controller = object.AddComponent<game::WorlCardSpotController>();
     controller.left = spot.left;
@@ -111,25 +111,24 @@ void AddBackground(engine::Scene& scene, const content::CardsLayout& layout) {
 
 }  // namespace
 
-game::DeckManager& AddCards(engine::Scene& scene, const content::GameContent& content) {
-    const content::CardsLayout& layout = *content.cardLayout;
+void AddCards(engine::Scene& scene, const SceneAssets& assets, BattleParts& parts) {
+    const content::CardsLayout& layout = *assets.content->cardLayout;
 
-    // Every game-wide manager of the world holds the catalogue: the one that survives from an
-    // earlier load and the fresh one of this load (which gives way to it).
-    for (game::GameManager* gm : scene.world().FindAll<game::GameManager>()) gm->_cardData = content.cards;
+    // The game-wide manager holds the catalogue; the deck reads it from there when it loads.
+    if (parts.gameManager) parts.gameManager->_cardData = assets.cards;
 
     // Turned as the battlefield's world object is, so that a card's local x-z plane (where it
     // lies) is the world's x-y plane and its turn about local y tilts it on the screen.
     GameObject& spawnPoint = scene.CreateObject("cardSpawnPoint");
     spawnPoint.transform().SetPosition(layout.cardSpawnPoint);
-    spawnPoint.transform().SetLocalEulerAngles({-90.0f, 0.0f, 0.0f});
+    TurnLikeBattlefield(spawnPoint.transform());
 
     AddBackground(scene, layout);
     auto& deck = scene.CreateObject("DeckManager").AddComponent<game::DeckManager>();
     deck.cardSpawnPoint = spawnPoint;
     for (size_t i = 0; i < layout.spots.size(); ++i)
         deck.worldCardPosition.emplace_back(AddSpot(scene, static_cast<int>(i), layout.spots[i], layout));
-    return deck;
+    parts.deck = &deck;
 }
 
 }  // namespace scenes

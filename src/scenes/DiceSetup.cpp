@@ -18,6 +18,8 @@
 #include "game/dice/DiceShopSlots.h"
 #include "game/dice/DiceStatus.h"
 #include "game/dice/WorldDieController.h"
+#include "game/dice/RessourceManager.h"
+#include "scenes/Kit.h"
 
 namespace scenes {
 
@@ -58,17 +60,8 @@ engine::ShapeDef DieShape(int faceCount) {
     }
 }
 
-RectTransformDef Filling() {
-    RectTransformDef fill;
-    fill.anchorMin = {0.0f, 0.0f};
-    fill.anchorMax = {1.0f, 1.0f};
-    fill.sizeDelta = {0.0f, 0.0f};
-    return fill;
-}
-
 engine::Text& AddLabel(GameObject& parent, const char* name, int fontSize) {
-    GameObject& label = parent.world().CreateObject(name, &parent.transform());
-    label.AddComponent<engine::RectTransform>().Place(Filling());
+    GameObject& label = Element(parent, name, Fill());
     auto& text = label.AddComponent<engine::Text>();
     text.fontSize = fontSize;
     label.SetActive(false);
@@ -85,16 +78,9 @@ game::WorldDieController& AddWorldDie(engine::Scene& scene, GameObject& parent, 
     worldDie.blendColorDuration = look.blendColorDuration;
 
     auto addModel = [&](int faceCount, Ref<GameObject>& model, Ref<engine::Renderer>& renderer) {
-        GameObject& child = scene.CreateObject("Die" + std::to_string(faceCount), &object.transform());
+        GameObject& child = Child(object, "Die" + std::to_string(faceCount));
         child.transform().localScale = {look.size, look.size, look.size};
-        engine::ShapeDef shape = DieShape(faceCount);
-        GameObject& edge = scene.CreateObject("Edge", &child.transform());
-        engine::ShapeDef edgeShape = shape;
-        edgeShape.size = shape.size * kDieEdgeShare;
-        auto& edgeRenderer = edge.AddComponent<engine::ShapeRenderer>(edgeShape);
-        edgeRenderer.color = kDieEdge;
-        edgeRenderer.sortingOrder = kWorldDieOrder;
-        child.AddComponent<engine::ShapeRenderer>(shape).sortingOrder = kWorldDieOrder + 1;
+        AddOutlinedShape(child, DieShape(faceCount), kDieEdgeShare, kDieEdge, kWorldDieOrder, "Edge");
         renderer = child.AddComponent<engine::Renderer>(look.models.at(faceCount));
         model = child;
         child.SetActive(false);
@@ -141,28 +127,20 @@ game::WorldDieController& AddWorldDie(engine::Scene& scene, GameObject& parent, 
 
 /// A bar die: its background takes the pointer; the recharge dial, the value and the lock label
 /// lie over it. Press and drag start go to the touch manager.
-game::DiceController& AddBarDie(engine::Scene& scene, GameObject& bar, int index, const content::DiceBarLayout& layout,
+game::DiceController& AddBarDie(GameObject& bar, int index, const content::DiceBarLayout& layout,
                                 game::WorldDieController& worldDie) {
-    GameObject& object = scene.CreateObject("Die" + std::to_string(index), &bar.transform());
-    RectTransformDef rect;
-    rect.anchorMin = rect.anchorMax = {0.0f, 0.5f};
     // Pivoted on its centre: the world die rests on the bar die's place, so it sits in the middle.
-    rect.pivot = {0.5f, 0.5f};
-    rect.anchoredPosition = {static_cast<float>(index) * (layout.dieSize.x + layout.spacing) + layout.dieSize.x / 2.0f,
-                             0.0f};
-    rect.sizeDelta = layout.dieSize;
-    object.AddComponent<engine::RectTransform>().Place(rect);
+    const Vector2 place{static_cast<float>(index) * (layout.dieSize.x + layout.spacing) + layout.dieSize.x / 2.0f, 0.0f};
+    GameObject& object = Element(bar, "Die" + std::to_string(index), At({0.0f, 0.5f}, layout.dieSize, place));
     object.AddComponent<engine::Image>().color = layout.color;
     auto& status = object.AddComponent<game::DiceStatus>();
     auto& die = object.AddComponent<game::DiceController>();
     die.diceStatus = status;
     die.worldDie = worldDie;
 
-    GameObject& coolDown = scene.CreateObject("CoolDown", &object.transform());
-    coolDown.AddComponent<engine::RectTransform>().Place(Filling());
+    GameObject& coolDown = Element(object, "CoolDown", Fill());
     die.coolDownParent = coolDown;
-    GameObject& dialObject = scene.CreateObject("CooldownImage", &coolDown.transform());
-    dialObject.AddComponent<engine::RectTransform>().Place(Filling());
+    GameObject& dialObject = Element(coolDown, "CooldownImage", Fill());
     auto& dial = dialObject.AddComponent<engine::Image>();
     dial.type = engine::ImageType::Filled;
     dial.fillMethod = engine::FillMethod::Radial360;
@@ -191,18 +169,16 @@ game::DiceController& AddBarDie(engine::Scene& scene, GameObject& bar, int index
 GameObject& AddBar(engine::Scene& scene, const content::DiceBarLayout& layout) {
     GameObject& canvasObject = scene.CreateObject("DiceCanvas");
     canvasObject.AddComponent<engine::Canvas>().sortingOrder = kDiceCanvasOrder;
-    GameObject& bar = scene.CreateObject("DiceBar", &canvasObject.transform());
     RectTransformDef rect = layout.bar;
     rect.sizeDelta = {static_cast<float>(kBarDice) * layout.dieSize.x + static_cast<float>(kBarDice - 1) * layout.spacing,
                       layout.dieSize.y};
-    bar.AddComponent<engine::RectTransform>().Place(rect);
-    return bar;
+    return Element(canvasObject, "DiceBar", rect);
 }
 
 }  // namespace
 
-game::RessourceManager& AddDice(engine::Scene& scene, const content::GameContent& content) {
-    const content::DiceContent& dice = *content.dice;
+void AddDice(engine::Scene& scene, const SceneAssets& assets, BattleParts& parts) {
+    const content::DiceContent& dice = *assets.content->dice;
     auto& manager = scene.CreateObject("RessourceManager").AddComponent<game::RessourceManager>();
     manager.diceCooldown = dice.diceCooldown;
 
@@ -210,9 +186,9 @@ game::RessourceManager& AddDice(engine::Scene& scene, const content::GameContent
     GameObject& worldDice = scene.CreateObject("WorldDice");
     for (int i = 0; i < kBarDice; ++i) {
         auto& worldDie = AddWorldDie(scene, worldDice, i, dice.worldDie);
-        manager.dices.emplace_back(AddBarDie(scene, bar, i, dice.bar, worldDie));
+        manager.dices.emplace_back(AddBarDie(bar, i, dice.bar, worldDie));
     }
-    return manager;
+    parts.dice = &manager;
 }
 
 }  // namespace scenes

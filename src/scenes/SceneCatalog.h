@@ -1,18 +1,15 @@
 #pragma once
 // The game's scenes, registered by name with the engine. Each builder is the scene's "editor":
 // it creates the objects, adds the components, sets their authored values and binds controls and
-// inspector events.
+// inspector events, all from the scene assets.
 #include <memory>
 
-#include "content/GameContent.h"
 #include "engine/core/Scene.h"
+#include "scenes/SceneAssets.h"
 
 namespace scenes {
 
-/// The battle scene's name, as the end screens reload it.
-inline constexpr const char* kBattleScene = "MainCard";
-
-/// Registers every scene; the content must outlive the scene manager.
-void RegisterScenes(engine::SceneManager& manager, std::shared_ptr<const content::GameContent> content);
+/// Registers every scene under its names (game/flow/SceneNames.h); the scenes share `assets`.
+void RegisterScenes(engine::SceneManager& manager, std::shared_ptr<const SceneAssets> assets);
 
 }  // namespace scenes

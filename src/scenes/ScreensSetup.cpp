@@ -8,7 +8,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -17,6 +16,7 @@
 #include "game/menu/ProgressBarUI.h"
 #include "game/menu/TimelineManager.h"
 #include "game/units/UnitsManager.h"
+#include "scenes/Kit.h"
 
 namespace scenes {
 
@@ -46,52 +46,11 @@ constexpr Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
 /// How long the wave banner stays.
 constexpr float kNewWaveAnimLength = 1.5f;
 
-// --- rectangles -------------------------------------------------------------------------------
-
-/// A fixed-size element pinned at a fraction (`anchor`) of its parent, offset by `position`.
-RectTransformDef At(Vector2 anchor, Vector2 size, Vector2 position = {0, 0}, Vector2 pivot = {0.5f, 0.5f}) {
-    RectTransformDef def;
-    def.anchorMin = def.anchorMax = anchor;
-    def.pivot = pivot;
-    def.anchoredPosition = position;
-    def.sizeDelta = size;
-    return def;
-}
-
-/// An element covering its whole parent.
-RectTransformDef Fill() {
-    RectTransformDef def;
-    def.anchorMin = {0, 0};
-    def.anchorMax = {1, 1};
-    def.sizeDelta = {0, 0};
-    return def;
-}
-
-// --- elements ---------------------------------------------------------------------------------
-
-GameObject& Element(GameObject& parent, const std::string& name, const RectTransformDef& rect) {
-    GameObject& object = parent.world().CreateObject(name, &parent.transform());
-    object.AddComponent<engine::RectTransform>().Place(rect);
-    return object;
-}
-
-engine::Image& AddImage(GameObject& object, Color color, bool blocksPointer = true) {
-    auto& image = object.AddComponent<engine::Image>();
-    image.color = color;
-    image.raycastTarget = blocksPointer;
-    return image;
-}
-
-engine::Text& AddText(GameObject& object, std::string text, int fontSize, Color color = kWhite) {
-    auto& label = object.AddComponent<engine::Text>(std::move(text));
-    label.fontSize = fontSize;
-    label.color = color;
-    return label;
-}
+// --- pieces ---------------------------------------------------------------------------------
 
 engine::Text& Label(GameObject& parent, const std::string& name, const RectTransformDef& rect, std::string text,
                     int fontSize, Color color = kWhite) {
-    return AddText(Element(parent, name, rect), std::move(text), fontSize, color);
+    return scenes::Label(parent, name, rect, std::move(text), fontSize, color);
 }
 
 /// A full-screen screen; a panel behind it keeps the pointer off the battlefield while it shows.
@@ -101,25 +60,13 @@ GameObject& Screen(GameObject& canvas, const std::string& name, bool withPanel) 
     return screen;
 }
 
-/// A button: its picture is what the pointer hits, its caption lets the pointer through.
 engine::Button& MakeButton(GameObject& parent, const std::string& name, const RectTransformDef& rect,
                            std::string caption, Color color, int fontSize) {
-    GameObject& object = Element(parent, name, rect);
-    AddImage(object, color);
-    auto& button = object.AddComponent<engine::Button>();
-    Label(object, "Label", Fill(), std::move(caption), fontSize);
-    return button;
+    return scenes::MakeButton(parent, name, rect, std::move(caption), color, fontSize, kWhite);
 }
 
-/// A horizontal bar with a fill that grows from its left end, starting empty.
 engine::Image& Bar(GameObject& parent, const std::string& name, const RectTransformDef& rect) {
-    GameObject& back = Element(parent, name, rect);
-    AddImage(back, kBarBack, false);
-    auto& fill = AddImage(Element(back, "Fill", Fill()), kProgressFill, false);
-    fill.type = engine::ImageType::Filled;
-    fill.fillMethod = engine::FillMethod::Horizontal;
-    fill.SetFillAmount(0.0f);
-    return fill;
+    return scenes::Bar(parent, name, rect, kBarBack, kProgressFill);
 }
 
 /// The coin picture and the collected-coins text of an end screen, side by side around `anchor`.
@@ -133,12 +80,7 @@ void CoinRow(GameObject& screen, Vector2 anchor, engine::Ref<engine::RectTransfo
     text->alignment = engine::Alignment::MiddleLeft;
 }
 
-// --- the scene root ---------------------------------------------------------------------------
-
-/// The battle scene's root, looked up when a control is used (it may be built after the screens).
-game::MainSceneManager* SceneRoot() {
-    return dynamic_cast<game::MainSceneManager*>(game::SceneContextManager::Instance());
-}
+// --- controls -------------------------------------------------------------------------------
 
 /// Binds a control to one of the screens' handlers.
 void BindTo(engine::Button& button, game::UIManager& ui, void (game::UIManager::*handler)()) {
@@ -149,30 +91,10 @@ void BindTo(engine::Button& button, game::UIManager& ui, void (game::UIManager::
 
 // --- the canvas -------------------------------------------------------------------------------
 
-/// Keeps the whole reference layout on screen whatever the screen's shape: the canvas matches the
-/// screen's width on screens narrower than the reference and its height on wider ones, so it is
-/// never smaller than the reference on either side.
-class FitReferenceToScreen : public engine::Component {
-public:
-    void OnCreate() override { Fit(); }
-    void OnUpdate() override { Fit(); }
-
-private:
-    void Fit() {
-        auto* canvas = gameObject().GetComponent<engine::Canvas>();
-        auto* scaler = gameObject().GetComponent<engine::CanvasScaler>();
-        if (!canvas || !scaler) return;
-        const Vector2 screen = canvas->screenSize();
-        const Vector2 reference = scaler->referenceResolution();
-        const float match = screen.x * reference.y < screen.y * reference.x ? 0.0f : 1.0f;
-        if (match != scaler->matchWidthOrHeight()) scaler->SetMatchWidthOrHeight(match);
-    }
-};
-
 GameObject& AddCanvas(engine::Scene& scene) {
     GameObject& object = scene.CreateObject("ScreensCanvas");
     object.AddComponent<engine::Canvas>().sortingOrder = kScreensCanvasOrder;
-    KeepReferenceOnScreen(object);
+    KeepReferenceOnScreen(object, kScreensReference);
     return object;
 }
 
@@ -197,13 +119,26 @@ void AddMenu(GameObject& canvas, game::UIManager& ui) {
 
 /// How many waves the display marks: the battle's own waves when the units manager is built,
 /// otherwise the most waves any level has.
-int WaveCount(engine::Scene& scene, const content::GameContent& content) {
-    for (game::UnitsManager* units : scene.world().FindAll<game::UnitsManager>())
-        if (units->waveSettings) return static_cast<int>(units->waveSettings->enemyWaves.size());
+int WaveCount(const content::GameContent& content, const BattleParts& parts) {
+    if (parts.units && parts.units->waveSettings) return static_cast<int>(parts.units->waveSettings->enemyWaves.size());
     size_t most = 0;
     if (content.waves)
         for (const auto& level : content.waves->levelsWaves) most = std::max(most, level.enemyWaves.size());
     return static_cast<int>(most);
+}
+
+/// The battle's waves drive the display: its markers, their colours and its fill.
+void BindTimelineToUnits(game::UnitsManager& units, game::TimelineManager& timeline) {
+    engine::Ref<game::TimelineManager> display(timeline);
+    units.timeline.init = [display] {
+        if (display) display->Init();
+    };
+    units.timeline.updateWavesColor = [display] {
+        if (display) display->UpdateWavesColor();
+    };
+    units.timeline.setFill = [display](float rate) {
+        if (display && display->fillImage) display->fillImage->SetFillAmount(rate);
+    };
 }
 
 /// The battle progress display: the fill behind, the wave markers over it, the banner below.
@@ -238,30 +173,19 @@ game::TimelineManager& AddTimeline(GameObject& battle, int waves) {
     return timeline;
 }
 
-void AddBattleScreen(GameObject& canvas, game::UIManager& ui, int waves, engine::Scene& scene) {
+void AddBattleScreen(GameObject& canvas, game::UIManager& ui, int waves, BattleParts& parts) {
     GameObject& battle = Screen(canvas, "GameUI", false);
     ui.GameUI = battle;
 
     engine::Button& home =
         MakeButton(battle, "homeButton", At({0.0f, 1.0f}, {112, 56}, {16, -58}, {0.0f, 1.0f}), "HOME", kNavigate, 28);
-    home.onClick.Bind([] {
-        if (game::MainSceneManager* root = SceneRoot()) root->StopBattle();
+    home.onClick.Bind([root = engine::Ref<game::MainSceneManager>(parts.root)] {
+        if (root) root->StopBattle();
     });
     ui.homeButton = home.gameObject();
 
-    game::TimelineManager& timeline = AddTimeline(battle, waves);
-    engine::Ref<game::TimelineManager> display(timeline);
-    for (game::UnitsManager* units : scene.world().FindAll<game::UnitsManager>()) {
-        units->timeline.init = [display] {
-            if (display) display->Init();
-        };
-        units->timeline.updateWavesColor = [display] {
-            if (display) display->UpdateWavesColor();
-        };
-        units->timeline.setFill = [display](float rate) {
-            if (display && display->fillImage) display->fillImage->SetFillAmount(rate);
-        };
-    }
+    parts.timeline = &AddTimeline(battle, waves);
+    if (parts.units) BindTimelineToUnits(*parts.units, *parts.timeline);
 
     // Clicks are bound by the adverts.
     ui.TenWarriorsAdButton =
@@ -308,21 +232,15 @@ void AddGameOverScreen(GameObject& canvas, game::UIManager& ui) {
 
 }  // namespace
 
-void KeepReferenceOnScreen(GameObject& canvas) {
-    auto& scaler = canvas.AddComponent<engine::CanvasScaler>();
-    scaler.SetReferenceResolution({kScreensReferenceWidth, kScreensReferenceHeight});
-    canvas.AddComponent<FitReferenceToScreen>();
-}
-
-game::UIManager& AddScreens(engine::Scene& scene, const content::GameContent& content) {
+void AddScreens(engine::Scene& scene, const SceneAssets& assets, BattleParts& parts) {
     GameObject& canvas = AddCanvas(scene);
     auto& ui = scene.CreateObject("UIManager").AddComponent<game::UIManager>();
+    parts.ui = &ui;
     // Created in drawing order: the battle screen under the end screens, the menu on top.
-    AddBattleScreen(canvas, ui, WaveCount(scene, content), scene);
+    AddBattleScreen(canvas, ui, WaveCount(*assets.content, parts), parts);
     AddSuccessScreen(canvas, ui);
     AddGameOverScreen(canvas, ui);
     AddMenu(canvas, ui);
-    return ui;
 }
 
 const std::vector<std::string>& ScreenControlNames() {

@@ -16,31 +16,23 @@
 #include <string>
 #include <vector>
 
-#include "content/GameContent.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/Math.h"
 #include "engine/core/Scene.h"
-
-namespace game {
-class UIManager;
-}
+#include "scenes/BattleParts.h"
+#include "scenes/SceneAssets.h"
 
 namespace scenes {
 
 /// The canvas size the screens are laid out for.
-inline constexpr float kScreensReferenceWidth = 540.0f;
-inline constexpr float kScreensReferenceHeight = 960.0f;
+inline constexpr engine::Vector2 kScreensReference{540.0f, 960.0f};
 /// The screens' canvas lies over the battle's other interfaces but under the coin counter, whose
 /// coins fly over the end screens.
 inline constexpr int kScreensCanvasOrder = 8;
 
-/// Adds the screens to the battle scene being built and binds the controls, and binds the battle
-/// progress display to the units manager when the scene already holds one (so call it after
-/// AddUnits). Returns the screens' manager, which the scene root holds as its `_uiManager`.
-game::UIManager& AddScreens(engine::Scene& scene, const content::GameContent& content);
-
-/// Gives a canvas the screens' reference resolution and keeps the whole reference inside the
-/// screen whatever its shape (the width is matched on narrower screens, the height on wider ones).
-void KeepReferenceOnScreen(engine::GameObject& canvas);
+/// Adds the screens to the battle scene being built and binds the controls: the home control to
+/// `parts.root`, the battle progress display (`parts.timeline`) to `parts.units`, when there are
+/// such parts. Fills `parts.ui` and `parts.timeline`.
+void AddScreens(engine::Scene& scene, const SceneAssets& assets, BattleParts& parts);
 
 /// The names of the controls of the screens, as the state dump lists them.
 const std::vector<std::string>& ScreenControlNames();

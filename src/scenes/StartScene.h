@@ -3,8 +3,8 @@
 // survives every later load, and the start scene's MenuSceneManager, which (authored to skip the
 // start scene) loads the scene "Level" on its first frame; "Level" is the battle scene. When it does
 // not skip, a title and a start control wait for the player (MenuUIManager).
-#include "content/GameContent.h"
 #include "engine/core/Scene.h"
+#include "scenes/SceneAssets.h"
 
 namespace game {
 class GameManager;
@@ -12,15 +12,11 @@ class GameManager;
 
 namespace scenes {
 
-/// The start scene's name, and the name under which the start scene reaches the battle scene.
-inline constexpr const char* kStartScene = "Start";
-inline constexpr const char* kLevelScene = "Level";
-
 /// Builds the start scene; `ignoreMenu` skips it at once (the battle scene has its own menu).
-void BuildStartScene(engine::Scene& scene, const content::GameContent& content, bool ignoreMenu = true);
+void BuildStartScene(engine::Scene& scene, const SceneAssets& assets, bool ignoreMenu = true);
 
-/// The game-wide manager with its authored data: the level catalogue, the currencies' icons and the
-/// die kinds.
-game::GameManager& AddGameManager(engine::Scene& scene, const content::GameContent& content);
+/// The game-wide manager with its authored data: the level catalogue, the currencies' icons, the
+/// die kinds and the card catalogue.
+game::GameManager& AddGameManager(engine::Scene& scene, const SceneAssets& assets);
 
 }  // namespace scenes

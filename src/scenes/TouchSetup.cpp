@@ -11,6 +11,8 @@
 #include "engine/ui/Text.h"
 #include "game/cards/AnimationFunctions.h"
 #include "game/cards/TouchManager.h"
+#include "game/cards/TutorialController.h"
+#include "scenes/Kit.h"
 
 namespace scenes {
 
@@ -40,40 +42,20 @@ constexpr Color kBannerColor{1.0f, 0.86f, 0.3f, 1.0f};
 constexpr const char* kBannerText = "Destroy the enemy base!";
 constexpr int kBannerFontSize = 40;
 
-RectTransformDef At(Vector2 anchor, Vector2 size) {
-    RectTransformDef def;
-    def.anchorMin = def.anchorMax = anchor;
-    def.sizeDelta = size;
-    return def;
-}
-
-/// A rectangle covering the part of the screen between two heights (fractions of it).
-RectTransformDef Band(float bottom, float top) {
-    RectTransformDef def;
-    def.anchorMin = {0.0f, bottom};
-    def.anchorMax = {1.0f, top};
-    def.sizeDelta = {0.0f, 0.0f};
-    return def;
-}
-
 /// A hidden picture of the tutorial. Only the input blockers take the pointer.
-GameObject& AddPicture(engine::Scene& scene, GameObject& canvas, const char* name, const RectTransformDef& rect,
-                       Color color, const char* sprite, bool blocksPointer) {
-    GameObject& object = scene.CreateObject(name, &canvas.transform());
-    object.AddComponent<engine::RectTransform>().Place(rect);
-    auto& image = object.AddComponent<engine::Image>();
-    image.color = color;
-    image.sprite = sprite;
-    image.raycastTarget = blocksPointer;
+GameObject& AddPicture(GameObject& canvas, const char* name, const RectTransformDef& rect, Color color,
+                       const char* sprite, bool blocksPointer) {
+    GameObject& object = Element(canvas, name, rect);
+    AddImage(object, color, blocksPointer).sprite = sprite;
     object.SetActive(false);
     return object;
 }
 
 /// The sliding hand: it slides by tween and presses onto the card by its animation, whose last
 /// event starts the next slide.
-void AddSlidingHand(engine::Scene& scene, GameObject& canvas, game::TutorialController& tutorial,
+void AddSlidingHand(GameObject& canvas, game::TutorialController& tutorial,
                     const content::GameContent& content) {
-    GameObject& hand = AddPicture(scene, canvas, "handImageAnimDragDropParent", At({0.5f, 0.5f}, kHandSize),
+    GameObject& hand = AddPicture(canvas, "handImageAnimDragDropParent", At({0.5f, 0.5f}, kHandSize),
                                   kHandColor, "tutorialHand", false);
     tutorial.handImageAnimDragDropParent = hand;
     if (!content.tutorialHand) return;  // content without the hand's controller: it slides, it does not press
@@ -88,29 +70,27 @@ void AddSlidingHand(engine::Scene& scene, GameObject& canvas, game::TutorialCont
     });
 }
 
-void AddBanner(engine::Scene& scene, GameObject& canvas, game::TutorialController& tutorial) {
-    GameObject& banner = scene.CreateObject("tutoBaseKill", &canvas.transform());
-    banner.AddComponent<engine::RectTransform>().Place(At({0.5f, 0.5f}, {500, 80}));
-    auto& text = banner.AddComponent<engine::Text>(kBannerText);
-    text.fontSize = kBannerFontSize;
-    text.color = kBannerColor;
+void AddBanner(GameObject& canvas, game::TutorialController& tutorial) {
+    GameObject& banner = Element(canvas, "tutoBaseKill", At({0.5f, 0.5f}, {500, 80}));
+    AddText(banner, kBannerText, kBannerFontSize, kBannerColor);
     banner.SetActive(false);
     tutorial.tutoBaseKill = banner;
 }
 
 /// The menu guidance's objects; the menu, the shop and the card chest place and show them.
-void AddMenuGuidance(engine::Scene& scene, GameObject& canvas, game::TutorialController& tutorial) {
-    tutorial.blackImage = AddPicture(scene, canvas, "blackImage", Band(0.0f, 1.0f), kDim, "", false);
-    tutorial.blockImageBottom = AddPicture(scene, canvas, "blockImageBottom", Band(0.0f, 0.5f), kBlocker, "", true);
-    tutorial.blockImageTop = AddPicture(scene, canvas, "blockImageTop", Band(0.5f, 1.0f), kBlocker, "", true);
-    tutorial.mask = AddPicture(scene, canvas, "mask", At({0.5f, 0.5f}, kMaskSize), kHighlight, "tutorialMask", false);
-    tutorial.handImagePointing = AddPicture(scene, canvas, "handImagePointing", At({0.5f, 0.5f}, kPointingHandSize),
+void AddMenuGuidance(GameObject& canvas, game::TutorialController& tutorial) {
+    tutorial.blackImage = AddPicture(canvas, "blackImage", Band(0.0f, 1.0f), kDim, "", false);
+    tutorial.blockImageBottom = AddPicture(canvas, "blockImageBottom", Band(0.0f, 0.5f), kBlocker, "", true);
+    tutorial.blockImageTop = AddPicture(canvas, "blockImageTop", Band(0.5f, 1.0f), kBlocker, "", true);
+    tutorial.mask = AddPicture(canvas, "mask", At({0.5f, 0.5f}, kMaskSize), kHighlight, "tutorialMask", false);
+    tutorial.handImagePointing = AddPicture(canvas, "handImagePointing", At({0.5f, 0.5f}, kPointingHandSize),
                                             kHandColor, "tutorialPointingHand", false);
 }
 
 }  // namespace
 
-game::TutorialController& AddTouch(engine::Scene& scene, const content::GameContent& content) {
+void AddTouch(engine::Scene& scene, const SceneAssets& assets, BattleParts& parts) {
+    const content::GameContent& content = *assets.content;
     // The guiding hand is a fingertip; the highlight around a control is a ring.
     engine::SpriteShapes::Register("tutorialHand", {.kind = engine::ShapeKind::Circle});
     engine::SpriteShapes::Register("tutorialPointingHand", {.kind = engine::ShapeKind::Circle});
@@ -120,10 +100,10 @@ game::TutorialController& AddTouch(engine::Scene& scene, const content::GameCont
     auto& tutorial = scene.CreateObject("TutorialController").AddComponent<game::TutorialController>();
     GameObject& canvas = scene.CreateObject("TutorialCanvas");
     canvas.AddComponent<engine::Canvas>().sortingOrder = kTutorialCanvasOrder;
-    AddMenuGuidance(scene, canvas, tutorial);
-    AddBanner(scene, canvas, tutorial);
-    AddSlidingHand(scene, canvas, tutorial, content);
-    return tutorial;
+    AddMenuGuidance(canvas, tutorial);
+    AddBanner(canvas, tutorial);
+    AddSlidingHand(canvas, tutorial, content);
+    parts.tutorial = &tutorial;
 }
 
 }  // namespace scenes

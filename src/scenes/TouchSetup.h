@@ -5,13 +5,13 @@
 // its drop animation's event), the opening battle's banner (`tutoBaseKill`), and the pointing hand,
 // dark overlay, input blockers and highlight of the menu guidance. Every tutorial object starts
 // hidden; the hand and the banner take no pointer, so they never hide a die or a card.
-#include "content/GameContent.h"
 #include "engine/core/Scene.h"
-#include "game/cards/TutorialController.h"
+#include "scenes/BattleParts.h"
+#include "scenes/SceneAssets.h"
 
 namespace scenes {
 
-/// Adds the touch manager and the tutorial to the battle scene being built; returns the tutorial.
-game::TutorialController& AddTouch(engine::Scene& scene, const content::GameContent& content);
+/// Adds the touch manager and the tutorial to the battle scene being built; fills `parts.tutorial`.
+void AddTouch(engine::Scene& scene, const SceneAssets& assets, BattleParts& parts);
 
 }  // namespace scenes

@@ -18,6 +18,7 @@
 #include "game/flow/MainSceneManager.h"
 #include "game/flow/SaveUtils.h"
 #include "game/units/UnitsManager.h"
+#include "scenes/Kit.h"
 
 namespace scenes {
 
@@ -55,39 +56,32 @@ std::shared_ptr<game::EmenyWaveSettings> MakeWaveSettings(const content::GameCon
     return settings;
 }
 
-/// Every game-wide manager of the world reads the coin boost from this battle's wave data: the one
-/// that survives from an earlier load and the fresh one of this load (which gives way to it).
-void ShareWaveData(engine::Scene& scene, const std::shared_ptr<game::EmenyWaveSettings>& settings) {
-    for (game::GameManager* gm : scene.world().FindAll<game::GameManager>()) gm->_waveDate = settings;
-}
-
 GameObject& AddWorld(engine::Scene& scene) {
     // Units are placed at local (x, 0, y) under the world; turned a quarter round the x axis, its
     // local (x, 0, z) is the world's (x, z, 0), the plane of the bases and of the walkable field.
     GameObject& world = scene.CreateObject("World");
-    world.transform().SetLocalEulerAngles({-90.0f, 0.0f, 0.0f});
+    TurnLikeBattlefield(world.transform());
     return world;
 }
 
 /// One flat piece of ground: a rectangle `size` wide at `centre`, behind the units.
-void AddGroundPiece(engine::Scene& scene, GameObject& parent, const char* name, Vector2 centre, Vector2 size,
+void AddGroundPiece(GameObject& parent, const char* name, Vector2 centre, Vector2 size,
                     engine::Color color, int order) {
-    GameObject& piece = scene.CreateObject(name, &parent.transform());
+    GameObject& piece = Child(parent, name);
     piece.transform().SetPosition({centre.x, centre.y, 1.0f});
-    auto& shape = piece.AddComponent<engine::ShapeRenderer>(
-        engine::ShapeDef{.kind = engine::ShapeKind::RoundedRectangle, .size = size, .cornerRadius = 1.0f});
-    shape.color = color;
-    shape.sortingOrder = order;
+    AddShape(piece, engine::ShapeDef{.kind = engine::ShapeKind::RoundedRectangle, .size = size, .cornerRadius = 1.0f},
+             order)
+        .color = color;
 }
 
 /// The grass of the walkable field with a darker edge, and the trodden lane from base to base.
 void AddGround(engine::Scene& scene, const engine::NavRect& field) {
     GameObject& ground = scene.CreateObject("Ground");
     const Vector2 centre{field.x + field.width / 2, field.y + field.height / 2};
-    AddGroundPiece(scene, ground, "Edge", centre, {field.width + 2 * kGroundMargin, field.height + 2 * kGroundMargin},
+    AddGroundPiece(ground, "Edge", centre, {field.width + 2 * kGroundMargin, field.height + 2 * kGroundMargin},
                    kGrassEdge, kGroundOrder);
-    AddGroundPiece(scene, ground, "Grass", centre, {field.width, field.height}, kGrass, kGroundOrder + 1);
-    AddGroundPiece(scene, ground, "Lane", centre, {kLaneWidth, field.height}, kLane, kGroundOrder + 2);
+    AddGroundPiece(ground, "Grass", centre, {field.width, field.height}, kGrass, kGroundOrder + 1);
+    AddGroundPiece(ground, "Lane", centre, {kLaneWidth, field.height}, kLane, kGroundOrder + 2);
 }
 
 std::shared_ptr<const Template> WorldCoinTemplate(const content::BattlefieldLayout& layout) {
@@ -117,23 +111,14 @@ std::shared_ptr<const Template> CounterTemplate(const content::BattlefieldLayout
     return std::make_shared<const Template>(Template{"CurrencyDisplay", [layout, coin, picture](GameObject& root) {
         root.AddComponent<engine::RectTransform>().Place(layout.coinCounter);
 
-        GameObject& iconObject = root.world().CreateObject("Icon", &root.transform());
-        RectTransformDef iconRect;
-        iconRect.anchorMin = iconRect.anchorMax = {0.0f, 0.5f};
-        iconRect.pivot = {0.0f, 0.5f};
-        iconRect.sizeDelta = layout.coinIconSize;
-        iconObject.AddComponent<engine::RectTransform>().Place(iconRect);
+        GameObject& iconObject = Element(root, "Icon", At({0.0f, 0.5f}, layout.coinIconSize, {0, 0}, {0.0f, 0.5f}));
         auto& icon = iconObject.AddComponent<engine::Image>();
         icon.color = layout.coinColor;
 
-        GameObject& valueObject = root.world().CreateObject("Value", &root.transform());
-        RectTransformDef valueRect;
-        valueRect.anchorMin = {0.0f, 0.0f};
-        valueRect.anchorMax = {1.0f, 1.0f};
+        RectTransformDef valueRect = Fill();
         valueRect.anchoredPosition = {layout.coinIconSize.x / 2, 0.0f};
         valueRect.sizeDelta = {-layout.coinIconSize.x, 0.0f};
-        valueObject.AddComponent<engine::RectTransform>().Place(valueRect);
-        auto& value = valueObject.AddComponent<engine::Text>();
+        auto& value = Element(root, "Value", valueRect).AddComponent<engine::Text>();
         value.fontSize = layout.coinCounterFontSize;
 
         auto& display = root.AddComponent<game::CurrencyDisplay>();
@@ -150,12 +135,7 @@ void AddCoinCounter(engine::Scene& scene, const content::BattlefieldLayout& layo
     GameObject& canvasObject = scene.CreateObject("CoinCanvas");
     canvasObject.AddComponent<engine::Canvas>().sortingOrder = kCoinCanvasOrder;
 
-    GameObject& containerObject = scene.CreateObject("CurrenciesContainer", &canvasObject.transform());
-    RectTransformDef fill;
-    fill.anchorMin = {0.0f, 0.0f};
-    fill.anchorMax = {1.0f, 1.0f};
-    fill.sizeDelta = {0.0f, 0.0f};
-    containerObject.AddComponent<engine::RectTransform>().Place(fill);
+    GameObject& containerObject = Element(canvasObject, "CurrenciesContainer", Fill());
     auto& container = containerObject.AddComponent<game::CurrenciesContainer>();
     container.displayTemplate = CounterTemplate(layout);
     container.currencies = {game::CurrencyType::Coins};
@@ -167,7 +147,8 @@ int WaveLevelIndex(int levelToPlay, int levelCount) {
     return levelToPlay >= 0 && levelToPlay < levelCount ? levelToPlay : 0;
 }
 
-void AddUnits(engine::Scene& scene, const content::GameContent& content) {
+void AddUnits(engine::Scene& scene, const SceneAssets& assets, BattleParts& parts) {
+    const content::GameContent& content = *assets.content;
     AddGround(scene, content.battlefield->navigation.walkable);
     GameObject& world = AddWorld(scene);
     scene.CreateObject("NavField").AddComponent<engine::NavField>(content.battlefield->navigation);
@@ -175,15 +156,15 @@ void AddUnits(engine::Scene& scene, const content::GameContent& content) {
 
     auto& units = scene.CreateObject("UnitsManager").AddComponent<game::UnitsManager>();
     units.world = world;
-    units.baseTemplate = content.units->baseTemplate;
-    units.enemyBaseTemplate = content.units->enemyBaseTemplate;
-    units.warriorTemplate = content.units->warriorTemplate;
-    units.archerTemplate = content.units->archerTemplate;
-    units.fxSpawnUnit = content.units->fxSpawnUnit;
+    units.baseTemplate = assets.units->baseTemplate;
+    units.enemyBaseTemplate = assets.units->enemyBaseTemplate;
+    units.warriorTemplate = assets.units->warriorTemplate;
+    units.archerTemplate = assets.units->archerTemplate;
+    units.fxSpawnUnit = assets.units->fxSpawnUnit;
     units.waveSettings = MakeWaveSettings(content);
-    ShareWaveData(scene, units.waveSettings);
-
-    for (game::MainSceneManager* root : scene.world().FindAll<game::MainSceneManager>()) root->_unitsManager = units;
+    // The game-wide manager reads the coin boost from this battle's wave data.
+    if (parts.gameManager) parts.gameManager->_waveDate = units.waveSettings;
+    parts.units = &units;
 
     AddCoinCounter(scene, *content.battlefield);
 }

@@ -14,9 +14,10 @@ protected:
     void SetUp() override {
         session = testing_support::MakeSession();
         session->engine().log().echoErrors = false;
-        const content::GameContent& content = session->content();
-        session->engine().scenes().Register("Screens", [&content](engine::Scene& scene) {
-            scenes::AddScreens(scene, content);
+        const scenes::SceneAssets& assets = session->assets();
+        session->engine().scenes().Register("Screens", [&assets](engine::Scene& scene) {
+            scenes::BattleParts parts;
+            scenes::AddScreens(scene, assets, parts);
         });
         Run("load Screens\nframes 1\n");
     }

@@ -201,7 +201,10 @@ protected:
             camera = &scene.CreateObject("Camera").AddComponent<Camera>();
             camera->isMain = true;
             camera->transform().SetPosition({0, -5, -70});
-            deck = &scenes::AddCards(scene, content);
+            scenes::BattleParts parts;
+            parts.gameManager = gameManager;
+            scenes::AddCards(scene, *scenes::MakeSceneAssets(std::make_shared<const content::GameContent>(content)), parts);
+            deck = parts.deck;
         });
         e.scenes().LoadNow("Cards");
         e.Step();

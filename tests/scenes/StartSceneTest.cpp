@@ -8,6 +8,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "game/flow/GameManager.h"
+#include "game/flow/SceneNames.h"
 #include "scenes/StartScene.h"
 
 namespace {
@@ -15,14 +16,15 @@ namespace {
 class StartSceneTest : public ::testing::Test {
 protected:
     void Open(bool ignoreMenu) {
-        e.scenes().Register(scenes::kStartScene, [this, ignoreMenu](engine::Scene& scene) {
-            scenes::BuildStartScene(scene, content, ignoreMenu);
+        e.scenes().Register(game::kStartSceneName, [this, ignoreMenu](engine::Scene& scene) {
+            scenes::BuildStartScene(scene, *assets, ignoreMenu);
         });
-        e.scenes().Register(scenes::kLevelScene, [](engine::Scene& scene) { scene.CreateObject("Battlefield"); });
-        e.scenes().LoadNow(scenes::kStartScene);
+        e.scenes().Register(game::kLevelSceneName, [](engine::Scene& scene) { scene.CreateObject("Battlefield"); });
+        e.scenes().LoadNow(game::kStartSceneName);
     }
     engine::Engine e;
-    content::GameContent content;
+    std::shared_ptr<const scenes::SceneAssets> assets =
+        scenes::MakeSceneAssets(std::make_shared<const content::GameContent>());
 };
 
 TEST_F(StartSceneTest, SkippedItLoadsLevelOnItsFirstFrameShowingNothing) {

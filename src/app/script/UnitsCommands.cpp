@@ -30,7 +30,7 @@ void AddUnitsCommands(ScriptCommands& c) {
                return std::nullopt;
            },
            [](ScriptContext& ctx, const ScriptLine& l) {
-               const content::UnitTemplates& templates = *ctx.session.content().units;
+               const content::UnitTemplates& templates = *ctx.session.assets().units;
                auto unit = templates.FindUnit(l.words[1]);
                if (!unit)
                    throw std::runtime_error(fmt::format("there is no fighting unit named \"{}\" (known: {})", l.words[1],

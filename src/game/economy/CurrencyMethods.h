@@ -8,6 +8,10 @@
 
 namespace game {
 
+/// The coins a new player is lifted to while they own only the starting deck or are half way
+/// through the menu tutorial, so that the first visit of the shop can buy something.
+inline constexpr int kCoinFloor = 50;
+
 class CurrencyMethods {
 public:
     static int GetValue(CurrencyType type);

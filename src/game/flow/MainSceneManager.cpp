@@ -117,7 +117,7 @@ void MainSceneManager::OnGameOverCallBack() {
 
 void MainSceneManager::ApplyCoinTopUp() {
     int coins = CurrencyMethods::GetValue(CurrencyType::Coins);
-    if (coins < 50 && SaveUtils::GetNbTimesInMenu() == 1) CurrencyMethods::Add(CurrencyType::Coins, 50 - coins);
+    if (coins < kCoinFloor && SaveUtils::GetNbTimesInMenu() == 1) CurrencyMethods::Add(CurrencyType::Coins, kCoinFloor - coins);
 }
 
 void MainSceneManager::OnQuit() { ApplyCoinTopUp(); }

@@ -51,7 +51,7 @@ private:
     /// The last spawn card of the deck, which the tutorial hand points at; none when there is none.
     engine::Ref<engine::GameObject> TutorialTargetCard() const;
     void ShowTutorialHand(engine::GameObject* card);
-    /// Lifts a balance under 50 coins to exactly 50 while the menu tutorial is half done.
+    /// Lifts a balance under the coin floor to exactly the floor while the menu tutorial is half done.
     static void ApplyCoinTopUp();
 };
 

@@ -1,6 +1,7 @@
 #include "game/flow/MenuSceneManager.h"
 
 #include "engine/core/Scene.h"
+#include "game/flow/SceneNames.h"
 
 namespace game {
 

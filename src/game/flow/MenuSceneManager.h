@@ -9,7 +9,6 @@ namespace game {
 class MenuSceneManager : public SingletonMono<MenuSceneManager> {
 public:
     /// The scene the start scene leads to.
-    static constexpr const char* kLevelSceneName = "Level";
 
     /// `skip` is the authored ignoreMenu: skip the start scene at once.
     explicit MenuSceneManager(bool skip = false) : ignoreMenu(skip) {}

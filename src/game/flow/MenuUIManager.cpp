@@ -1,10 +1,10 @@
 #include "game/flow/MenuUIManager.h"
 
 #include "engine/core/Scene.h"
-#include "game/flow/MenuSceneManager.h"
+#include "game/flow/SceneNames.h"
 
 namespace game {
 
-void MenuUIManager::OnStartButtonClicked() { engine::LoadScene(MenuSceneManager::kLevelSceneName); }
+void MenuUIManager::OnStartButtonClicked() { engine::LoadScene(kLevelSceneName); }
 
 }  // namespace game

@@ -14,6 +14,7 @@
 #include "game/flow/GameManager.h"
 #include "game/flow/MainSceneManager.h"
 #include "game/flow/SaveUtils.h"
+#include "game/flow/SceneNames.h"
 #include "game/menu/TimelineManager.h"
 #include "game/units/UnitsManager.h"
 
@@ -117,9 +118,9 @@ void UIManager::OnPreviousLevelButtonClicked() {
 void UIManager::OnRetryButtonClicked() {
     // A player who has bought no card yet gets enough coins to try the shop before the retry.
     const int coins = CurrencyMethods::GetValue(CurrencyType::Coins);
-    if (coins < kRetryCoinFloor) {
+    if (coins < kCoinFloor) {
         DeckManager* deck = DeckManager::Instance();
-        if (deck && deck->playerDeck.size() == 1) CurrencyMethods::Add(CurrencyType::Coins, kRetryCoinFloor - coins);
+        if (deck && deck->playerDeck.size() == 1) CurrencyMethods::Add(CurrencyType::Coins, kCoinFloor - coins);
     }
     engine::Haptics::Play(HapticPreset::LightImpact);
     engine::LoadScene(kBattleSceneName);

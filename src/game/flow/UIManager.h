@@ -30,10 +30,6 @@ class GameManager;
 
 class UIManager : public SingletonMono<UIManager> {
 public:
-    /// The scene that every level navigation loads.
-    static constexpr const char* kBattleSceneName = "MainCard";
-    /// Below this balance, a retry with the starting deck tops the coins up to it.
-    static constexpr int kRetryCoinFloor = 50;
 
     // --- set by the scene -------------------------------------------------------------------
     /// The battle, success, game-over and menu screens.

@@ -29,6 +29,7 @@
 #include "game/units/UBaseController.h"
 #include "game/units/UnitController.h"
 #include "game/units/UnitsManager.h"
+#include "scenes/Kit.h"
 
 namespace cards_test {
 
@@ -194,7 +195,7 @@ private:
         touch = &scene.CreateObject("TouchManager").AddComponent<TouchManager>();
 
         GameObject& worldObject = scene.CreateObject("World");
-        worldObject.transform().SetLocalEulerAngles({-90.0f, 0.0f, 0.0f});
+        scenes::TurnLikeBattlefield(worldObject.transform());
         scene.CreateObject("NavField").AddComponent<NavField>();
         units = &scene.CreateObject("UnitsManager").AddComponent<UnitsManager>();
         units->world = worldObject;
@@ -209,7 +210,7 @@ private:
 
         spawnPoint = &scene.CreateObject("cardSpawnPoint");
         spawnPoint->transform().SetPosition({0, -70, 0});
-        spawnPoint->transform().SetLocalEulerAngles({-90.0f, 0.0f, 0.0f});
+        scenes::TurnLikeBattlefield(spawnPoint->transform());
         deck = &scene.CreateObject("DeckManager").AddComponent<DeckManager>();
         deck->cardSpawnPoint = *spawnPoint;
         spots.clear();

@@ -38,9 +38,13 @@ namespace touch_test {
 using engine::Vector2;
 using engine::Vector3;
 
+inline const scenes::SceneAssets& Assets() {
+    static const auto assets = scenes::MakeSceneAssets(
+        std::make_shared<const content::GameContent>(content::LoadGameContent(DICESIEGE_CONTENT_DIR)));
+    return *assets;
+}
 inline const content::GameContent& Content() {
-    static const content::GameContent content = content::LoadGameContent(DICESIEGE_CONTENT_DIR);
-    return content;
+    return *Assets().content;
 }
 
 inline engine::EngineConfig Seeded(std::uint32_t seed) {
@@ -97,12 +101,16 @@ protected:
         auto& gm = scene.CreateObject("GameManager").AddComponent<game::GameManager>();
         gm._LevelManager = content.levels;
         gm.CurrenciesData[game::CurrencyType::Coins] = {"coin"};
-        scene.CreateObject("MainSceneManager").AddComponent<game::MainSceneManager>();
+        auto& root = scene.CreateObject("MainSceneManager").AddComponent<game::MainSceneManager>();
         scene.CreateObject("CurrenciesManager").AddComponent<game::CurrenciesManager>();
-        scenes::AddTouch(scene, content);
-        scenes::AddUnits(scene, content);
-        scenes::AddDice(scene, content);
-        scenes::AddCards(scene, content);
+        scenes::BattleParts parts;
+        parts.gameManager = &gm;
+        parts.root = &root;
+        scenes::AddTouch(scene, Assets(), parts);
+        scenes::AddUnits(scene, Assets(), parts);
+        scenes::AddDice(scene, Assets(), parts);
+        scenes::AddCards(scene, Assets(), parts);
+        root._unitsManager = parts.units;  // the rest of the start-up is the fixture's, below
     }
 
     bool AnySpotOccupied() const {

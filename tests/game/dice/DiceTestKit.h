@@ -23,14 +23,14 @@
 
 namespace dice_test {
 
-inline const content::GameContent& DiceOnlyContent() {
-    static const content::GameContent content = [] {
-        content::GameContent c;
-        c.folder = DICESIEGE_CONTENT_DIR;
-        c.dice = std::make_shared<const content::DiceContent>(content::LoadDice(c.folder));
-        return c;
-    }();
-    return content;
+inline const scenes::SceneAssets& DiceOnlyAssets() {
+    static const auto assets = scenes::MakeSceneAssets([] {
+        auto c = std::make_shared<content::GameContent>();
+        c->folder = DICESIEGE_CONTENT_DIR;
+        c->dice = std::make_shared<const content::DiceContent>(content::LoadDice(c->folder));
+        return std::shared_ptr<const content::GameContent>(std::move(c));
+    }());
+    return *assets;
 }
 
 class DiceScene : public ::testing::Test {
@@ -46,7 +46,8 @@ protected:
             camera.isMain = true;
             camera.transform().localPosition = {0.0f, 0.0f, kCameraZ};
             scene.CreateObject("TouchManager").AddComponent<game::TouchManager>();
-            scenes::AddDice(scene, DiceOnlyContent());
+            scenes::BattleParts parts;
+            scenes::AddDice(scene, DiceOnlyAssets(), parts);
         });
         e.scenes().LoadNow("Dice");
         bar = game::RessourceManager::Instance();

@@ -53,12 +53,14 @@ protected:
             if (!game::GameManager::TryInstance())
                 scene.CreateObject("GameManager").AddComponent<game::GameManager>()._LevelManager = catalog;
             scene.CreateObject("InitScreens").AddComponent<InitScreens>();
-            scene.CreateObject("MainSceneManager").AddComponent<game::MainSceneManager>();
-            scene.CreateObject("UnitsManager").AddComponent<game::UnitsManager>().waveSettings = ThreeWaves();
+            scenes::BattleParts parts;
+            parts.root = &scene.CreateObject("MainSceneManager").AddComponent<game::MainSceneManager>();
+            parts.units = &scene.CreateObject("UnitsManager").AddComponent<game::UnitsManager>();
+            parts.units->waveSettings = ThreeWaves();
             auto& deck = scene.CreateObject("DeckManager").AddComponent<game::DeckManager>();
             for (int i = 0; i < deckSize; ++i)
                 deck.playerDeck.emplace_back(&scene.CreateObject("Card").AddComponent<game::CardController>());
-            scenes::AddScreens(scene, content);
+            scenes::AddScreens(scene, *assets, parts);
         });
         e.scenes().LoadNow("MainCard");
         e.Step();
@@ -90,7 +92,8 @@ protected:
     bool Shown(const engine::Ref<engine::GameObject>& screen) { return screen && screen->activeInHierarchy(); }
 
     engine::Engine e;
-    content::GameContent content;
+    std::shared_ptr<const scenes::SceneAssets> assets =
+        scenes::MakeSceneAssets(std::make_shared<const content::GameContent>());
 };
 
 }  // namespace screens_fixture

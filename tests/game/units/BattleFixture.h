@@ -17,6 +17,7 @@
 #include "game/units/UBaseController.h"
 #include "game/units/UnitController.h"
 #include "game/units/UnitsManager.h"
+#include "scenes/Kit.h"
 
 namespace battle_fixture {
 
@@ -46,7 +47,7 @@ protected:
         root = &e.world().CreateObject("MainSceneManager").AddComponent<game::MainSceneManager>();
         root->gameHasStarted = true;
         engine::GameObject& worldObject = e.world().CreateObject("World");
-        worldObject.transform().SetLocalEulerAngles({-90.0f, 0.0f, 0.0f});
+        scenes::TurnLikeBattlefield(worldObject.transform());
         e.world().CreateObject("Pool").AddComponent<engine::Pool>();
         units = &e.world().CreateObject("UnitsManager").AddComponent<game::UnitsManager>();
         units->world = worldObject;

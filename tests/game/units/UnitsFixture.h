@@ -18,6 +18,7 @@
 #include "game/units/UBaseController.h"
 #include "game/units/UnitAttackerController.h"
 #include "game/units/UnitsManager.h"
+#include "scenes/Kit.h"
 
 namespace units_test {
 
@@ -37,7 +38,7 @@ protected:
             scene.CreateObject("GameManager").AddComponent<GameManager>();
             root = &scene.CreateObject("Root").AddComponent<MainSceneManager>();
             GameObject& worldObject = scene.CreateObject("World");
-            worldObject.transform().localRotation = Quaternion::AngleAxis(-90, {1, 0, 0});
+            scenes::TurnLikeBattlefield(worldObject.transform());
             manager = &scene.CreateObject("UnitsManager").AddComponent<UnitsManager>();
             manager->world = worldObject;
             manager->baseTemplate = Templates().baseTemplate;

@@ -1,0 +1,77 @@
+#pragma once
+// The scene kit: the few pieces every scene builder makes its objects of. Interface elements
+// (rectangles, images, texts, buttons, bars) and world looks (a shape over a dark outline) are
+// built here and nowhere else, so that every screen, bar and unit is made the same way and a look
+// changes in one place.
+//
+// Rules: the kit sets what it is told and the engine's defaults for the rest; it looks nothing up
+// in the world and binds nothing (binding controls is the builders' work).
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Math.h"
+#include "engine/render/Shape.h"
+#include "engine/ui/RectTransform.h"
+
+namespace engine {
+class Button;
+class Image;
+class ShapeRenderer;
+class Text;
+class Transform;
+}  // namespace engine
+
+namespace scenes {
+
+// --- rectangles -------------------------------------------------------------------------------
+
+/// A fixed-size element pinned at a fraction (`anchor`) of its parent, offset by `position`.
+engine::RectTransformDef At(engine::Vector2 anchor, engine::Vector2 size, engine::Vector2 position = {0, 0},
+                            engine::Vector2 pivot = {0.5f, 0.5f});
+/// An element covering its whole parent.
+engine::RectTransformDef Fill();
+/// A full-width band from `bottom` to `top` (fractions of the parent's height).
+engine::RectTransformDef Band(float bottom, float top);
+
+// --- objects ----------------------------------------------------------------------------------
+
+/// A new object under `parent`.
+engine::GameObject& Child(engine::GameObject& parent, const std::string& name);
+/// A new interface element under `parent`, placed at `rect`.
+engine::GameObject& Element(engine::GameObject& parent, const std::string& name, const engine::RectTransformDef& rect);
+
+// --- interface pieces -------------------------------------------------------------------------
+
+/// A plain colour picture; `blocksPointer` makes it take the pointer (and hide what lies under it).
+engine::Image& AddImage(engine::GameObject& object, engine::Color color, bool blocksPointer = true);
+engine::Text& AddText(engine::GameObject& object, std::string text, int fontSize, engine::Color color);
+/// A text element under `parent`.
+engine::Text& Label(engine::GameObject& parent, const std::string& name, const engine::RectTransformDef& rect,
+                    std::string text, int fontSize, engine::Color color);
+/// A button: its picture is what the pointer hits, its caption (white) lets the pointer through.
+engine::Button& MakeButton(engine::GameObject& parent, const std::string& name, const engine::RectTransformDef& rect,
+                           std::string caption, engine::Color color, int fontSize, engine::Color captionColor);
+/// A horizontal bar of colour `back` whose fill (`fill`) grows from its left end, starting empty.
+engine::Image& Bar(engine::GameObject& parent, const std::string& name, const engine::RectTransformDef& rect,
+                   engine::Color back, engine::Color fill);
+
+/// Gives a canvas a scaler for the `reference` resolution and keeps the whole reference on screen
+/// whatever the screen's shape (engine/ui/ReferenceFitter.h).
+void KeepReferenceOnScreen(engine::GameObject& canvas, engine::Vector2 reference);
+
+// --- world looks ------------------------------------------------------------------------------
+
+/// A world shape drawn in `order`.
+engine::ShapeRenderer& AddShape(engine::GameObject& object, const engine::ShapeDef& shape, int order);
+/// A world shape over a dark edge of the same shape `edgeShare` times its size, drawn under it on
+/// a child named `edgeName`; returns the shape itself (its colour is the object's material).
+engine::ShapeRenderer& AddOutlinedShape(engine::GameObject& object, const engine::ShapeDef& shape, float edgeShare,
+                                        engine::Color edgeColor, int order, const std::string& edgeName);
+
+// --- the battlefield --------------------------------------------------------------------------
+
+/// Turns a battlefield carrier a quarter round the x axis: its local (x, 0, z) becomes the world's
+/// (x, z, 0), the plane of the bases, the walkable field and the cards' parking place.
+void TurnLikeBattlefield(engine::Transform& transform);
+
+}  // namespace scenes
