@@ -7,7 +7,8 @@
 namespace app {
 
 GameSession::GameSession(const SessionConfig& config)
-    : _content(std::make_shared<const content::GameContent>(content::LoadGameContent(config.contentFolder))) {
+    : _content(std::make_shared<const content::GameContent>(content::LoadGameContent(config.contentFolder))),
+      _templates(std::make_shared<const scenes::ContentTemplates>(scenes::BuildContentTemplates(*_content))) {
     SaveData save = OpenSaveData(config.profileFolder);
     engine::EngineConfig engineConfig;
     engineConfig.seed = config.seed;
@@ -16,7 +17,7 @@ GameSession::GameSession(const SessionConfig& config)
     _engine->log().echoInfo = config.echoInfo;
     // Problems met while opening the save data are reported once the log exists.
     for (const std::string& problem : save.problems) engine::Log::Error(problem);
-    scenes::RegisterScenes(_engine->scenes(), _content);
+    scenes::RegisterScenes(_engine->scenes(), _content, _templates);
 }
 
 GameSession::~GameSession() = default;

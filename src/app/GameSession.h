@@ -9,6 +9,7 @@
 
 #include "content/GameContent.h"
 #include "engine/core/Engine.h"
+#include "scenes/ContentTemplates.h"
 
 namespace app {
 
@@ -39,9 +40,12 @@ public:
 
     engine::Engine& engine() { return *_engine; }
     const content::GameContent& content() const { return *_content; }
+    /// The unit templates, the card catalogue and the waves the scenes build from the content.
+    const scenes::ContentTemplates& templates() const { return *_templates; }
 
 private:
     std::shared_ptr<const content::GameContent> _content;
+    std::shared_ptr<const scenes::ContentTemplates> _templates;
     std::unique_ptr<engine::Engine> _engine;
     bool _quit = false;
     bool _started = false;

@@ -30,7 +30,7 @@ void AddMainCamera(engine::Scene& scene, const content::BattlefieldLayout& layou
 
 }  // namespace
 
-void BuildBattleScene(engine::Scene& scene, const content::GameContent& content) {
+void BuildBattleScene(engine::Scene& scene, const content::GameContent& content, const ContentTemplates& templates) {
     // Listed in the order their components are created, which is the order they update in.
     // The game-wide manager comes from the start scene; a battle scene loaded on its own makes one.
     if (!game::GameManager::TryInstance()) AddGameManager(scene, content);
@@ -39,10 +39,10 @@ void BuildBattleScene(engine::Scene& scene, const content::GameContent& content)
     scene.CreateObject("Timer").AddComponent<game::Timer>();
     scene.CreateObject("CurrenciesManager").AddComponent<game::CurrenciesManager>();
     AddTouch(scene, content);
-    AddUnits(scene, content);
+    AddUnits(scene, content, templates);
     root._uiManager = &AddScreens(scene, content);
     root._ressourceManager = &AddDice(scene, content);
-    root._deckManager = &AddCards(scene, content);
+    root._deckManager = &AddCards(scene, content, templates);
 }
 
 }  // namespace scenes

@@ -111,12 +111,12 @@ void AddBackground(engine::Scene& scene, const content::CardsLayout& layout) {
 
 }  // namespace
 
-game::DeckManager& AddCards(engine::Scene& scene, const content::GameContent& content) {
+game::DeckManager& AddCards(engine::Scene& scene, const content::GameContent& content, const ContentTemplates& templates) {
     const content::CardsLayout& layout = *content.cardLayout;
 
     // Every game-wide manager of the world holds the catalogue: the one that survives from an
     // earlier load and the fresh one of this load (which gives way to it).
-    for (game::GameManager* gm : scene.world().FindAll<game::GameManager>()) gm->_cardData = content.cards;
+    for (game::GameManager* gm : scene.world().FindAll<game::GameManager>()) gm->_cardData = templates.cards;
 
     // Turned as the battlefield's world object is, so that a card's local x-z plane (where it
     // lies) is the world's x-y plane and its turn about local y tilts it on the screen.

@@ -6,13 +6,15 @@
 
 #include "content/GameContent.h"
 #include "engine/core/Scene.h"
+#include "scenes/ContentTemplates.h"
 
 namespace scenes {
 
 /// The battle scene's name, as the end screens reload it.
 inline constexpr const char* kBattleScene = "MainCard";
 
-/// Registers every scene; the content must outlive the scene manager.
-void RegisterScenes(engine::SceneManager& manager, std::shared_ptr<const content::GameContent> content);
+/// Registers every scene, built from the content and the templates made of it (BuildContentTemplates).
+void RegisterScenes(engine::SceneManager& manager, std::shared_ptr<const content::GameContent> content,
+                    std::shared_ptr<const ContentTemplates> templates);
 
 }  // namespace scenes

@@ -48,8 +48,8 @@ int LevelToPlay() {
 }
 
 /// The battle's own wave data: a fresh copy per scene load, since the routine moves its position.
-std::shared_ptr<game::EmenyWaveSettings> MakeWaveSettings(const content::GameContent& content) {
-    auto settings = std::make_shared<game::EmenyWaveSettings>(*content.waves);
+std::shared_ptr<game::EmenyWaveSettings> MakeWaveSettings(const game::EmenyWaveSettings& waves) {
+    auto settings = std::make_shared<game::EmenyWaveSettings>(waves);
     const int levels = static_cast<int>(settings->levelsWaves.size());
     if (levels > 0) settings->UseLevel(settings->levelsWaves[static_cast<size_t>(WaveLevelIndex(LevelToPlay(), levels))]);
     return settings;
@@ -167,7 +167,7 @@ int WaveLevelIndex(int levelToPlay, int levelCount) {
     return levelToPlay >= 0 && levelToPlay < levelCount ? levelToPlay : 0;
 }
 
-void AddUnits(engine::Scene& scene, const content::GameContent& content) {
+void AddUnits(engine::Scene& scene, const content::GameContent& content, const ContentTemplates& templates) {
     AddGround(scene, content.battlefield->navigation.walkable);
     GameObject& world = AddWorld(scene);
     scene.CreateObject("NavField").AddComponent<engine::NavField>(content.battlefield->navigation);
@@ -175,12 +175,12 @@ void AddUnits(engine::Scene& scene, const content::GameContent& content) {
 
     auto& units = scene.CreateObject("UnitsManager").AddComponent<game::UnitsManager>();
     units.world = world;
-    units.baseTemplate = content.units->baseTemplate;
-    units.enemyBaseTemplate = content.units->enemyBaseTemplate;
-    units.warriorTemplate = content.units->warriorTemplate;
-    units.archerTemplate = content.units->archerTemplate;
-    units.fxSpawnUnit = content.units->fxSpawnUnit;
-    units.waveSettings = MakeWaveSettings(content);
+    units.baseTemplate = templates.units->baseTemplate;
+    units.enemyBaseTemplate = templates.units->enemyBaseTemplate;
+    units.warriorTemplate = templates.units->warriorTemplate;
+    units.archerTemplate = templates.units->archerTemplate;
+    units.fxSpawnUnit = templates.units->fxSpawnUnit;
+    units.waveSettings = MakeWaveSettings(*templates.waves);
     ShareWaveData(scene, units.waveSettings);
 
     for (game::MainSceneManager* root : scene.world().FindAll<game::MainSceneManager>()) root->_unitsManager = units;

@@ -12,7 +12,6 @@
 #include <string>
 #include <vector>
 
-#include "content/UnitTemplatesLoader.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/nav/NavField.h"
@@ -29,16 +28,14 @@
 #include "game/units/UBaseController.h"
 #include "game/units/UnitController.h"
 #include "game/units/UnitsManager.h"
+#include "support/ShippedContent.h"
 
 namespace cards_test {
 
 using namespace engine;
 using namespace game;
 
-inline const content::UnitTemplates& UnitTemplatesOfContent() {
-    static const content::UnitTemplates templates = content::LoadUnitTemplates(DICESIEGE_CONTENT_DIR);
-    return templates;
-}
+inline const scenes::UnitTemplates& UnitTemplatesOfContent() { return *testing_support::ShippedTemplates().units; }
 
 /// A template whose object carries a card of kind `Kind` with `constraint`, adjusted by `extra`.
 template <class Kind = CardController>

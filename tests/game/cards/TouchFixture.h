@@ -32,16 +32,14 @@
 #include "scenes/DiceSetup.h"
 #include "scenes/TouchSetup.h"
 #include "scenes/UnitsSetup.h"
+#include "support/ShippedContent.h"
 
 namespace touch_test {
 
 using engine::Vector2;
 using engine::Vector3;
 
-inline const content::GameContent& Content() {
-    static const content::GameContent content = content::LoadGameContent(DICESIEGE_CONTENT_DIR);
-    return content;
-}
+inline const content::GameContent& Content() { return testing_support::ShippedContent(); }
 
 inline engine::EngineConfig Seeded(std::uint32_t seed) {
     engine::EngineConfig config;
@@ -100,9 +98,9 @@ protected:
         scene.CreateObject("MainSceneManager").AddComponent<game::MainSceneManager>();
         scene.CreateObject("CurrenciesManager").AddComponent<game::CurrenciesManager>();
         scenes::AddTouch(scene, content);
-        scenes::AddUnits(scene, content);
+        scenes::AddUnits(scene, content, testing_support::ShippedTemplates());
         scenes::AddDice(scene, content);
-        scenes::AddCards(scene, content);
+        scenes::AddCards(scene, content, testing_support::ShippedTemplates());
     }
 
     bool AnySpotOccupied() const {

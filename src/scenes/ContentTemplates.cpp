@@ -1,0 +1,40 @@
+#include "scenes/ContentTemplates.h"
+
+#include <utility>
+
+#include "scenes/CardTemplates.h"
+
+namespace scenes {
+
+namespace {
+
+/// The waves as the battle plays them: each step sets out the template of its unit. The battle's
+/// own lists stay empty for the scene to fill with the level it plays.
+game::EmenyWaveSettings BuildWaveSettings(const content::WavesContent& waves, const UnitTemplates& units) {
+    game::EmenyWaveSettings settings;
+    for (const content::LevelWaveDef& authoredLevel : waves.levelsWaves) {
+        game::LevelWave level;
+        for (const content::EnemyWaveDef& authoredWave : authoredLevel.enemyWaves) {
+            game::EnemyWave wave;
+            for (const content::EnemySpawnDef& step : authoredWave.wave)
+                wave.wave.push_back({units.FindUnit(step.type), step.unitCount, step.delay});
+            wave.waveCompleteWaitTime = authoredWave.waveCompleteWaitTime;
+            level.enemyWaves.push_back(std::move(wave));
+        }
+        level.currencyBoost = authoredLevel.currencyBoost;
+        settings.levelsWaves.push_back(std::move(level));
+    }
+    return settings;
+}
+
+}  // namespace
+
+ContentTemplates BuildContentTemplates(const content::GameContent& content) {
+    ContentTemplates templates;
+    templates.units = std::make_shared<const UnitTemplates>(BuildUnitTemplates(*content.units));
+    templates.cards = std::make_shared<const game::CardDataList>(BuildCardDataList(*content.cards, *templates.units));
+    templates.waves = std::make_shared<const game::EmenyWaveSettings>(BuildWaveSettings(*content.waves, *templates.units));
+    return templates;
+}
+
+}  // namespace scenes

@@ -1,0 +1,19 @@
+#pragma once
+// Test support: the shipped content, loaded once per test program, and the templates the scene
+// layer builds from it, as a game session has them.
+#include "content/GameContent.h"
+#include "scenes/ContentTemplates.h"
+
+namespace testing_support {
+
+inline const content::GameContent& ShippedContent() {
+    static const content::GameContent content = content::LoadGameContent(DICESIEGE_CONTENT_DIR);
+    return content;
+}
+
+inline const scenes::ContentTemplates& ShippedTemplates() {
+    static const scenes::ContentTemplates templates = scenes::BuildContentTemplates(ShippedContent());
+    return templates;
+}
+
+}  // namespace testing_support
