@@ -80,6 +80,10 @@ struct CardTemplateDef {
     bool freezeAll = true;
 };
 
+/// The character that separates card names in the saved deck (the deck manager's kSeparator,
+/// which the scene layer checks against this): no card name may hold it.
+inline constexpr char kSavedDeckSeparator = ':';
+
 /// One entry of the catalogue: what the shop shows, and the card template it plays in battle.
 struct CardDef {
     std::string name;
@@ -127,10 +131,6 @@ struct CardsLayout {
     /// Where cards wait while off the field.
     engine::Vector3 cardSpawnPoint{0, -60, 0};
 };
-
-/// The character that separates card names in the saved deck (the deck manager's kSeparator,
-/// which the scene layer checks against this): no card name may hold it.
-inline constexpr char kSavedDeckSeparator = ':';
 
 /// Reads `root` (the top-level object of cards.json) against the unit records and the controllers.
 CardsContent LoadCards(const Node& root, const UnitsContent& units, const AnimatorControllerLoader::Controllers& animators);

@@ -6,6 +6,7 @@
 
 #include "content/UnitsLoader.h"
 #include "support/MinimalUnits.h"
+#include "support/ShippedContent.h"
 
 namespace {
 

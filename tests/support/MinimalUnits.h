@@ -1,17 +1,9 @@
 #pragma once
 // Test support: a units.json with one template of each kind the battle needs, with values easy to
-// recognise, and the shipped animation controllers it names.
+// recognise; it names controllers of the shipped animators.json.
 #include <string>
 
-#include "content/AnimatorControllerLoader.h"
-
 namespace testing_support {
-
-inline const content::AnimatorControllerLoader::Controllers& ShippedAnimators() {
-    static const auto animators =
-        content::AnimatorControllerLoader::LoadFile(std::string(DICESIEGE_CONTENT_DIR) + "/animators.json");
-    return animators;
-}
 
 inline const std::string kMinimalUnits = R"({
   "roles": {"baseTemplate": "B", "enemyBaseTemplate": "B", "warriorTemplate": "W", "archerTemplate": "A",
