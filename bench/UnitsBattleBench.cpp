@@ -17,8 +17,8 @@ void BM_BattleFrame(benchmark::State& state) {
     session.Start();
     session.RunFrames(2);
     auto* manager = game::UnitsManager::Instance();
-    auto warrior = session.content().units->Find("Warrior");
-    auto soldier = session.content().units->Find("EnemySoldier");
+    auto warrior = session.assets().units->Find("Warrior");
+    auto soldier = session.assets().units->Find("EnemySoldier");
     engine::RandomGenerator random(5);
     for (int i = 0; i < count; ++i) {
         bool player = i % 2 == 0;

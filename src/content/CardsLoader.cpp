@@ -1,33 +1,13 @@
 #include "content/CardsLoader.h"
 
-#include "content/Values.h"
-
-#include <map>
-#include <optional>
 #include <set>
-#include <string>
 
 #include <fmt/format.h>
 
-#include "engine/anim/Animator.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/World.h"
-#include "engine/render/Renderer.h"
-#include "engine/render/ShapeRenderer.h"
-#include "engine/render/WorldText.h"
-#include "engine/ui/Text.h"
-#include "game/util/WorldLabel.h"
-#include "game/cards/CanonCard.h"
-#include "game/cards/CardController.h"
-#include "game/cards/DeckManager.h"
-#include "game/cards/FreezeUnitCard.h"
-#include "game/cards/RerollCard.h"
-#include "game/cards/SpawnUnitCard.h"
+#include "content/Values.h"
 
 namespace content {
 
-using engine::GameObject;
-using engine::Vector2;
 using engine::Vector3;
 
 namespace {
@@ -38,9 +18,7 @@ constexpr float kMaxExtent = 10000.0f;
 /// The card controller that every card object plays.
 constexpr const char* kCardAnimator = "card";
 
-
 Vector3 ReadPoint(const Node& node) { return ReadVector3(node, -kMaxExtent, kMaxExtent); }
-
 
 // {"evenOnly": true, "maxValue": 4}: any of the five fields, each one optional.
 game::CardConstraint ReadConstraint(const Node& node) {
@@ -57,22 +35,11 @@ game::CardConstraint ReadConstraint(const Node& node) {
                           kHighestDieValue));
 }
 
-/// How every card object looks: its face, where its two labels sit on it, the height of their
-/// lines and how many characters the explanation's lines hold.
-struct CardLook {
-    Vector2 size{4.4f, 6.0f};
-    Vector2 explanationOffset{0, -1.6f};
-    Vector2 constraintOffset{0, 2.2f};
-    float explanationSize = 0.6f;
-    float constraintSize = 0.8f;
-    int explanationLineChars = 12;
-};
-
-CardLook ReadLook(const Node& node) {
+CardLookDef ReadLook(const Node& node) {
     node.OnlyMembers({"size", "explanationOffset", "constraintOffset", "explanationSize", "constraintSize",
                       "explanationLineChars"},
                      "the card look");
-    CardLook look;
+    CardLookDef look;
     if (auto size = node.Find("size")) look.size = ReadVector2(*size, 0.01f, kMaxExtent);
     if (auto at = node.Find("explanationOffset")) look.explanationOffset = ReadVector2(*at, -kMaxExtent, kMaxExtent);
     if (auto at = node.Find("constraintOffset")) look.constraintOffset = ReadVector2(*at, -kMaxExtent, kMaxExtent);
@@ -82,156 +49,52 @@ CardLook ReadLook(const Node& node) {
     return look;
 }
 
-/// What one card template builds, as read.
-struct CardTemplateDef {
-    std::string name;
-    std::string kind;
-    std::string cardExplanation;
-    game::CardConstraint constraint;
-    engine::Color color;
-    // Spawn cards
-    game::UnitTemplate unit;
-    int numberOverride = 0;
-    // Cannon cards
-    std::shared_ptr<const engine::Template> canonBall;
-    // Freeze cards
-    bool freezeAll = true;
-};
-
-// The card lies in its parent's local x-z plane (the parking place is turned as the battlefield's
-// world object is, so that plane is the world's x-y plane), facing the camera along its local +y.
-Vector3 OnCard(Vector2 offset, float lift) { return {offset.x, lift, offset.y}; }
-
-GameObject& AddChild(GameObject& parent, const char* name) { return parent.world().CreateObject(name, &parent.transform()); }
-
-// The card's look: the face is a rounded card of the template's colour over a dark frame, and its
-// words are drawn in the world in front of it.
-constexpr float kFaceThickness = 0.05f;
-constexpr float kFrameWidth = 0.35f;
-constexpr engine::Color kFrameColor{0.1f, 0.1f, 0.14f, 1.0f};
-constexpr engine::Color kLabelColor{0.08f, 0.08f, 0.12f, 1.0f};
-constexpr int kCardOrder = 10;
-
-engine::Text& AddLabel(GameObject& root, const char* name, Vector2 offset, float lineHeight, int maxLineChars) {
-    GameObject& label = AddChild(root, name);
-    label.transform().localPosition = OnCard(offset, 0.1f);
-    auto& shown = label.AddComponent<engine::WorldText>();
-    shown.size = lineHeight;
-    shown.sortingOrder = kCardOrder + 2;
-    label.AddComponent<game::WorldLabel>().maxLineChars = maxLineChars;
-    auto& text = label.AddComponent<engine::Text>();
-    text.color = kLabelColor;
-    return text;
-}
-
-game::CardController& AddCardKind(GameObject& root, const CardTemplateDef& authored) {
-    if (authored.kind == "SpawnUnitCard") {
-        auto& card = root.AddComponent<game::SpawnUnitCard>();
-        card.unitType = authored.unit;
-        card.numberOverride = authored.numberOverride;
-        card.spawnPosition = AddChild(root, "SpawnPosition");
-        return card;
-    }
-    if (authored.kind == "CanonCard") {
-        auto& card = root.AddComponent<game::CanonCard>();
-        card.canonBallTemplate = authored.canonBall;
-        // The balls leave from just in front of the card.
-        GameObject& spawnPoint = AddChild(root, "SpawnPoint");
-        spawnPoint.transform().localPosition = OnCard({0, 0}, 1.0f);
-        card.spawnPoint = spawnPoint;
-        return card;
-    }
-    if (authored.kind == "FreezeUnitCard") {
-        auto& card = root.AddComponent<game::FreezeUnitCard>();
-        card.freezeAll = authored.freezeAll;
-        return card;
-    }
-    return root.AddComponent<game::RerollCard>();
-}
-
-void BuildCard(GameObject& root, const CardTemplateDef& authored, const CardLook& look, const std::string& front,
-               const std::shared_ptr<const engine::AnimatorController>& controller) {
-    game::CardController& card = AddCardKind(root, authored);
-    card.evenOnly = authored.constraint.evenOnly;
-    card.oddOnly = authored.constraint.oddOnly;
-    card.maxValue = authored.constraint.maxValue;
-    card.minValue = authored.constraint.minValue;
-    card.onlyValue = authored.constraint.onlyValue;
-    card.cardExplanation = authored.cardExplanation;
-    card.cardFront = front;
-
-    GameObject& face = AddChild(root, "Face");
-    face.transform().localScale = {look.size.x, kFaceThickness, look.size.y};
-    engine::Material material;
-    material.name = front;
-    material.color = authored.color;
-    card.frontImage = face.AddComponent<engine::Renderer>(material);
-    // The face is flattened along its local y, which is the screen's y as the shape reads the
-    // scale: the shape's own height undoes that.
-    auto& faceShape = face.AddComponent<engine::ShapeRenderer>(engine::ShapeDef{
-        .kind = engine::ShapeKind::RoundedRectangle, .size = {1.0f, look.size.y / kFaceThickness}, .cornerRadius = 0.5f});
-    faceShape.sortingOrder = kCardOrder + 1;
-    GameObject& frame = AddChild(root, "Frame");
-    auto& frameShape = frame.AddComponent<engine::ShapeRenderer>(engine::ShapeDef{
-        .kind = engine::ShapeKind::RoundedRectangle,
-        .size = {look.size.x + 2 * kFrameWidth, look.size.y + 2 * kFrameWidth},
-        .cornerRadius = 0.7f});
-    frameShape.color = kFrameColor;
-    frameShape.sortingOrder = kCardOrder;
-    card.explanationText = AddLabel(root, "Explanation", look.explanationOffset, look.explanationSize,
-                                    look.explanationLineChars);
-    card.constraintText = AddLabel(root, "Constraint", look.constraintOffset, look.constraintSize, 0);
-
-    // After the card, so that a reveal set in a frame shows in the same frame.
-    card.animator = root.AddComponent<engine::Animator>(controller);
-}
-
 const std::vector<std::string> kKinds{"SpawnUnitCard", "CanonCard", "FreezeUnitCard", "RerollCard"};
 
 class Reader {
 public:
-    Reader(const UnitTemplates& units, const AnimatorControllerLoader::Controllers& animators)
+    Reader(const UnitsContent& units, const AnimatorControllerLoader::Controllers& animators)
         : _units(units), _animators(animators) {}
 
-    game::CardDataList Read(const Node& root) {
+    CardsContent Read(const Node& root) {
         root.OnlyMembers({"description", "typeSprites", "look", "templates", "cards"}, "a card catalogue");
-        game::CardDataList list;
-        ReadTypeSprites(root["typeSprites"], list);
-        if (auto look = root.Find("look")) _look = ReadLook(*look);
+        CardsContent cards;
+        ReadTypeSprites(root["typeSprites"], cards);
+        if (auto look = root.Find("look")) cards.look = ReadLook(*look);
         const auto controller = _animators.find(kCardAnimator);
         if (controller == _animators.end())
             root.Fail(fmt::format("the animation controller \"{}\" in animators.json (every card plays it)", kCardAnimator));
-        _controller = controller->second;
+        cards.animator = controller->second;
 
-        for (const Node& node : root["templates"].Items(1)) ReadTemplate(node);
+        for (const Node& node : root["templates"].Items(1)) ReadTemplate(node, cards);
         std::set<std::string, std::less<>> names;
         for (const Node& node : root["cards"].Items(1)) {
-            game::Card card = ReadCard(node, list);
+            CardDef card = ReadCard(node, cards);
             if (!names.insert(card.name).second) node["name"].Fail(fmt::format("a card name used once (\"{}\" is taken)", card.name));
-            list.cards.push_back(std::move(card));
+            cards.cards.push_back(std::move(card));
         }
-        return list;
+        return cards;
     }
 
 private:
-    void ReadTypeSprites(const Node& node, game::CardDataList& list) {
+    void ReadTypeSprites(const Node& node, CardsContent& cards) {
         node.OnlyMembers({"Unit", "Spell", "Utility"}, "the card fronts by type");
-        list.typeSprites.resize(game::kCardTypeCount);
+        cards.typeSprites.resize(game::kCardTypeCount);
         for (game::CardType type : {game::CardType::Unit, game::CardType::Spell, game::CardType::Utility})
-            list.typeSprites[static_cast<size_t>(type)] = node[game::ToString(type)].String(false);
+            cards.typeSprites[static_cast<size_t>(type)] = node[game::ToString(type)].String(false);
     }
 
-    void ReadTemplate(const Node& node) {
+    void ReadTemplate(const Node& node, CardsContent& cards) {
         CardTemplateDef authored;
         authored.kind = node["kind"].OneOf(kKinds);
         std::vector<std::string_view> known{"name", "kind", "cardExplanation", "constraint", "color"};
         if (authored.kind == "SpawnUnitCard") known.insert(known.end(), {"unit", "numberOverride"});
         if (authored.kind == "CanonCard") known.push_back("canonBall");
         if (authored.kind == "FreezeUnitCard") known.push_back("freezeAll");
-        OnlyMembers(node, known, fmt::format("a {} template", authored.kind));
+        node.OnlyMembers(known, fmt::format("a {} template", authored.kind));
 
         authored.name = node["name"].String(false);
-        if (_templates.contains(authored.name))
+        if (cards.templates.contains(authored.name))
             node["name"].Fail(fmt::format("a template name used once (\"{}\" is taken)", authored.name));
         authored.cardExplanation = node["cardExplanation"].String();
         if (auto c = node.Find("constraint")) authored.constraint = ReadConstraint(*c);
@@ -239,91 +102,58 @@ private:
 
         if (authored.kind == "SpawnUnitCard") {
             const Node unit = node["unit"];
-            authored.unit = _units.FindUnit(unit.String(false));
-            if (!authored.unit) unit.Fail("the name of a fighting unit of units.json");
+            authored.unit = unit.String(false);
+            if (!_units.IsFightingUnit(authored.unit)) unit.Fail("the name of a fighting unit of units.json");
             authored.numberOverride = node.IntOr("numberOverride", 0, 0, 1000);
         }
         if (authored.kind == "CanonCard") {
             if (auto ball = node.Find("canonBall")) {
-                auto entry = _units.byName.find(ball->String(false));
-                if (entry == _units.byName.end() || entry->second.kind != UnitTemplateKind::CanonBall)
+                authored.canonBall = ball->String(false);
+                if (_units.KindOf(authored.canonBall) != UnitTemplateKind::CanonBall)
                     ball->Fail("the name of a cannon ball of units.json");
-                authored.canonBall = entry->second.tmpl;
             } else {
                 authored.canonBall = _units.canonBall;
             }
-            if (!authored.canonBall) node.Fail("a \"canonBall\" (units.json names no cannon ball role)");
+            if (authored.canonBall.empty()) node.Fail("a \"canonBall\" (units.json names no cannon ball role)");
         }
         if (authored.kind == "FreezeUnitCard") authored.freezeAll = node.BoolOr("freezeAll", true);
-        _templates.emplace(authored.name, std::move(authored));
+        cards.templates.emplace(authored.name, std::move(authored));
     }
 
-    game::Card ReadCard(const Node& node, const game::CardDataList& list) {
+    CardDef ReadCard(const Node& node, const CardsContent& cards) {
         node.OnlyMembers({"name", "type", "cardExplanation", "cardSprite", "template", "constraint"}, "a card");
-        game::Card card;
+        CardDef card;
         const Node name = node["name"];
         card.name = name.String(false);
-        if (card.name.find(game::DeckManager::kSeparator) != std::string::npos)
+        if (card.name.find(kSavedDeckSeparator) != std::string::npos)
             name.Fail("a card name without ':' (the saved deck separates names with it)");
         card.type = *game::CardTypeFromName(node["type"].OneOf({"Unit", "Spell", "Utility"}));
         card.cardSprite = node.StringOr("cardSprite", "");
 
         const Node templateName = node["template"];
-        auto found = _templates.find(templateName.String(false));
-        if (found == _templates.end()) templateName.Fail("the name of a template of this file");
-        const CardTemplateDef& authored = found->second;
+        const CardTemplateDef* authored = cards.FindTemplate(templateName.String(false));
+        if (!authored) templateName.Fail("the name of a template of this file");
+        card.templateName = authored->name;
 
         // The shop's wording follows the card in battle unless the entry says otherwise.
-        card.cardExplanation = node.StringOr("cardExplanation", authored.cardExplanation);
-        const game::CardConstraint c = node.Has("constraint") ? ReadConstraint(node["constraint"]) : authored.constraint;
-        card.evenOnly = c.evenOnly;
-        card.oddOnly = c.oddOnly;
-        card.maxValue = c.maxValue;
-        card.minValue = c.minValue;
-        card.onlyValue = c.onlyValue;
-        card.cardTemplate = MakeTemplate(authored, list.GetCardFrontFromType(card.type));
+        card.cardExplanation = node.StringOr("cardExplanation", authored->cardExplanation);
+        card.constraint = node.Has("constraint") ? ReadConstraint(node["constraint"]) : authored->constraint;
         return card;
     }
 
-    std::shared_ptr<const engine::Template> MakeTemplate(const CardTemplateDef& authored, const std::string& front) {
-        // One template per template name and front picture: cards sharing both share the template.
-        const std::string key = authored.name + '\n' + front;
-        if (auto made = _made.find(key); made != _made.end()) return made->second;
-        auto tmpl = std::make_shared<const engine::Template>(
-            engine::Template{authored.name, [authored, look = _look, front, controller = _controller](GameObject& root) {
-                                 BuildCard(root, authored, look, front, controller);
-                             }});
-        _made.emplace(key, tmpl);
-        return tmpl;
-    }
-
-    static void OnlyMembers(const Node& node, const std::vector<std::string_view>& known, const std::string& what) {
-        for (const auto& [key, member] : node.Members()) {
-            if (std::find(known.begin(), known.end(), key) != known.end()) continue;
-            std::string list;
-            for (std::string_view k : known) list += (list.empty() ? "" : ", ") + std::string(k);
-            member.Fail(fmt::format("a member of {} ({}); \"{}\" is not one", what, list, key));
-        }
-    }
-
-    const UnitTemplates& _units;
+    const UnitsContent& _units;
     const AnimatorControllerLoader::Controllers& _animators;
-    std::shared_ptr<const engine::AnimatorController> _controller;
-    CardLook _look;
-    std::map<std::string, CardTemplateDef, std::less<>> _templates;
-    std::map<std::string, std::shared_ptr<const engine::Template>> _made;
 };
 
 }  // namespace
 
-game::CardDataList LoadCards(const Node& root, const UnitTemplates& units,
-                             const AnimatorControllerLoader::Controllers& animators) {
-    return Reader(units, animators).Read(root);
+const CardTemplateDef* CardsContent::FindTemplate(std::string_view name) const {
+    auto it = templates.find(name);
+    return it == templates.end() ? nullptr : &it->second;
 }
 
-game::CardDataList LoadCards(const std::filesystem::path& folder, const UnitTemplates& units) {
-    const auto animators = AnimatorControllerLoader::LoadFile(folder / "animators.json");
-    return LoadCards(Node::LoadFile(folder / "cards.json"), units, animators);
+CardsContent LoadCards(const Node& root, const UnitsContent& units, const AnimatorControllerLoader::Controllers& animators) {
+    return Reader(units, animators).Read(root);
 }
 
 CardsLayout LoadCardsLayout(const Node& root) {

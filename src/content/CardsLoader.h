@@ -1,6 +1,7 @@
 #pragma once
 // CardsLoader: the card catalogue (content/cards.json) and the layout of the card spots
-// (content/battlefield_cards.json).
+// (content/battlefield_cards.json), as plain records; the scene layer makes the card templates
+// (scenes/CardTemplates.h).
 //
 // The catalogue names card templates, each one kind of card with its constraint and its values,
 // and lists the cards in catalogue order (entry 0 is the first-time deck, the chest sells the rest
@@ -33,17 +34,84 @@
 // Spots are filled in file order. Refused: fewer than four spots, a spot without area, and a
 // background that does not lie behind every spot (farther from the camera, which looks along +z),
 // since it would hide the spots from the finger.
-#include <filesystem>
+#include <map>
 #include <memory>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "content/AnimatorControllerLoader.h"
 #include "content/Json.h"
-#include "content/UnitTemplatesLoader.h"
+#include "content/UnitsLoader.h"
+#include "engine/anim/AnimatorController.h"
 #include "engine/core/Math.h"
-#include "game/cards/CardDataList.h"
+#include "game/cards/CardConstraint.h"
+#include "game/cards/CardType.h"
 
 namespace content {
+
+/// How every card object looks: its face, where its two labels sit on it, the height of their
+/// lines and how many characters the explanation's lines hold.
+struct CardLookDef {
+    engine::Vector2 size{4.4f, 6.0f};
+    engine::Vector2 explanationOffset{0, -1.6f};
+    engine::Vector2 constraintOffset{0, 2.2f};
+    float explanationSize = 0.6f;
+    float constraintSize = 0.8f;
+    int explanationLineChars = 12;
+};
+
+/// One kind of card with its values, as the cards of the catalogue name it.
+struct CardTemplateDef {
+    std::string name;
+    /// The card component: SpawnUnitCard, CanonCard, FreezeUnitCard or RerollCard.
+    std::string kind;
+    std::string cardExplanation;
+    game::CardConstraint constraint;
+    engine::Color color;
+    // Spawn cards
+    /// A fighting unit of units.json.
+    std::string unit;
+    int numberOverride = 0;
+    // Cannon cards
+    /// A cannon ball of units.json: the one authored, else the "canonBall" role.
+    std::string canonBall;
+    // Freeze cards
+    bool freezeAll = true;
+};
+
+/// The character that separates card names in the saved deck (the deck manager's kSeparator,
+/// which the scene layer checks against this): no card name may hold it.
+inline constexpr char kSavedDeckSeparator = ':';
+
+/// One entry of the catalogue: what the shop shows, and the card template it plays in battle.
+struct CardDef {
+    std::string name;
+    game::CardType type = game::CardType::Unit;
+    /// The entry's own, else its template's.
+    std::string cardExplanation;
+    std::string cardSprite;
+    /// The entry's own, else its template's.
+    game::CardConstraint constraint;
+    /// A template of the file.
+    std::string templateName;
+};
+
+/// Everything cards.json holds.
+struct CardsContent {
+    /// Card-front pictures indexed by CardType.
+    std::vector<std::string> typeSprites;
+    CardLookDef look;
+    /// The controller every card object plays ("card" of animators.json).
+    std::shared_ptr<const engine::AnimatorController> animator;
+    /// By name.
+    std::map<std::string, CardTemplateDef, std::less<>> templates;
+    /// In catalogue order.
+    std::vector<CardDef> cards;
+
+    /// The template named `name`, nullptr when there is none.
+    const CardTemplateDef* FindTemplate(std::string_view name) const;
+};
 
 struct CardSpotLayout {
     engine::Vector3 position;
@@ -64,11 +132,8 @@ struct CardsLayout {
     engine::Vector3 cardSpawnPoint{0, -60, 0};
 };
 
-/// Reads `root` (the top-level object of cards.json) against the loaded units and controllers.
-game::CardDataList LoadCards(const Node& root, const UnitTemplates& units,
-                             const AnimatorControllerLoader::Controllers& animators);
-/// Reads `folder`/cards.json with the controllers of `folder`/animators.json.
-game::CardDataList LoadCards(const std::filesystem::path& folder, const UnitTemplates& units);
+/// Reads `root` (the top-level object of cards.json) against the unit records and the controllers.
+CardsContent LoadCards(const Node& root, const UnitsContent& units, const AnimatorControllerLoader::Controllers& animators);
 
 /// Reads `root` (the top-level object of battlefield_cards.json).
 CardsLayout LoadCardsLayout(const Node& root);

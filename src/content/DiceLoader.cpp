@@ -19,8 +19,6 @@ constexpr std::array kWorldDieParameters{"reset", "Roll", "Drop", "ready"};
 constexpr float kMaxSeconds = 600.0f;
 constexpr float kMaxPixels = 10000.0f;
 
-
-
 /// Tracks which of the six face counts a list has given, refusing strays and repeats.
 class FaceCountSet {
 public:
@@ -65,32 +63,21 @@ game::DiceDataList ReadKinds(const Node& list) {
     return catalog;
 }
 
-std::shared_ptr<const engine::AnimatorController> ReadAnimator(const Node& node,
-                                                               const AnimatorControllerLoader::Controllers& animators) {
-    const std::string name = node.String(false);
-    auto it = animators.find(name);
-    if (it == animators.end())
-        node.Fail(fmt::format("the name of a controller of animators.json (\"{}\" is not one)", name));
-    for (const char* parameter : kWorldDieParameters) {
-        const int index = it->second->ParameterIndex(parameter);
-        if (index < 0 || it->second->def().parameters[static_cast<size_t>(index)].kind != engine::AnimatorParameterKind::Bool)
-            node.Fail(fmt::format("a controller with the bool parameter \"{}\" (\"{}\" has none)", parameter, name));
-    }
-    return it->second;
-}
-
-engine::Material ReadMaterial(const Node& node) {
-    node.OnlyMembers({"name", "color"}, "a material");
-    engine::Material material;
-    material.name = node["name"].String(false);
-    material.color = ReadColor(node["color"]);
-    return material;
+// The world die's controller, with the bool parameters that its bar die sets.
+std::shared_ptr<const engine::AnimatorController> ReadWorldDieAnimator(const Node& node,
+                                                                       const AnimatorControllerLoader::Controllers& animators) {
+    auto controller = ReadAnimator(node, animators);
+    for (const char* parameter : kWorldDieParameters)
+        if (!HasBoolParameter(*controller, parameter))
+            node.Fail(fmt::format("a controller with the bool parameter \"{}\" (\"{}\" has none)", parameter,
+                                  controller->name()));
+    return controller;
 }
 
 WorldDieLook ReadWorldDie(const Node& node, const AnimatorControllerLoader::Controllers& animators) {
     node.OnlyMembers({"animator", "grayedLevel", "blendColorDuration", "size", "models", "selectedFx"}, "the world die");
     WorldDieLook look;
-    look.animator = ReadAnimator(node["animator"], animators);
+    look.animator = ReadWorldDieAnimator(node["animator"], animators);
     look.grayedLevel = node["grayedLevel"].Float(0, 1);
     look.blendColorDuration = node["blendColorDuration"].Float(0, kMaxSeconds);
     look.size = node.FloatOr("size", look.size, 0.01f, 100.0f);

@@ -1,33 +1,34 @@
 #pragma once
 // GameContent: every authored data asset of the game, loaded and checked at once from a content
 // folder. Loading either succeeds completely or throws ContentError; the game never starts on
-// half-read data. The assets are shared and read-only while the game runs.
+// half-read data. The assets are plain records, shared and read-only while the game runs; the
+// scene layer builds the object templates from them (scenes/SceneAssets.h).
 #include <filesystem>
 #include <memory>
 
 #include "content/BattlefieldLoader.h"
 #include "content/CardsLoader.h"
 #include "content/DiceLoader.h"
-#include "content/UnitTemplatesLoader.h"
+#include "content/UnitsLoader.h"
+#include "content/WavesLoader.h"
 #include "engine/anim/AnimatorController.h"
 #include "game/flow/LevelDataList.h"
-#include "game/units/EmenyWaveSettings.h"
 
 namespace content {
 
 struct GameContent {
     std::filesystem::path folder;
     std::shared_ptr<const game::LevelDataList> levels;
-    /// The unit, projectile and effect templates (units.json, with the controllers of animators.json).
-    std::shared_ptr<const UnitTemplates> units;
-    /// Every level's enemy waves and coin boosts (waves.json); each battle plays a copy.
-    std::shared_ptr<const game::EmenyWaveSettings> waves;
+    /// The units, projectiles and effects with their roles (units.json, with the controllers of animators.json).
+    std::shared_ptr<const UnitsContent> units;
+    /// Every level's enemy waves and coin boosts (waves.json).
+    std::shared_ptr<const WavesContent> waves;
     /// The battle scene's layout values (battlefield.json).
     std::shared_ptr<const BattlefieldLayout> battlefield;
     /// The die kinds, the bar's base cooldown, the world dice and the dice bar (dice.json).
     std::shared_ptr<const DiceContent> dice;
-    /// The card catalogue with its card templates (cards.json).
-    std::shared_ptr<const game::CardDataList> cards;
+    /// The card catalogue, the card templates it names and their look (cards.json).
+    std::shared_ptr<const CardsContent> cards;
     /// Where the card spots, the background behind them and the waiting cards are (battlefield_cards.json).
     std::shared_ptr<const CardsLayout> cardLayout;
     /// The opening battle's sliding hand: "tutorialHand" of animators.json, with its bool "DropDone".

@@ -1,5 +1,9 @@
 #include "content/Values.h"
 
+#include <string>
+
+#include <fmt/format.h>
+
 namespace content {
 
 engine::Vector2 ReadVector2(const Node& node, float min, float max) {
@@ -19,6 +23,29 @@ engine::Color ReadColor(const Node& node) {
     if (items.size() > 4) node.Fail("a colour: 3 or 4 numbers from 0 to 1 (red, green, blue, optional alpha)");
     return {items[0].Float(0, 1), items[1].Float(0, 1), items[2].Float(0, 1),
             items.size() == 4 ? items[3].Float(0, 1) : 1.0f};
+}
+
+engine::Material ReadMaterial(const Node& node) {
+    node.OnlyMembers({"name", "color"}, "a material");
+    engine::Material material;
+    material.name = node["name"].String(false);
+    material.color = ReadColor(node["color"]);
+    return material;
+}
+
+std::shared_ptr<const engine::AnimatorController> ReadAnimator(const Node& node,
+                                                               const AnimatorControllerLoader::Controllers& animators) {
+    const std::string name = node.String(false);
+    auto it = animators.find(name);
+    if (it == animators.end())
+        node.Fail(fmt::format("the name of a controller of animators.json (\"{}\" is not one)", name));
+    return it->second;
+}
+
+bool HasBoolParameter(const engine::AnimatorController& controller, std::string_view name) {
+    const int index = controller.ParameterIndex(name);
+    return index >= 0 &&
+           controller.def().parameters[static_cast<size_t>(index)].kind == engine::AnimatorParameterKind::Bool;
 }
 
 }  // namespace content

@@ -1,7 +1,14 @@
 #pragma once
-// Small value shapes that many content files share: points, sizes and colours as JSON arrays.
+// Small value shapes that many content files share: points, sizes and colours as JSON arrays,
+// materials, and the animation controllers of animators.json that a file names.
+#include <memory>
+#include <string_view>
+
+#include "content/AnimatorControllerLoader.h"
 #include "content/Json.h"
+#include "engine/anim/AnimatorController.h"
 #include "engine/core/Math.h"
+#include "engine/render/Material.h"
 
 namespace content {
 
@@ -11,5 +18,13 @@ engine::Vector2 ReadVector2(const Node& node, float min, float max);
 engine::Vector3 ReadVector3(const Node& node, float min, float max);
 /// [r, g, b] or [r, g, b, a], each from 0 to 1; alpha 1 when left out.
 engine::Color ReadColor(const Node& node);
+/// {"name": "warriorBlue", "color": [r, g, b]}
+engine::Material ReadMaterial(const Node& node);
+
+/// The controller of animators.json whose name is the string at `node`.
+std::shared_ptr<const engine::AnimatorController> ReadAnimator(const Node& node,
+                                                               const AnimatorControllerLoader::Controllers& animators);
+/// Whether `controller` has a bool parameter named `name` (what a reader that sets it needs).
+bool HasBoolParameter(const engine::AnimatorController& controller, std::string_view name);
 
 }  // namespace content

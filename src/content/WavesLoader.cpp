@@ -4,40 +4,33 @@
 
 namespace content {
 
-std::string FightingUnitNames(const UnitTemplates& templates) {
-    std::string names;
-    for (const auto& [name, entry] : templates.byName)
-        if (entry.kind == UnitTemplateKind::Attacker) names += (names.empty() ? "" : ", ") + name;
-    return names;
-}
-
 namespace {
 
-game::EnemySpawn ReadStep(const Node& node, const UnitTemplates& templates) {
+EnemySpawnDef ReadStep(const Node& node, const UnitsContent& units) {
     node.OnlyMembers({"type", "unitCount", "delay"}, "a spawn step");
-    game::EnemySpawn step;
+    EnemySpawnDef step;
     const Node type = node["type"];
-    step.type = templates.FindUnit(type.String(false));
-    if (!step.type)
+    step.type = type.String(false);
+    if (!units.IsFightingUnit(step.type))
         type.Fail(fmt::format("the name of a fighting unit of the unit templates ({}); \"{}\" is not one",
-                              FightingUnitNames(templates), type.String()));
+                              FightingUnitNames(units), step.type));
     step.unitCount = node["unitCount"].Int(0, kMaxStepUnits);
     step.delay = node["delay"].Float(0.0f, kMaxWaveSeconds);
     return step;
 }
 
-game::EnemyWave ReadWave(const Node& node, const UnitTemplates& templates) {
+EnemyWaveDef ReadWave(const Node& node, const UnitsContent& units) {
     node.OnlyMembers({"wave", "waveCompleteWaitTime"}, "a wave");
-    game::EnemyWave wave;
-    for (const Node& step : node["wave"].Items(1)) wave.wave.push_back(ReadStep(step, templates));
+    EnemyWaveDef wave;
+    for (const Node& step : node["wave"].Items(1)) wave.wave.push_back(ReadStep(step, units));
     wave.waveCompleteWaitTime = node["waveCompleteWaitTime"].Float(0.0f, kMaxWaveSeconds);
     return wave;
 }
 
-game::LevelWave ReadLevel(const Node& node, const UnitTemplates& templates) {
+LevelWaveDef ReadLevel(const Node& node, const UnitsContent& units) {
     node.OnlyMembers({"enemyWaves", "currencyBoost"}, "a level");
-    game::LevelWave level;
-    for (const Node& wave : node["enemyWaves"].Items(1)) level.enemyWaves.push_back(ReadWave(wave, templates));
+    LevelWaveDef level;
+    for (const Node& wave : node["enemyWaves"].Items(1)) level.enemyWaves.push_back(ReadWave(wave, units));
     if (auto boosts = node.Find("currencyBoost")) {
         std::vector<Node> items = boosts->Items();
         if (items.size() > level.enemyWaves.size())
@@ -50,16 +43,16 @@ game::LevelWave ReadLevel(const Node& node, const UnitTemplates& templates) {
 
 }  // namespace
 
-game::EmenyWaveSettings LoadWaves(const Node& root, const UnitTemplates& templates, size_t levelCount) {
+WavesContent LoadWaves(const Node& root, const UnitsContent& units, size_t levelCount) {
     root.OnlyMembers({"levels"}, "a waves file");
     const Node levels = root["levels"];
     std::vector<Node> items = levels.Items(1);
     if (items.size() != levelCount)
         levels.Fail(fmt::format("the waves of each of the {} levels of the level catalogue, not {}", levelCount,
                                 items.size()));
-    game::EmenyWaveSettings settings;
-    for (const Node& level : items) settings.levelsWaves.push_back(ReadLevel(level, templates));
-    return settings;
+    WavesContent waves;
+    for (const Node& level : items) waves.levelsWaves.push_back(ReadLevel(level, units));
+    return waves;
 }
 
 }  // namespace content

@@ -1,5 +1,6 @@
 #pragma once
-// WavesLoader: reads the enemy waves of every level (content/waves.json) into the wave data asset.
+// WavesLoader: reads the enemy waves of every level (content/waves.json) into plain records that
+// name their units; the scene layer turns them into the wave data asset with the unit templates.
 //
 //   {"levels": [                                    one entry per level of the catalogue, in order
 //     {"currencyBoost": [1, 1.25],                  coin multiplier of wave 1, 2, ... (missing: 1)
@@ -15,10 +16,10 @@
 // any member the reader does not know.
 #include <cstddef>
 #include <string>
+#include <vector>
 
 #include "content/Json.h"
-#include "content/UnitTemplatesLoader.h"
-#include "game/units/EmenyWaveSettings.h"
+#include "content/UnitsLoader.h"
 
 namespace content {
 
@@ -27,11 +28,31 @@ inline constexpr int kMaxStepUnits = 200;
 inline constexpr float kMaxWaveSeconds = 600.0f;
 inline constexpr float kMaxCurrencyBoost = 100.0f;
 
-/// The names of the fighting units (what a wave step may set out), comma-separated, for messages.
-std::string FightingUnitNames(const UnitTemplates& templates);
+/// One spawn step: after `delay` seconds, `unitCount` units of the fighting unit `type`.
+struct EnemySpawnDef {
+    std::string type;
+    int unitCount = 0;
+    float delay = 0;
+};
 
-/// Every level's waves, in `levelsWaves`; the battle's own lists are left empty for the scene to
-/// fill with the level it plays. `levelCount` is the number of levels of the catalogue.
-game::EmenyWaveSettings LoadWaves(const Node& root, const UnitTemplates& templates, size_t levelCount);
+struct EnemyWaveDef {
+    std::vector<EnemySpawnDef> wave;
+    float waveCompleteWaitTime = 0;
+};
+
+struct LevelWaveDef {
+    std::vector<EnemyWaveDef> enemyWaves;
+    /// Coin multiplier of wave 1, 2, ...; the waves past its end pay 1.
+    std::vector<float> currencyBoost;
+};
+
+/// Every level's waves, in catalogue order.
+struct WavesContent {
+    std::vector<LevelWaveDef> levelsWaves;
+};
+
+/// Every level's waves, checked against the unit records. `levelCount` is the number of levels of
+/// the catalogue.
+WavesContent LoadWaves(const Node& root, const UnitsContent& units, size_t levelCount);
 
 }  // namespace content

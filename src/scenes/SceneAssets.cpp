@@ -1,11 +1,43 @@
 #include "scenes/SceneAssets.h"
 
+#include <utility>
+
+#include "scenes/CardTemplates.h"
+
 namespace scenes {
+
+namespace {
+
+/// The waves as the battle plays them: each step sets out the template of its unit. The battle's
+/// own lists stay empty for the scene to fill with the level it plays.
+game::EmenyWaveSettings BuildWaveSettings(const content::WavesContent& waves, const UnitTemplates& units) {
+    game::EmenyWaveSettings settings;
+    for (const content::LevelWaveDef& authoredLevel : waves.levelsWaves) {
+        game::LevelWave level;
+        for (const content::EnemyWaveDef& authoredWave : authoredLevel.enemyWaves) {
+            game::EnemyWave wave;
+            for (const content::EnemySpawnDef& step : authoredWave.wave)
+                wave.wave.push_back({units.FindUnit(step.type), step.unitCount, step.delay});
+            wave.waveCompleteWaitTime = authoredWave.waveCompleteWaitTime;
+            level.enemyWaves.push_back(std::move(wave));
+        }
+        level.currencyBoost = authoredLevel.currencyBoost;
+        settings.levelsWaves.push_back(std::move(level));
+    }
+    return settings;
+}
+
+}  // namespace
 
 std::shared_ptr<const SceneAssets> MakeSceneAssets(std::shared_ptr<const content::GameContent> content) {
     auto assets = std::make_shared<SceneAssets>();
-    assets->units = content->units;
-    assets->cards = content->cards;
+    if (content->units) {
+        assets->units = std::make_shared<const UnitTemplates>(BuildUnitTemplates(*content->units));
+        if (content->cards)
+            assets->cards = std::make_shared<const game::CardDataList>(BuildCardDataList(*content->cards, *assets->units));
+        if (content->waves)
+            assets->waves = std::make_shared<const game::EmenyWaveSettings>(BuildWaveSettings(*content->waves, *assets->units));
+    }
     assets->content = std::move(content);
     return assets;
 }

@@ -49,8 +49,8 @@ int LevelToPlay() {
 }
 
 /// The battle's own wave data: a fresh copy per scene load, since the routine moves its position.
-std::shared_ptr<game::EmenyWaveSettings> MakeWaveSettings(const content::GameContent& content) {
-    auto settings = std::make_shared<game::EmenyWaveSettings>(*content.waves);
+std::shared_ptr<game::EmenyWaveSettings> MakeWaveSettings(const game::EmenyWaveSettings& waves) {
+    auto settings = std::make_shared<game::EmenyWaveSettings>(waves);
     const int levels = static_cast<int>(settings->levelsWaves.size());
     if (levels > 0) settings->UseLevel(settings->levelsWaves[static_cast<size_t>(WaveLevelIndex(LevelToPlay(), levels))]);
     return settings;
@@ -161,7 +161,7 @@ void AddUnits(engine::Scene& scene, const SceneAssets& assets, BattleParts& part
     units.warriorTemplate = assets.units->warriorTemplate;
     units.archerTemplate = assets.units->archerTemplate;
     units.fxSpawnUnit = assets.units->fxSpawnUnit;
-    units.waveSettings = MakeWaveSettings(content);
+    units.waveSettings = MakeWaveSettings(*assets.waves);
     // The game-wide manager reads the coin boost from this battle's wave data.
     if (parts.gameManager) parts.gameManager->_waveDate = units.waveSettings;
     parts.units = &units;

@@ -18,6 +18,7 @@
 #include "game/cards/SpawnUnitCard.h"
 #include "game/cards/WorldCardBackgroundController.h"
 #include "scenes/CardsSetup.h"
+#include "support/ShippedContent.h"
 
 using namespace cards_test;
 
@@ -34,7 +35,9 @@ const content::AnimatorControllerLoader::Controllers& Animators() {
     return animators;
 }
 
-CardDataList ShippedCards() { return content::LoadCards(DICESIEGE_CONTENT_DIR, UnitTemplatesOfContent()); }
+const content::UnitsContent& ShippedUnits() { return *testing_support::ShippedContent().units; }
+
+const CardDataList& ShippedCards() { return *testing_support::ShippedAssets().cards; }
 
 content::CardsLayout ShippedLayout() {
     return content::LoadCardsLayout(content::Node::LoadFile(std::string(DICESIEGE_CONTENT_DIR) + "/battlefield_cards.json"));
@@ -148,7 +151,7 @@ TEST(CardsLoaderTest, RefusesABadCatalogueNamingFilePathAndReason) {
         ASSERT_NE(at, std::string::npos);
         text.replace(at, std::string(c.from).size(), c.to);
         try {
-            content::LoadCards(content::Node::Parse(text, "cards.json"), UnitTemplatesOfContent(), Animators());
+            content::LoadCards(content::Node::Parse(text, "cards.json"), ShippedUnits(), Animators());
             ADD_FAILURE() << "accepted";
         } catch (const content::ContentError& e) {
             EXPECT_EQ(e.file(), "cards.json");
@@ -156,8 +159,29 @@ TEST(CardsLoaderTest, RefusesABadCatalogueNamingFilePathAndReason) {
             EXPECT_NE(e.expected().find(c.reason), std::string::npos) << e.what();
         }
     }
-    EXPECT_NO_THROW(content::LoadCards(content::Node::Parse(kValidCatalogue, "cards.json"), UnitTemplatesOfContent(),
-                                       Animators()));
+    EXPECT_NO_THROW(content::LoadCards(content::Node::Parse(kValidCatalogue, "cards.json"), ShippedUnits(), Animators()));
+}
+
+TEST(CardsLoaderTest, AnEntryTakesItsTemplatesWordingAndConstraintUnlessItHasItsOwn) {
+    std::string text = kValidCatalogue;
+    const std::string own = R"("name": "Warriors", "type": "Unit", "template": "W")";
+    text.replace(text.find(own), own.size(), own + R"(, "cardExplanation": "own", "constraint": {"maxValue": 3})");
+    const content::CardsContent cards =
+        content::LoadCards(content::Node::Parse(text, "cards.json"), ShippedUnits(), Animators());
+    ASSERT_EQ(cards.cards.size(), 2u);
+    EXPECT_EQ(cards.cards[0].templateName, "W");
+    EXPECT_EQ(cards.cards[0].cardExplanation, "own");
+    EXPECT_EQ(cards.cards[0].constraint.maxValue, 3);
+    EXPECT_EQ(cards.cards[1].type, CardType::Spell);
+    EXPECT_EQ(cards.cards[1].cardExplanation, "c") << "the template's";
+    EXPECT_TRUE(cards.cards[1].constraint.evenOnly) << "the template's";
+    EXPECT_EQ(cards.typeSprites[static_cast<size_t>(CardType::Spell)], "s");
+
+    const content::CardTemplateDef* cannon = cards.FindTemplate("C");
+    ASSERT_NE(cannon, nullptr);
+    EXPECT_EQ(cannon->canonBall, ShippedUnits().canonBall) << "no ball named: the cannon ball role's";
+    EXPECT_EQ(cards.FindTemplate("W")->unit, "Warrior");
+    EXPECT_EQ(cards.animator->name(), "card");
 }
 
 constexpr const char* kValidLayout = R"({
@@ -193,8 +217,9 @@ class CardsSetupTest : public ::testing::Test {
 protected:
     CardsSetupTest() {
         e.prefs().Set("FirstTimePlaying", 1);
-        content.cards = std::make_shared<const CardDataList>(ShippedCards());
+        assets.cards = testing_support::ShippedAssets().cards;
         content.cardLayout = std::make_shared<const content::CardsLayout>(ShippedLayout());
+        assets.content = std::make_shared<const content::GameContent>(content);
         e.scenes().Register("Cards", [this](Scene& scene) {
             gameManager = &scene.CreateObject("GameManager").AddComponent<GameManager>();
             touch = &scene.CreateObject("TouchManager").AddComponent<TouchManager>();
@@ -203,7 +228,7 @@ protected:
             camera->transform().SetPosition({0, -5, -70});
             scenes::BattleParts parts;
             parts.gameManager = gameManager;
-            scenes::AddCards(scene, *scenes::MakeSceneAssets(std::make_shared<const content::GameContent>(content)), parts);
+            scenes::AddCards(scene, assets, parts);
             deck = parts.deck;
         });
         e.scenes().LoadNow("Cards");
@@ -220,6 +245,7 @@ protected:
 
     Engine e;
     content::GameContent content;
+    scenes::SceneAssets assets;
     GameManager* gameManager = nullptr;
     TouchManager* touch = nullptr;
     Camera* camera = nullptr;
@@ -227,7 +253,7 @@ protected:
 };
 
 TEST_F(CardsSetupTest, SpotsInFillOrderOnTheirLayerWithTheBackgroundBehind) {
-    EXPECT_EQ(gameManager->_cardData, content.cards);
+    EXPECT_EQ(gameManager->_cardData, assets.cards);
     ASSERT_EQ(deck->worldCardPosition.size(), 4u);
     for (size_t i = 0; i < 4; ++i) {
         const WorlCardSpotController& spot = *deck->worldCardPosition[i];

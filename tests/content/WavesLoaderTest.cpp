@@ -11,12 +11,10 @@ using namespace content;
 
 namespace {
 
-UnitTemplates Templates() {
-    UnitTemplates t;
-    auto tmpl = [](const char* name) { return std::make_shared<const engine::Template>(engine::Template{name, nullptr}); };
-    t.byName.emplace("EnemySoldier", UnitTemplates::Entry{tmpl("EnemySoldier"), UnitTemplateKind::Attacker});
-    t.byName.emplace("EnemyBase", UnitTemplates::Entry{tmpl("EnemyBase"), UnitTemplateKind::Base});
-    return t;
+UnitsContent Templates() {
+    UnitsContent units;
+    units.kinds = {{"EnemySoldier", UnitTemplateKind::Attacker}, {"EnemyBase", UnitTemplateKind::Base}};
+    return units;
 }
 
 // One level of two waves; each case below breaks one thing of it.
@@ -32,21 +30,16 @@ std::string Replace(std::string text, const std::string& from, const std::string
 }
 
 TEST(WavesLoaderTest, ReadsEveryLevelsWavesStepsAndBoosts) {
-    game::EmenyWaveSettings waves = LoadWaves(Node::Parse(kGood, "waves.json"), Templates(), 1);
+    WavesContent waves = LoadWaves(Node::Parse(kGood, "waves.json"), Templates(), 1);
     ASSERT_EQ(waves.levelsWaves.size(), 1u);
-    const game::LevelWave& level = waves.levelsWaves[0];
+    const LevelWaveDef& level = waves.levelsWaves[0];
     ASSERT_EQ(level.enemyWaves.size(), 2u);
     EXPECT_EQ(level.currencyBoost, (std::vector<float>{1.0f, 1.5f}));
     EXPECT_FLOAT_EQ(level.enemyWaves[0].waveCompleteWaitTime, 10.0f);
     ASSERT_EQ(level.enemyWaves[0].wave.size(), 2u);
-    EXPECT_EQ(level.enemyWaves[0].wave[0].type->name, "EnemySoldier");
+    EXPECT_EQ(level.enemyWaves[0].wave[0].type, "EnemySoldier");
     EXPECT_EQ(level.enemyWaves[0].wave[0].unitCount, 3);
     EXPECT_FLOAT_EQ(level.enemyWaves[0].wave[1].delay, 0.5f);
-    EXPECT_TRUE(waves.enemyWaves.empty()) << "the scene picks the level a battle plays";
-
-    waves.UseLevel(level);
-    EXPECT_EQ(waves.enemyWaves.size(), 2u);
-    EXPECT_EQ(waves.currencyBoost.size(), 2u);
 }
 
 TEST(WavesLoaderTest, RefusesBadDataNamingThePathAndTheReason) {

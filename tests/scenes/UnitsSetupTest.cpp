@@ -47,9 +47,11 @@ TEST(UnitsSetupTest, EachLoadPlaysAFreshCopyOfTheSavedLevelsWavesSharedWithTheGa
         session->Start();
         UnitsManager* units = UnitsManager::TryInstance();
         ASSERT_TRUE(units && units->waveSettings);
-        const LevelWave& expected = session->content().waves->levelsWaves[c.level];
+        const content::LevelWaveDef& expected = session->content().waves->levelsWaves[c.level];
         ASSERT_EQ(units->waveSettings->enemyWaves.size(), expected.enemyWaves.size());
         EXPECT_EQ(units->waveSettings->enemyWaves[0].wave[0].unitCount, expected.enemyWaves[0].wave[0].unitCount);
+        EXPECT_EQ(units->waveSettings->enemyWaves[0].wave[0].type,
+                  session->assets().units->FindUnit(expected.enemyWaves[0].wave[0].type));
         EXPECT_EQ(units->waveSettings->currencyBoost, expected.currencyBoost);
         EXPECT_EQ(GameManager::TryInstance()->_waveDate, units->waveSettings);
     }

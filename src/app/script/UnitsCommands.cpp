@@ -5,7 +5,7 @@
 
 #include "app/GameSession.h"
 #include "app/script/Script.h"
-#include "content/WavesLoader.h"
+#include "content/UnitsLoader.h"
 #include "game/units/UnitsManager.h"
 
 namespace app {
@@ -30,11 +30,10 @@ void AddUnitsCommands(ScriptCommands& c) {
                return std::nullopt;
            },
            [](ScriptContext& ctx, const ScriptLine& l) {
-               const content::UnitTemplates& templates = *ctx.session.assets().units;
-               auto unit = templates.FindUnit(l.words[1]);
+               auto unit = ctx.session.assets().units->FindUnit(l.words[1]);
                if (!unit)
                    throw std::runtime_error(fmt::format("there is no fighting unit named \"{}\" (known: {})", l.words[1],
-                                                        content::FightingUnitNames(templates)));
+                                                        content::FightingUnitNames(*ctx.session.content().units)));
                auto* units = game::UnitsManager::TryInstance();
                if (!units) throw std::runtime_error("the scene holds no units manager to spawn with");
                units->SpawnUnits(unit, l.words[2] == "player", *ParseInt(l.words[3]));

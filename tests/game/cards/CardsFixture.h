@@ -12,7 +12,6 @@
 #include <string>
 #include <vector>
 
-#include "content/UnitTemplatesLoader.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/nav/NavField.h"
@@ -30,16 +29,14 @@
 #include "game/units/UnitController.h"
 #include "game/units/UnitsManager.h"
 #include "scenes/Kit.h"
+#include "support/ShippedContent.h"
 
 namespace cards_test {
 
 using namespace engine;
 using namespace game;
 
-inline const content::UnitTemplates& UnitTemplatesOfContent() {
-    static const content::UnitTemplates templates = content::LoadUnitTemplates(DICESIEGE_CONTENT_DIR);
-    return templates;
-}
+inline const scenes::UnitTemplates& UnitTemplatesOfContent() { return *testing_support::ShippedAssets().units; }
 
 /// A template whose object carries a card of kind `Kind` with `constraint`, adjusted by `extra`.
 template <class Kind = CardController>

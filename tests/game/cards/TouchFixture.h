@@ -32,20 +32,15 @@
 #include "scenes/DiceSetup.h"
 #include "scenes/TouchSetup.h"
 #include "scenes/UnitsSetup.h"
+#include "support/ShippedContent.h"
 
 namespace touch_test {
 
 using engine::Vector2;
 using engine::Vector3;
 
-inline const scenes::SceneAssets& Assets() {
-    static const auto assets = scenes::MakeSceneAssets(
-        std::make_shared<const content::GameContent>(content::LoadGameContent(DICESIEGE_CONTENT_DIR)));
-    return *assets;
-}
-inline const content::GameContent& Content() {
-    return *Assets().content;
-}
+inline const scenes::SceneAssets& Assets() { return testing_support::ShippedAssets(); }
+inline const content::GameContent& Content() { return testing_support::ShippedContent(); }
 
 inline engine::EngineConfig Seeded(std::uint32_t seed) {
     engine::EngineConfig config;

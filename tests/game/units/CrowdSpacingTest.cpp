@@ -31,8 +31,8 @@ TEST(CrowdSpacingTest, FortyAgainstFortyNeverOverlap) {
     session->RunFrames(2);
     auto* manager = game::UnitsManager::Instance();
     ASSERT_NE(manager, nullptr);
-    manager->SpawnUnits(session->content().units->Find("Warrior"), true, 40);
-    manager->SpawnUnits(session->content().units->Find("EnemySoldier"), false, 40);
+    manager->SpawnUnits(session->assets().units->Find("Warrior"), true, 40);
+    manager->SpawnUnits(session->assets().units->Find("EnemySoldier"), false, 40);
     session->RunFrames(60);
 
     float closestRatio = 1e9f;

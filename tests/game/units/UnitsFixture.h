@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "content/UnitTemplatesLoader.h"
+#include "support/ShippedContent.h"
 #include "engine/core/Engine.h"
 #include "engine/nav/NavField.h"
 #include "game/economy/CurrencyDisplay.h"
@@ -25,10 +25,7 @@ namespace units_test {
 using namespace engine;
 using namespace game;
 
-inline const content::UnitTemplates& Templates() {
-    static const content::UnitTemplates templates = content::LoadUnitTemplates(DICESIEGE_CONTENT_DIR);
-    return templates;
-}
+inline const scenes::UnitTemplates& Templates() { return *testing_support::ShippedAssets().units; }
 
 class UnitsFixture : public ::testing::Test {
 protected:

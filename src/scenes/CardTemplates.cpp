@@ -1,0 +1,186 @@
+#include "scenes/CardTemplates.h"
+
+#include <map>
+#include <memory>
+#include <string>
+
+#include "engine/anim/Animator.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/ShapeRenderer.h"
+#include "engine/render/WorldText.h"
+#include "engine/ui/Text.h"
+#include "game/cards/CanonCard.h"
+#include "game/cards/CardController.h"
+#include "game/cards/DeckManager.h"
+#include "game/cards/FreezeUnitCard.h"
+#include "game/cards/RerollCard.h"
+#include "game/cards/SpawnUnitCard.h"
+#include "game/util/WorldLabel.h"
+
+namespace scenes {
+
+namespace {
+
+using engine::GameObject;
+using engine::Vector2;
+using engine::Vector3;
+using TemplatePtr = std::shared_ptr<const engine::Template>;
+
+// The card's look: the face is a rounded card of the template's colour over a dark frame, and its
+// words are drawn in the world in front of it.
+constexpr float kFaceThickness = 0.05f;
+constexpr float kFaceCorner = 0.5f;
+constexpr float kFrameWidth = 0.35f;
+constexpr float kFrameCorner = 0.7f;
+constexpr engine::Color kFrameColor{0.1f, 0.1f, 0.14f, 1.0f};
+constexpr engine::Color kLabelColor{0.08f, 0.08f, 0.12f, 1.0f};
+constexpr int kCardOrder = 10;
+// How far in front of the face the labels are, and the cannon balls leave from.
+constexpr float kLabelLift = 0.1f;
+constexpr float kBallLift = 1.0f;
+
+// The reader refuses card names holding its separator: it must be the one the saved deck uses.
+static_assert(content::kSavedDeckSeparator == game::DeckManager::kSeparator);
+
+/// What a card template points at beyond its record: the templates of units.json it sets out.
+struct CardLinks {
+    TemplatePtr unit;       // spawn cards
+    TemplatePtr canonBall;  // cannon cards
+};
+
+/// Sets the five constraint fields that a catalogue entry and a card object both carry.
+template <class Holder>
+void SetConstraint(Holder& holder, const game::CardConstraint& constraint) {
+    holder.evenOnly = constraint.evenOnly;
+    holder.oddOnly = constraint.oddOnly;
+    holder.maxValue = constraint.maxValue;
+    holder.minValue = constraint.minValue;
+    holder.onlyValue = constraint.onlyValue;
+}
+
+// The card lies in its parent's local x-z plane (the parking place is turned as the battlefield's
+// world object is, so that plane is the world's x-y plane), facing the camera along its local +y.
+Vector3 OnCard(Vector2 offset, float lift) { return {offset.x, lift, offset.y}; }
+
+GameObject& AddChild(GameObject& parent, const char* name) { return parent.world().CreateObject(name, &parent.transform()); }
+
+engine::Text& AddLabel(GameObject& root, const char* name, Vector2 offset, float lineHeight, int maxLineChars) {
+    GameObject& label = AddChild(root, name);
+    label.transform().localPosition = OnCard(offset, kLabelLift);
+    auto& shown = label.AddComponent<engine::WorldText>();
+    shown.size = lineHeight;
+    shown.sortingOrder = kCardOrder + 2;
+    label.AddComponent<game::WorldLabel>().maxLineChars = maxLineChars;
+    auto& text = label.AddComponent<engine::Text>();
+    text.color = kLabelColor;
+    return text;
+}
+
+game::CardController& AddCardKind(GameObject& root, const content::CardTemplateDef& authored, const CardLinks& links) {
+    if (authored.kind == "SpawnUnitCard") {
+        auto& card = root.AddComponent<game::SpawnUnitCard>();
+        card.unitType = links.unit;
+        card.numberOverride = authored.numberOverride;
+        card.spawnPosition = AddChild(root, "SpawnPosition");
+        return card;
+    }
+    if (authored.kind == "CanonCard") {
+        auto& card = root.AddComponent<game::CanonCard>();
+        card.canonBallTemplate = links.canonBall;
+        // The balls leave from just in front of the card.
+        GameObject& spawnPoint = AddChild(root, "SpawnPoint");
+        spawnPoint.transform().localPosition = OnCard({0, 0}, kBallLift);
+        card.spawnPoint = spawnPoint;
+        return card;
+    }
+    if (authored.kind == "FreezeUnitCard") {
+        auto& card = root.AddComponent<game::FreezeUnitCard>();
+        card.freezeAll = authored.freezeAll;
+        return card;
+    }
+    return root.AddComponent<game::RerollCard>();
+}
+
+void BuildCard(GameObject& root, const content::CardTemplateDef& authored, const CardLinks& links,
+               const content::CardLookDef& look, const std::string& front,
+               const std::shared_ptr<const engine::AnimatorController>& controller) {
+    game::CardController& card = AddCardKind(root, authored, links);
+    SetConstraint(card, authored.constraint);
+    card.cardExplanation = authored.cardExplanation;
+    card.cardFront = front;
+
+    GameObject& face = AddChild(root, "Face");
+    face.transform().localScale = {look.size.x, kFaceThickness, look.size.y};
+    engine::Material material;
+    material.name = front;
+    material.color = authored.color;
+    card.frontImage = face.AddComponent<engine::Renderer>(material);
+    // The face is flattened along its local y, which is the screen's y as the shape reads the
+    // scale: the shape's own height undoes that.
+    auto& faceShape = face.AddComponent<engine::ShapeRenderer>(engine::ShapeDef{
+        .kind = engine::ShapeKind::RoundedRectangle, .size = {1.0f, look.size.y / kFaceThickness}, .cornerRadius = kFaceCorner});
+    faceShape.sortingOrder = kCardOrder + 1;
+    GameObject& frame = AddChild(root, "Frame");
+    auto& frameShape = frame.AddComponent<engine::ShapeRenderer>(engine::ShapeDef{
+        .kind = engine::ShapeKind::RoundedRectangle,
+        .size = {look.size.x + 2 * kFrameWidth, look.size.y + 2 * kFrameWidth},
+        .cornerRadius = kFrameCorner});
+    frameShape.color = kFrameColor;
+    frameShape.sortingOrder = kCardOrder;
+    card.explanationText = AddLabel(root, "Explanation", look.explanationOffset, look.explanationSize,
+                                    look.explanationLineChars);
+    card.constraintText = AddLabel(root, "Constraint", look.constraintOffset, look.constraintSize, 0);
+
+    // After the card, so that a reveal set in a frame shows in the same frame.
+    card.animator = root.AddComponent<engine::Animator>(controller);
+}
+
+class Builder {
+public:
+    Builder(const content::CardsContent& cards, const UnitTemplates& units) : _cards(cards), _units(units) {}
+
+    game::CardDataList Build() {
+        game::CardDataList list;
+        list.typeSprites = _cards.typeSprites;
+        for (const content::CardDef& entry : _cards.cards) {
+            game::Card card;
+            card.name = entry.name;
+            card.type = entry.type;
+            card.cardExplanation = entry.cardExplanation;
+            card.cardSprite = entry.cardSprite;
+            SetConstraint(card, entry.constraint);
+            if (const content::CardTemplateDef* authored = _cards.FindTemplate(entry.templateName))
+                card.cardTemplate = MakeTemplate(*authored, list.GetCardFrontFromType(card.type));
+            list.cards.push_back(std::move(card));
+        }
+        return list;
+    }
+
+private:
+    TemplatePtr MakeTemplate(const content::CardTemplateDef& authored, const std::string& front) {
+        // One template per template name and front picture: cards sharing both share the template.
+        const std::string key = authored.name + '\n' + front;
+        if (auto made = _made.find(key); made != _made.end()) return made->second;
+        const CardLinks links{_units.FindUnit(authored.unit), _units.Find(authored.canonBall)};
+        auto tmpl = std::make_shared<const engine::Template>(engine::Template{
+            authored.name, [authored, links, look = _cards.look, front, controller = _cards.animator](GameObject& root) {
+                BuildCard(root, authored, links, look, front, controller);
+            }});
+        _made.emplace(key, tmpl);
+        return tmpl;
+    }
+
+    const content::CardsContent& _cards;
+    const UnitTemplates& _units;
+    std::map<std::string, TemplatePtr> _made;
+};
+
+}  // namespace
+
+game::CardDataList BuildCardDataList(const content::CardsContent& cards, const UnitTemplates& units) {
+    return Builder(cards, units).Build();
+}
+
+}  // namespace scenes

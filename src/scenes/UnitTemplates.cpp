@@ -1,0 +1,256 @@
+#include "scenes/UnitTemplates.h"
+
+#include <functional>
+#include <utility>
+
+#include "engine/anim/Animator.h"
+#include "engine/core/World.h"
+#include "engine/nav/NavAgent.h"
+#include "engine/render/ParticleEffect.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/ShapeRenderer.h"
+#include "engine/services/AudioSource.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/units/AttackAnimBehaviour.h"
+#include "game/units/CanonBallController.h"
+#include "game/units/FlightHeading.h"
+#include "game/units/HealthBarController.h"
+#include "game/units/HealthBarLook.h"
+#include "game/units/PlayFxAnimatorBahviour.h"
+#include "game/units/UArcherController.h"
+#include "game/units/UBaseController.h"
+#include "game/units/UBoss1Controller.h"
+#include "game/units/UGiantController.h"
+#include "game/units/UWarriorController.h"
+#include "game/units/UnitProjectile.h"
+
+namespace scenes {
+
+namespace {
+
+using content::UnitTemplateKind;
+using engine::GameObject;
+using engine::Template;
+using engine::Vector3;
+using TemplatePtr = std::shared_ptr<const Template>;
+
+// The look of the units. Bodies lie over the ground and the cards' shadows, under the health bars.
+constexpr int kBodyOrder = 30;
+constexpr int kHealthBarOrder = 40;
+constexpr engine::Color kOutline{0.06f, 0.06f, 0.1f, 1.0f};
+// The dark edge around a body, as a share of its size.
+constexpr float kOutlineShare = 1.18f;
+constexpr engine::Color kHealthBarBack{0.08f, 0.08f, 0.1f, 0.85f};
+// How much wider and higher than the fill the bar's back is, in world units.
+constexpr float kHealthBarBackMargin = 0.12f;
+constexpr engine::Color kHpImageColor{0.3f, 0.85f, 0.3f, 1};
+
+// The reader refuses attack ranges under its own margin: it must be the one the units stop short by.
+static_assert(content::kUnitStoppingMargin == game::UnitAttackerController::kStoppingMargin);
+
+// ---------------------------------------------------------------------------------------------
+// Building objects
+
+engine::ParticleEffect& AddEffect(GameObject& object, const content::EffectDef& spec, bool playOnStart) {
+    auto& fx = object.AddComponent<engine::ParticleEffect>();
+    fx.playOnStart = playOnStart;
+    fx.duration = spec.duration;
+    fx.color = spec.color;
+    fx.burst = spec.burst;
+    return fx;
+}
+
+GameObject& AddChild(GameObject& parent, const char* name) { return parent.world().CreateObject(name, &parent.transform()); }
+
+/// The body: the material's colour (which the hit flash and the death tint) on the shape, over a
+/// dark edge of the same shape.
+engine::Renderer& AddVisual(GameObject& root, const engine::Material& material, float size, const engine::ShapeDef& shape) {
+    GameObject& visual = AddChild(root, "Visual");
+    visual.transform().localScale = Vector3::One() * size;
+    GameObject& edge = AddChild(visual, "Outline");
+    engine::ShapeDef edgeDef = shape;
+    edgeDef.size = shape.size * kOutlineShare;
+    auto& edgeShape = edge.AddComponent<engine::ShapeRenderer>(edgeDef);
+    edgeShape.color = kOutline;
+    edgeShape.sortingOrder = kBodyOrder;
+    visual.AddComponent<engine::ShapeRenderer>(shape).sortingOrder = kBodyOrder + 1;
+    return visual.AddComponent<engine::Renderer>(material);
+}
+
+/// The world look of the health bar: a dark back and the fill in front of it.
+void AddHealthBarLook(GameObject& bar, game::HealthBarController& controller, engine::Vector2 size) {
+    auto& back = bar.AddComponent<engine::ShapeRenderer>(engine::ShapeDef{
+        .kind = engine::ShapeKind::Rectangle, .size = {size.x + kHealthBarBackMargin, size.y + kHealthBarBackMargin}});
+    back.color = kHealthBarBack;
+    back.sortingOrder = kHealthBarOrder;
+    auto& fill = AddChild(bar, "Fill").AddComponent<engine::ShapeRenderer>(
+        engine::ShapeDef{.kind = engine::ShapeKind::Rectangle, .size = size});
+    fill.sortingOrder = kHealthBarOrder + 1;
+    auto& look = bar.AddComponent<game::HealthBarLook>();
+    look.size = size;
+    look.bar = controller;
+    look.fill = fill;
+}
+
+// The parts every unit object has, and the authored values of UnitController.
+void BuildUnitParts(GameObject& root, game::UnitController& unit, const content::UnitDef& spec) {
+    unit._totalHealth = spec.totalHealth;
+    unit.rewardEnemyKilled = spec.rewardEnemyKilled;
+    unit.secondsToDisappear = spec.secondsToDisappear;
+
+    engine::Renderer& renderer = AddVisual(root, spec.material, spec.size, spec.shape);
+    unit.visual = renderer.gameObject();
+    unit.skinnedMeshRenderer = renderer;
+    unit.originalMaterial = spec.material;
+
+    GameObject& bar = AddChild(root, "HealthBar");
+    bar.transform().localPosition = spec.healthBarOffset;
+    auto& healthBar = bar.AddComponent<game::HealthBarController>();
+    auto& image = AddChild(bar, "HpImage").AddComponent<engine::Image>();
+    image.type = engine::ImageType::Filled;
+    image.color = kHpImageColor;
+    healthBar._hpImage = image;
+    healthBar.hpText = AddChild(bar, "HpText").AddComponent<engine::Text>();
+    AddHealthBarLook(bar, healthBar, spec.healthBarSize);
+    unit.healthBarImage = healthBar;
+
+    if (spec.smoke) unit.smokeFX = AddEffect(AddChild(root, "SmokeFX"), *spec.smoke, false);
+}
+
+/// The templates a fighting unit's variant points at, found by name when its template is made.
+struct AttackerLinks {
+    TemplatePtr projectile;  // archer
+    TemplatePtr aoeFx;       // giant
+};
+
+template <class Variant>
+void BuildAttacker(GameObject& root, const content::UnitDef& spec, Variant& unit) {
+    const content::AttackerDef& attack = *spec.attacker;
+    BuildUnitParts(root, unit, spec);
+    unit.hitMaterial = attack.hitMaterial;
+    unit.durationNormalToHit = attack.durationNormalToHit;
+    unit.durationHitToNormal = attack.durationHitToNormal;
+    unit._attackDamage = attack.attackDamage;
+    unit._attackRange = attack.attackRange;
+    unit._attackSpeed = attack.attackSpeed;
+    unit._movementSpeed = attack.movementSpeed;
+
+    // Added after the unit, so the unit's frame (which sets the parameters) runs before the animator's.
+    auto& animator = root.AddComponent<engine::Animator>(spec.animator);
+    auto& behaviour = animator.AddBehaviour<game::AttackAnimBehaviour>(attack.attackState);
+    behaviour.attackLenght = attack.attackLenght;
+    behaviour.attackEventPos = attack.attackEventPos;
+    unit.animator = animator;
+
+    auto& agent = root.AddComponent<engine::NavAgent>();
+    agent.radius = attack.agentRadius;
+    agent.speed = attack.movementSpeed;
+    agent.stoppingDistance = attack.attackRange - game::UnitAttackerController::kStoppingMargin;
+    unit.agent = agent;
+
+    if (!attack.hitSound.empty()) unit.hitSound = root.AddComponent<engine::AudioSource>(attack.hitSound);
+
+    for (const content::StateEffectDef& fx : attack.stateEffects) {
+        GameObject& child = root.world().CreateObject(fx.fxName, &root.transform());
+        AddEffect(child, fx.effect, false);
+        animator.AddBehaviour<game::PlayFxAnimatorBahviour>(fx.state).fxName = fx.fxName;
+    }
+}
+
+// Adds the unit component of the unit's controller (a fighting unit's) with its variant's values.
+void AddAttacker(GameObject& root, const content::UnitDef& spec, const AttackerLinks& links) {
+    const content::AttackerDef& attack = *spec.attacker;
+    if (spec.controller == "UWarriorController") {
+        BuildAttacker(root, spec, root.AddComponent<game::UWarriorController>());
+    } else if (spec.controller == "UArcherController") {
+        auto& archer = root.AddComponent<game::UArcherController>();
+        archer.projectileTemplate = links.projectile;
+        BuildAttacker(root, spec, archer);
+    } else if (spec.controller == "UGiantController") {
+        auto& giant = root.AddComponent<game::UGiantController>();
+        giant.splashArea = attack.splashArea;
+        giant.splashPourcentage = attack.splashPourcentage;
+        giant.aoeFx = links.aoeFx;
+        BuildAttacker(root, spec, giant);
+    } else if (spec.controller == "UBoss1Controller") {
+        auto& boss = root.AddComponent<game::UBoss1Controller>();
+        boss.splashArea = attack.splashArea;
+        BuildAttacker(root, spec, boss);
+    }
+}
+
+void BuildBase(GameObject& root, const content::UnitDef& spec) {
+    auto& base = root.AddComponent<game::UBaseController>();
+    BuildUnitParts(root, base, spec);
+    base.animator = root.AddComponent<engine::Animator>(spec.animator);
+}
+
+void BuildProjectile(GameObject& root, const content::ProjectileDef& spec, const TemplatePtr& blast) {
+    if (spec.kind == UnitTemplateKind::Projectile) {
+        root.AddComponent<game::UnitProjectile>().speed = spec.speed;
+        AddVisual(root, spec.material, spec.size, spec.shape);
+        root.AddComponent<game::FlightHeading>();  // an arrow points where it flies
+        return;
+    }
+    auto& ball = root.AddComponent<game::CanonBallController>();
+    ball.damageAmount = spec.damageAmount;
+    ball.splashArea = spec.splashArea;
+    ball.speed = spec.speed;
+    ball.explosionFX = blast;
+    AddVisual(root, spec.material, spec.size, spec.shape);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Making the templates, in file order: a record only points at templates listed before it.
+
+class Builder {
+public:
+    UnitTemplates Build(const content::UnitsContent& units) {
+        for (const content::EffectDef& fx : units.effects)
+            Add(fx.name, UnitTemplateKind::Effect, [fx](GameObject& root) { AddEffect(root, fx, true); });
+        for (const content::ProjectileDef& projectile : units.projectiles)
+            Add(projectile.name, projectile.kind, [projectile, blast = _out.Find(projectile.explosionFX)](GameObject& root) {
+                BuildProjectile(root, projectile, blast);
+            });
+        for (const content::UnitDef& unit : units.units) {
+            if (!unit.attacker) {
+                Add(unit.name, UnitTemplateKind::Base, [unit](GameObject& root) { BuildBase(root, unit); });
+                continue;
+            }
+            const AttackerLinks links{_out.Find(unit.attacker->projectile), _out.Find(unit.attacker->aoeFx)};
+            Add(unit.name, UnitTemplateKind::Attacker, [unit, links](GameObject& root) { AddAttacker(root, unit, links); });
+        }
+        _out.baseTemplate = _out.Find(units.baseTemplate);
+        _out.enemyBaseTemplate = _out.Find(units.enemyBaseTemplate);
+        _out.warriorTemplate = _out.Find(units.warriorTemplate);
+        _out.archerTemplate = _out.Find(units.archerTemplate);
+        _out.fxSpawnUnit = _out.Find(units.fxSpawnUnit);
+        _out.canonBall = _out.Find(units.canonBall);
+        return std::move(_out);
+    }
+
+private:
+    void Add(const std::string& name, UnitTemplateKind kind, std::function<void(GameObject&)> build) {
+        auto tmpl = std::make_shared<const Template>(Template{name, std::move(build)});
+        _out.byName.emplace(name, UnitTemplates::Entry{std::move(tmpl), kind});
+    }
+
+    UnitTemplates _out;
+};
+
+}  // namespace
+
+std::shared_ptr<const Template> UnitTemplates::Find(std::string_view name) const {
+    auto it = byName.find(name);
+    return it == byName.end() ? nullptr : it->second.tmpl;
+}
+
+std::shared_ptr<const Template> UnitTemplates::FindUnit(std::string_view name) const {
+    auto it = byName.find(name);
+    return it == byName.end() || it->second.kind != UnitTemplateKind::Attacker ? nullptr : it->second.tmpl;
+}
+
+UnitTemplates BuildUnitTemplates(const content::UnitsContent& units) { return Builder().Build(units); }
+
+}  // namespace scenes
