@@ -1,5 +1,7 @@
 #include "scenes/CardTemplates.h"
 
+#include "scenes/Kit.h"
+
 #include <map>
 #include <memory>
 #include <string>
@@ -64,10 +66,8 @@ void SetConstraint(Holder& holder, const game::CardConstraint& constraint) {
 // world object is, so that plane is the world's x-y plane), facing the camera along its local +y.
 Vector3 OnCard(Vector2 offset, float lift) { return {offset.x, lift, offset.y}; }
 
-GameObject& AddChild(GameObject& parent, const char* name) { return parent.world().CreateObject(name, &parent.transform()); }
-
 engine::Text& AddLabel(GameObject& root, const char* name, Vector2 offset, float lineHeight, int maxLineChars) {
-    GameObject& label = AddChild(root, name);
+    GameObject& label = Child(root, name);
     label.transform().localPosition = OnCard(offset, kLabelLift);
     auto& shown = label.AddComponent<engine::WorldText>();
     shown.size = lineHeight;
@@ -83,14 +83,14 @@ game::CardController& AddCardKind(GameObject& root, const content::CardTemplateD
         auto& card = root.AddComponent<game::SpawnUnitCard>();
         card.unitType = links.unit;
         card.numberOverride = authored.numberOverride;
-        card.spawnPosition = AddChild(root, "SpawnPosition");
+        card.spawnPosition = Child(root, "SpawnPosition");
         return card;
     }
     if (authored.kind == "CanonCard") {
         auto& card = root.AddComponent<game::CanonCard>();
         card.canonBallTemplate = links.canonBall;
         // The balls leave from just in front of the card.
-        GameObject& spawnPoint = AddChild(root, "SpawnPoint");
+        GameObject& spawnPoint = Child(root, "SpawnPoint");
         spawnPoint.transform().localPosition = OnCard({0, 0}, kBallLift);
         card.spawnPoint = spawnPoint;
         return card;
@@ -111,7 +111,7 @@ void BuildCard(GameObject& root, const content::CardTemplateDef& authored, const
     card.cardExplanation = authored.cardExplanation;
     card.cardFront = front;
 
-    GameObject& face = AddChild(root, "Face");
+    GameObject& face = Child(root, "Face");
     face.transform().localScale = {look.size.x, kFaceThickness, look.size.y};
     engine::Material material;
     material.name = front;
@@ -119,16 +119,17 @@ void BuildCard(GameObject& root, const content::CardTemplateDef& authored, const
     card.frontImage = face.AddComponent<engine::Renderer>(material);
     // The face is flattened along its local y, which is the screen's y as the shape reads the
     // scale: the shape's own height undoes that.
-    auto& faceShape = face.AddComponent<engine::ShapeRenderer>(engine::ShapeDef{
-        .kind = engine::ShapeKind::RoundedRectangle, .size = {1.0f, look.size.y / kFaceThickness}, .cornerRadius = kFaceCorner});
-    faceShape.sortingOrder = kCardOrder + 1;
-    GameObject& frame = AddChild(root, "Frame");
-    auto& frameShape = frame.AddComponent<engine::ShapeRenderer>(engine::ShapeDef{
-        .kind = engine::ShapeKind::RoundedRectangle,
-        .size = {look.size.x + 2 * kFrameWidth, look.size.y + 2 * kFrameWidth},
-        .cornerRadius = kFrameCorner});
-    frameShape.color = kFrameColor;
-    frameShape.sortingOrder = kCardOrder;
+    AddShape(face,
+             engine::ShapeDef{.kind = engine::ShapeKind::RoundedRectangle,
+                              .size = {1.0f, look.size.y / kFaceThickness},
+                              .cornerRadius = kFaceCorner},
+             kCardOrder + 1);
+    AddShape(Child(root, "Frame"),
+             engine::ShapeDef{.kind = engine::ShapeKind::RoundedRectangle,
+                              .size = {look.size.x + 2 * kFrameWidth, look.size.y + 2 * kFrameWidth},
+                              .cornerRadius = kFrameCorner},
+             kCardOrder)
+        .color = kFrameColor;
     card.explanationText = AddLabel(root, "Explanation", look.explanationOffset, look.explanationSize,
                                     look.explanationLineChars);
     card.constraintText = AddLabel(root, "Constraint", look.constraintOffset, look.constraintSize, 0);

@@ -1,5 +1,7 @@
 #include "scenes/UnitTemplates.h"
 
+#include "scenes/Kit.h"
+
 #include <functional>
 #include <utility>
 
@@ -61,32 +63,24 @@ engine::ParticleEffect& AddEffect(GameObject& object, const content::EffectDef& 
     return fx;
 }
 
-GameObject& AddChild(GameObject& parent, const char* name) { return parent.world().CreateObject(name, &parent.transform()); }
-
 /// The body: the material's colour (which the hit flash and the death tint) on the shape, over a
 /// dark edge of the same shape.
 engine::Renderer& AddVisual(GameObject& root, const engine::Material& material, float size, const engine::ShapeDef& shape) {
-    GameObject& visual = AddChild(root, "Visual");
+    GameObject& visual = Child(root, "Visual");
     visual.transform().localScale = Vector3::One() * size;
-    GameObject& edge = AddChild(visual, "Outline");
-    engine::ShapeDef edgeDef = shape;
-    edgeDef.size = shape.size * kOutlineShare;
-    auto& edgeShape = edge.AddComponent<engine::ShapeRenderer>(edgeDef);
-    edgeShape.color = kOutline;
-    edgeShape.sortingOrder = kBodyOrder;
-    visual.AddComponent<engine::ShapeRenderer>(shape).sortingOrder = kBodyOrder + 1;
+    AddOutlinedShape(visual, shape, kOutlineShare, kOutline, kBodyOrder, "Outline");
     return visual.AddComponent<engine::Renderer>(material);
 }
 
 /// The world look of the health bar: a dark back and the fill in front of it.
 void AddHealthBarLook(GameObject& bar, game::HealthBarController& controller, engine::Vector2 size) {
-    auto& back = bar.AddComponent<engine::ShapeRenderer>(engine::ShapeDef{
-        .kind = engine::ShapeKind::Rectangle, .size = {size.x + kHealthBarBackMargin, size.y + kHealthBarBackMargin}});
-    back.color = kHealthBarBack;
-    back.sortingOrder = kHealthBarOrder;
-    auto& fill = AddChild(bar, "Fill").AddComponent<engine::ShapeRenderer>(
-        engine::ShapeDef{.kind = engine::ShapeKind::Rectangle, .size = size});
-    fill.sortingOrder = kHealthBarOrder + 1;
+    AddShape(bar,
+             engine::ShapeDef{.kind = engine::ShapeKind::Rectangle,
+                              .size = {size.x + kHealthBarBackMargin, size.y + kHealthBarBackMargin}},
+             kHealthBarOrder)
+        .color = kHealthBarBack;
+    auto& fill = AddShape(Child(bar, "Fill"), engine::ShapeDef{.kind = engine::ShapeKind::Rectangle, .size = size},
+                          kHealthBarOrder + 1);
     auto& look = bar.AddComponent<game::HealthBarLook>();
     look.size = size;
     look.bar = controller;
@@ -104,18 +98,18 @@ void BuildUnitParts(GameObject& root, game::UnitController& unit, const content:
     unit.skinnedMeshRenderer = renderer;
     unit.originalMaterial = spec.material;
 
-    GameObject& bar = AddChild(root, "HealthBar");
+    GameObject& bar = Child(root, "HealthBar");
     bar.transform().localPosition = spec.healthBarOffset;
     auto& healthBar = bar.AddComponent<game::HealthBarController>();
-    auto& image = AddChild(bar, "HpImage").AddComponent<engine::Image>();
+    auto& image = Child(bar, "HpImage").AddComponent<engine::Image>();
     image.type = engine::ImageType::Filled;
     image.color = kHpImageColor;
     healthBar._hpImage = image;
-    healthBar.hpText = AddChild(bar, "HpText").AddComponent<engine::Text>();
+    healthBar.hpText = Child(bar, "HpText").AddComponent<engine::Text>();
     AddHealthBarLook(bar, healthBar, spec.healthBarSize);
     unit.healthBarImage = healthBar;
 
-    if (spec.smoke) unit.smokeFX = AddEffect(AddChild(root, "SmokeFX"), *spec.smoke, false);
+    if (spec.smoke) unit.smokeFX = AddEffect(Child(root, "SmokeFX"), *spec.smoke, false);
 }
 
 /// The templates a fighting unit's variant points at, found by name when its template is made.
@@ -152,7 +146,7 @@ void BuildAttacker(GameObject& root, const content::UnitDef& spec, Variant& unit
     if (!attack.hitSound.empty()) unit.hitSound = root.AddComponent<engine::AudioSource>(attack.hitSound);
 
     for (const content::StateEffectDef& fx : attack.stateEffects) {
-        GameObject& child = root.world().CreateObject(fx.fxName, &root.transform());
+        GameObject& child = Child(root, fx.fxName);
         AddEffect(child, fx.effect, false);
         animator.AddBehaviour<game::PlayFxAnimatorBahviour>(fx.state).fxName = fx.fxName;
     }
