@@ -36,6 +36,8 @@ GameContent LoadGameContent(const std::filesystem::path& folder) {
     content.cardLayout =
         std::make_shared<const CardsLayout>(LoadCardsLayout(Node::LoadFile(folder / "battlefield_cards.json")));
     content.tutorialHand = LoadTutorialHand(folder / "animators.json");
+    content.palette = std::make_shared<const Palette>(LoadPalette(folder));
+    content.screens = std::make_shared<const ScreensContent>(LoadScreens(folder, *content.palette));
     return content;
 }
 

@@ -8,6 +8,8 @@
 #include "content/BattlefieldLoader.h"
 #include "content/CardsLoader.h"
 #include "content/DiceLoader.h"
+#include "content/PaletteLoader.h"
+#include "content/ScreensLoader.h"
 #include "content/UnitTemplatesLoader.h"
 #include "engine/anim/AnimatorController.h"
 #include "game/flow/LevelDataList.h"
@@ -22,9 +24,9 @@ struct GameContent {
     std::shared_ptr<const UnitTemplates> units;
     /// Every level's enemy waves and coin boosts (waves.json); each battle plays a copy.
     std::shared_ptr<const game::EmenyWaveSettings> waves;
-    /// The battle scene's layout values (battlefield.json).
+    /// The walkable field, the crowd's separation and the camera (battlefield.json).
     std::shared_ptr<const BattlefieldLayout> battlefield;
-    /// The die kinds, the bar's base cooldown, the world dice and the dice bar (dice.json).
+    /// The die kinds, the bar's base cooldown and the world dice (dice.json).
     std::shared_ptr<const DiceContent> dice;
     /// The card catalogue with its card templates (cards.json).
     std::shared_ptr<const game::CardDataList> cards;
@@ -32,6 +34,10 @@ struct GameContent {
     std::shared_ptr<const CardsLayout> cardLayout;
     /// The opening battle's sliding hand: "tutorialHand" of animators.json, with its bool "DropDone".
     std::shared_ptr<const engine::AnimatorController> tutorialHand;
+    /// The named colours every look reads (palette.json).
+    std::shared_ptr<const Palette> palette;
+    /// The interface layouts of the scenes: screens, bars, counter, title screen, tutorial (screens.json).
+    std::shared_ptr<const ScreensContent> screens;
 };
 
 /// Loads every asset from `folder`; throws ContentError naming the file, path and expectation.

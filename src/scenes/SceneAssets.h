@@ -16,7 +16,8 @@ struct SceneAssets {
     std::shared_ptr<const game::CardDataList> cards;
 };
 
-/// The assets of `content`; a content without some part (tests) gives assets without it.
+/// The assets of `content`; a content without some part (tests) gives assets without it. Throws a
+/// ContentError naming screens.json when its layouts lack a control that a scene builder binds.
 std::shared_ptr<const SceneAssets> MakeSceneAssets(std::shared_ptr<const content::GameContent> content);
 
 }  // namespace scenes

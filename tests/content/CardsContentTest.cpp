@@ -18,6 +18,7 @@
 #include "game/cards/SpawnUnitCard.h"
 #include "game/cards/WorldCardBackgroundController.h"
 #include "scenes/CardsSetup.h"
+#include "support/ShippedLooks.h"
 
 using namespace cards_test;
 
@@ -219,7 +220,7 @@ protected:
     }
 
     Engine e;
-    content::GameContent content;
+    content::GameContent content = testing_support::ShippedLooks();
     GameManager* gameManager = nullptr;
     TouchManager* touch = nullptr;
     Camera* camera = nullptr;
