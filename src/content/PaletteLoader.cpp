@@ -53,6 +53,7 @@ Palette LoadPalette(const Node& root) {
 Palette LoadPalette(const std::filesystem::path& folder) { return LoadPalette(Node::LoadFile(folder / "palette.json")); }
 
 engine::Color ReadColorName(const Node& node, const Palette& palette) {
+    if (!node.IsString()) node.Fail("the name of a colour of palette.json");
     const std::string name = node.String(false);
     auto it = palette.colors.find(name);
     if (it == palette.colors.end()) node.Fail(fmt::format("the name of a colour of palette.json (\"{}\" is not one)", name));

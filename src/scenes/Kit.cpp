@@ -141,7 +141,7 @@ const content::ElementDef& RequireControlIn(const std::string& file, const std::
                                                 control.name, within));
     if (control.kind && found[0]->kind != *control.kind)
         throw content::ContentError(file, found[0]->path + "/kind",
-                                    fmt::format("\"{}\" for \"{}\", which the game binds as such",
+                                    fmt::format("the kind \"{}\" for \"{}\", as the game binds it",
                                                 content::ElementKindName(*control.kind), control.name));
     return *found[0];
 }
