@@ -8,7 +8,6 @@ namespace {
 
 // The battlefield is tens of world units across; a rectangle a thousand times larger is a typo.
 constexpr float kMaxExtent = 10000.0f;
-constexpr float kMaxPixels = 10000.0f;
 
 
 
@@ -28,28 +27,12 @@ void ReadNavigation(const Node& root, engine::NavFieldSettings& nav) {
     if (auto problem = nav.Check()) root.Fail(*problem);
 }
 
-void ReadCoinCounter(const Node& node, BattlefieldLayout& layout) {
-    node.OnlyMembers({"anchor", "pivot", "position", "size", "fontSize", "iconSize"}, "the coin counter");
-    engine::RectTransformDef& rect = layout.coinCounter;
-    rect.anchorMin = rect.anchorMax = ReadVector2(node["anchor"], 0, 1);
-    rect.pivot = ReadVector2(node["pivot"], 0, 1);
-    rect.anchoredPosition = ReadVector2(node["position"], -kMaxPixels, kMaxPixels);
-    rect.sizeDelta = ReadVector2(node["size"], 1, kMaxPixels);
-    layout.coinCounterFontSize = node["fontSize"].Int(1, 1000);
-    layout.coinIconSize = ReadVector2(node["iconSize"], 1, kMaxPixels);
-}
-
 }  // namespace
 
 BattlefieldLayout LoadBattlefield(const Node& root) {
-    root.OnlyMembers({"walkable", "navigation", "coinCounter", "coin", "camera"}, "a battlefield file");
+    root.OnlyMembers({"walkable", "navigation", "camera"}, "a battlefield file");
     BattlefieldLayout layout;
     ReadNavigation(root, layout.navigation);
-    ReadCoinCounter(root["coinCounter"], layout);
-    if (auto coin = root.Find("coin")) {
-        coin->OnlyMembers({"color"}, "the world coin");
-        layout.coinColor = ReadColor((*coin)["color"]);
-    }
     if (auto camera = root.Find("camera")) {
         camera->OnlyMembers({"position", "orthographicSize"}, "the camera");
         layout.cameraPosition = ReadVector3((*camera)["position"], -kMaxExtent, kMaxExtent);

@@ -17,7 +17,6 @@ constexpr const char* kFaceCountText = "4, 6, 8, 10, 12 or 20";
 // What a bar die sets on its world die's animation controller.
 constexpr std::array kWorldDieParameters{"reset", "Roll", "Drop", "ready"};
 constexpr float kMaxSeconds = 600.0f;
-constexpr float kMaxPixels = 10000.0f;
 
 /// Tracks which of the six face counts a list has given, refusing strays and repeats.
 class FaceCountSet {
@@ -99,25 +98,10 @@ WorldDieLook ReadWorldDie(const Node& node, const AnimatorControllerLoader::Cont
     return look;
 }
 
-DiceBarLayout ReadBar(const Node& node) {
-    node.OnlyMembers({"anchor", "pivot", "position", "dieSize", "spacing", "fontSize", "color", "cooldownColor"},
-                     "the dice bar");
-    DiceBarLayout bar;
-    bar.bar.anchorMin = bar.bar.anchorMax = ReadVector2(node["anchor"], 0, 1);
-    bar.bar.pivot = ReadVector2(node["pivot"], 0, 1);
-    bar.bar.anchoredPosition = ReadVector2(node["position"], -kMaxPixels, kMaxPixels);
-    bar.dieSize = ReadVector2(node["dieSize"], 1, kMaxPixels);
-    bar.spacing = node["spacing"].Float(0, kMaxPixels);
-    bar.fontSize = node["fontSize"].Int(1, 1000);
-    if (auto color = node.Find("color")) bar.color = ReadColor(*color);
-    if (auto color = node.Find("cooldownColor")) bar.cooldownColor = ReadColor(*color);
-    return bar;
-}
-
 }  // namespace
 
 DiceContent LoadDice(const Node& root, const AnimatorControllerLoader::Controllers& animators) {
-    root.OnlyMembers({"diceCooldown", "dice", "worldDie", "bar"}, "a dice file");
+    root.OnlyMembers({"diceCooldown", "dice", "worldDie"}, "a dice file");
     DiceContent dice;
     const Node cooldown = root["diceCooldown"];
     dice.diceCooldown = cooldown.Float(0, kMaxSeconds);
@@ -125,7 +109,6 @@ DiceContent LoadDice(const Node& root, const AnimatorControllerLoader::Controlle
     if (!(dice.diceCooldown > 0.0f)) cooldown.Fail("seconds above 0 (a die recharges before it rolls)");
     dice.catalog = std::make_shared<const game::DiceDataList>(ReadKinds(root["dice"]));
     dice.worldDie = ReadWorldDie(root["worldDie"], animators);
-    dice.bar = ReadBar(root["bar"]);
     return dice;
 }
 

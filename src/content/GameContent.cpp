@@ -39,6 +39,8 @@ GameContent LoadGameContent(const std::filesystem::path& folder) {
     content.cardLayout =
         std::make_shared<const CardsLayout>(LoadCardsLayout(Node::LoadFile(folder / "battlefield_cards.json")));
     content.tutorialHand = FindTutorialHand(animators, animatorsFile);
+    content.palette = std::make_shared<const Palette>(LoadPalette(folder));
+    content.screens = std::make_shared<const ScreensContent>(LoadScreens(folder, *content.palette));
     return content;
 }
 

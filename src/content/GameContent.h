@@ -11,6 +11,8 @@
 #include "content/DiceLoader.h"
 #include "content/UnitsLoader.h"
 #include "content/WavesLoader.h"
+#include "content/PaletteLoader.h"
+#include "content/ScreensLoader.h"
 #include "engine/anim/AnimatorController.h"
 #include "game/flow/LevelDataList.h"
 
@@ -25,7 +27,7 @@ struct GameContent {
     std::shared_ptr<const WavesContent> waves;
     /// The battle scene's layout values (battlefield.json).
     std::shared_ptr<const BattlefieldLayout> battlefield;
-    /// The die kinds, the bar's base cooldown, the world dice and the dice bar (dice.json).
+    /// The die kinds, the bar's base cooldown and the world dice (dice.json).
     std::shared_ptr<const DiceContent> dice;
     /// The card catalogue, the card templates it names and their look (cards.json).
     std::shared_ptr<const CardsContent> cards;
@@ -33,6 +35,10 @@ struct GameContent {
     std::shared_ptr<const CardsLayout> cardLayout;
     /// The opening battle's sliding hand: "tutorialHand" of animators.json, with its bool "DropDone".
     std::shared_ptr<const engine::AnimatorController> tutorialHand;
+    /// The named colours every look reads (palette.json).
+    std::shared_ptr<const Palette> palette;
+    /// The interface layouts of the scenes: screens, bars, counter, title screen, tutorial (screens.json).
+    std::shared_ptr<const ScreensContent> screens;
 };
 
 /// Loads every asset from `folder`; throws ContentError naming the file, path and expectation.

@@ -27,7 +27,6 @@ using engine::Vector3;
 // The spot's constraint label: a light line above the card, over the cards.
 constexpr float kSpotLabelSize = 1.0f;
 constexpr int kSpotLabelOrder = 20;
-constexpr engine::Color kSpotLabelColor{1.0f, 0.93f, 0.6f, 1.0f};
 
 // An empty spot shows as a faint slot: a light rim around a slightly darker inside, under the
 // cards and over the ground, a little smaller than the spot's collider (which holds a grown card).
@@ -35,22 +34,20 @@ constexpr int kSlotOrder = 0;
 constexpr float kSlotShare = 0.9f;
 constexpr float kSlotRim = 0.35f;
 constexpr float kSlotCorner = 0.8f;
-constexpr engine::Color kSlotRimColor{1.0f, 1.0f, 1.0f, 0.16f};
-constexpr engine::Color kSlotInsideColor{0.0f, 0.0f, 0.0f, 0.18f};
 
-void AddEmptySlot(GameObject& spot, engine::Vector2 spotSize) {
+void AddEmptySlot(GameObject& spot, engine::Vector2 spotSize, const content::WorldColors& colors) {
     const engine::Vector2 size = spotSize * kSlotShare;
     GameObject& rim = Child(spot, "EmptySlot");
     rim.transform().localPosition = {0.0f, 0.0f, 0.2f};  // behind the card that rests on the spot
     AddShape(rim, engine::ShapeDef{.kind = engine::ShapeKind::RoundedRectangle, .size = size, .cornerRadius = kSlotCorner},
              kSlotOrder)
-        .color = kSlotRimColor;
+        .color = colors.emptySlotRim;
     AddShape(Child(rim, "Inside"),
              engine::ShapeDef{.kind = engine::ShapeKind::RoundedRectangle,
                               .size = {size.x - 2.0f * kSlotRim, size.y - 2.0f * kSlotRim},
                               .cornerRadius = kSlotCorner - kSlotRim},
              kSlotOrder + 1)
-        .color = kSlotInsideColor;
+        .color = colors.emptySlotInside;
 }
 
 /// A flat collider facing the camera, `size` wide and high.
@@ -60,12 +57,12 @@ void AddFlatCollider(GameObject& object, engine::Vector2 size) {
 }
 
 game::WorlCardSpotController& AddSpot(engine::Scene& scene, int index, const content::CardSpotLayout& spot,
-                                      const content::CardsLayout& layout) {
+                                      const content::CardsLayout& layout, const content::WorldColors& colors) {
     GameObject& object = scene.CreateObject("CardSpot" + std::to_string(index));
     object.transform().SetPosition(spot.position);
     object.layer = game::TouchManager::kCardSpotLayer;
     AddFlatCollider(object, layout.spotSize);
-    AddEmptySlot(object, layout.spotSize);
+    AddEmptySlot(object, layout.spotSize, colors);
 
     auto& controller = object.AddComponent<game::WorlCardSpotController>();
     controller.left = spot.left;
@@ -83,7 +80,7 @@ game::WorlCardSpotController& AddSpot(engine::Scene& scene, int index, const con
     shown.sortingOrder = kSpotLabelOrder;
     label.AddComponent<game::WorldLabel>();
     controller.constraintText = label.AddComponent<engine::Text>();
-    controller.constraintText->color = kSpotLabelColor;
+    controller.constraintText->color = colors.spotLabel;
     label.SetActive(false);  // until a card with a constraint lies here
 
     auto& pointer = object.AddComponent<game::PointerOverEvents>();
@@ -127,7 +124,8 @@ void AddCards(engine::Scene& scene, const SceneAssets& assets, BattleParts& part
     auto& deck = scene.CreateObject("DeckManager").AddComponent<game::DeckManager>();
     deck.cardSpawnPoint = spawnPoint;
     for (size_t i = 0; i < layout.spots.size(); ++i)
-        deck.worldCardPosition.emplace_back(AddSpot(scene, static_cast<int>(i), layout.spots[i], layout));
+        deck.worldCardPosition.emplace_back(
+            AddSpot(scene, static_cast<int>(i), layout.spots[i], layout, assets.content->palette->world));
     parts.deck = &deck;
 }
 

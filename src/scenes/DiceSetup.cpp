@@ -8,7 +8,6 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/ShapeRenderer.h"
 #include "engine/render/WorldText.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -30,16 +29,12 @@ using engine::Ref;
 using engine::RectTransformDef;
 using engine::Vector2;
 
-// The dice bar's canvas lies under the coin counter's.
-constexpr int kDiceCanvasOrder = 5;
 // One die per shop slot.
 constexpr int kBarDice = game::DiceShopSlots::kSlotCount;
 // The animation event of the world die's roll that turns the rolled face up.
 constexpr const char* kDisplayValueEvent = "DisplayValue";
 // World dice lie over the cards and the units; their value over their body.
 constexpr int kWorldDieOrder = 50;
-constexpr engine::Color kDieEdge{0.1f, 0.1f, 0.14f, 1.0f};
-constexpr engine::Color kDieValueColor{0.08f, 0.08f, 0.12f, 1.0f};
 constexpr float kDieEdgeShare = 1.15f;
 constexpr float kDieValueShare = 0.55f;
 // The selection ring, in shares of the die's size: just outside the widest outline.
@@ -71,7 +66,7 @@ engine::Text& AddLabel(GameObject& parent, const char* name, int fontSize) {
 /// A world die with its six models (all hidden until the die's Init picks one) and its selection
 /// effect, hidden until its bar die first takes part in a battle.
 game::WorldDieController& AddWorldDie(engine::Scene& scene, GameObject& parent, int index,
-                                      const content::WorldDieLook& look) {
+                                      const content::WorldDieLook& look, const content::WorldColors& colors) {
     GameObject& object = scene.CreateObject("WorldDie" + std::to_string(index), &parent.transform());
     auto& worldDie = object.AddComponent<game::WorldDieController>();
     worldDie.grayedLevel = look.grayedLevel;
@@ -80,7 +75,7 @@ game::WorldDieController& AddWorldDie(engine::Scene& scene, GameObject& parent, 
     auto addModel = [&](int faceCount, Ref<GameObject>& model, Ref<engine::Renderer>& renderer) {
         GameObject& child = Child(object, "Die" + std::to_string(faceCount));
         child.transform().localScale = {look.size, look.size, look.size};
-        AddOutlinedShape(child, DieShape(faceCount), kDieEdgeShare, kDieEdge, kWorldDieOrder, "Edge");
+        AddOutlinedShape(child, DieShape(faceCount), kDieEdgeShare, colors.dieEdge, kWorldDieOrder, "Edge");
         renderer = child.AddComponent<engine::Renderer>(look.models.at(faceCount));
         model = child;
         child.SetActive(false);
@@ -96,7 +91,7 @@ game::WorldDieController& AddWorldDie(engine::Scene& scene, GameObject& parent, 
     valueObject.transform().localPosition = {0.0f, 0.0f, -0.2f};
     auto& value = valueObject.AddComponent<engine::WorldText>();
     value.size = look.size * kDieValueShare;
-    value.color = kDieValueColor;
+    value.color = colors.dieValue;
     value.sortingOrder = kWorldDieOrder + 2;
     worldDie.valueText = value;
 
@@ -150,7 +145,7 @@ game::DiceController& AddBarDie(GameObject& bar, int index, const content::DiceB
     die.cooldownImage = dial;
 
     die.valueText = AddLabel(object, "Value", layout.fontSize);
-    die.valueText->color = kDieValueColor;  // read on the white rolled die that rests over it
+    die.valueText->color = layout.valueColor;
     die.constraintText = AddLabel(object, "Constraint", layout.fontSize / 2);
 
     auto& element = object.AddComponent<game::DiceBarElement>();
@@ -167,8 +162,7 @@ game::DiceController& AddBarDie(GameObject& bar, int index, const content::DiceB
 }
 
 GameObject& AddBar(engine::Scene& scene, const content::DiceBarLayout& layout) {
-    GameObject& canvasObject = scene.CreateObject("DiceCanvas");
-    canvasObject.AddComponent<engine::Canvas>().sortingOrder = kDiceCanvasOrder;
+    GameObject& canvasObject = AddCanvas(scene, layout.canvas);
     RectTransformDef rect = layout.bar;
     rect.sizeDelta = {static_cast<float>(kBarDice) * layout.dieSize.x + static_cast<float>(kBarDice - 1) * layout.spacing,
                       layout.dieSize.y};
@@ -179,14 +173,15 @@ GameObject& AddBar(engine::Scene& scene, const content::DiceBarLayout& layout) {
 
 void AddDice(engine::Scene& scene, const SceneAssets& assets, BattleParts& parts) {
     const content::DiceContent& dice = *assets.content->dice;
+    const content::DiceBarLayout& barLayout = assets.content->screens->diceBar;
     auto& manager = scene.CreateObject("RessourceManager").AddComponent<game::RessourceManager>();
     manager.diceCooldown = dice.diceCooldown;
 
-    GameObject& bar = AddBar(scene, dice.bar);
+    GameObject& bar = AddBar(scene, barLayout);
     GameObject& worldDice = scene.CreateObject("WorldDice");
     for (int i = 0; i < kBarDice; ++i) {
-        auto& worldDie = AddWorldDie(scene, worldDice, i, dice.worldDie);
-        manager.dices.emplace_back(AddBarDie(bar, i, dice.bar, worldDie));
+        auto& worldDie = AddWorldDie(scene, worldDice, i, dice.worldDie, assets.content->palette->world);
+        manager.dices.emplace_back(AddBarDie(bar, i, barLayout, worldDie));
     }
     parts.dice = &manager;
 }

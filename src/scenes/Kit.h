@@ -4,12 +4,23 @@
 // built here and nowhere else, so that every screen, bar and unit is made the same way and a look
 // changes in one place.
 //
+// Authored layouts (content/screens.json) are made by one function, BuildElements, out of the same
+// pieces; the builders then bind the controls they know by name (Control), which are checked
+// against the content once, when the scene assets are made (RequireControl).
+//
 // Rules: the kit sets what it is told and the engine's defaults for the rest; it looks nothing up
 // in the world and binds nothing (binding controls is the builders' work).
+#include <functional>
+#include <optional>
+#include <stdexcept>
 #include <string>
+#include <string_view>
+#include <vector>
 
+#include "content/ScreensLoader.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
+#include "engine/core/Scene.h"
 #include "engine/render/Shape.h"
 #include "engine/ui/RectTransform.h"
 
@@ -58,6 +69,64 @@ engine::Image& Bar(engine::GameObject& parent, const std::string& name, const en
 /// Gives a canvas a scaler for the `reference` resolution and keeps the whole reference on screen
 /// whatever the screen's shape (engine/ui/ReferenceFitter.h).
 void KeepReferenceOnScreen(engine::GameObject& canvas, engine::Vector2 reference);
+
+// --- authored layouts -------------------------------------------------------------------------
+
+/// A canvas as authored: its name and sorting order, the reference it keeps on screen when it has
+/// one; the sprites its pictures use are registered as it is made.
+engine::GameObject& AddCanvas(engine::Scene& scene, const content::CanvasDef& canvas);
+
+/// An element a builder binds by name, and the kind it must have (any kind when none).
+struct Control {
+    std::string_view name;
+    std::optional<content::ElementKind> kind;
+};
+
+/// Throws a ContentError naming `file`, the JSON path and what the game binds unless exactly one
+/// element of `canvas`, at any depth, is named as `control`, has its kind, and is one of the
+/// canvas's own elements (the builders place and show those in canvas pixels). Returns it.
+const content::ElementDef& RequireControl(const std::string& file, const content::CanvasDef& canvas,
+                                          const Control& control);
+/// The same among the elements below `parent`, at any depth.
+const content::ElementDef& RequireControl(const std::string& file, const content::ElementDef& parent,
+                                          const Control& control);
+
+/// The objects BuildElements made, found by the names the builder binds. A builder's controls are
+/// checked when the scene assets are made (RequireControl), so a lookup finds what it asks for; one
+/// that does not is a builder asking for a control it never declared (std::logic_error).
+class Elements {
+public:
+    engine::GameObject& Object(const Control& control) const;
+    /// The component T of the control's object.
+    template <class T>
+    T& Get(const Control& control) const {
+        if (T* component = Object(control).GetComponent<T>()) return *component;
+        throw std::logic_error("the element \"" + std::string(control.name) + "\" lacks the component bound to it");
+    }
+    /// A bar's fill.
+    engine::Image& Fill(const Control& control) const;
+
+private:
+    struct Made {
+        const content::ElementDef* def;
+        engine::GameObject* object;
+        engine::Image* fill;  // a bar's, else null
+    };
+    const Made& Find(const Control& control) const;
+    friend class ElementMaker;
+    std::vector<Made> _made;
+};
+
+/// Called for each element as it is made: after its own parts, before its children (the place for a
+/// component the children are bound to, or for children the code makes).
+using ElementMade = std::function<void(const content::ElementDef&, engine::GameObject&)>;
+
+/// Makes `element` and the elements below it under `parent`, each as its kind says, children in file
+/// order (later ones drawn on top); an element authored hidden is hidden once its children are made.
+Elements BuildElement(engine::GameObject& parent, const content::ElementDef& element, const ElementMade& made = {});
+/// Makes each of `elements` so, in order.
+Elements BuildElements(engine::GameObject& parent, const std::vector<content::ElementDef>& elements,
+                       const ElementMade& made = {});
 
 // --- world looks ------------------------------------------------------------------------------
 

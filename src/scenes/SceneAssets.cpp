@@ -3,6 +3,9 @@
 #include <utility>
 
 #include "scenes/CardTemplates.h"
+#include "scenes/ScreensSetup.h"
+#include "scenes/StartScene.h"
+#include "scenes/TouchSetup.h"
 
 namespace scenes {
 
@@ -30,6 +33,13 @@ game::EmenyWaveSettings BuildWaveSettings(const content::WavesContent& waves, co
 }  // namespace
 
 std::shared_ptr<const SceneAssets> MakeSceneAssets(std::shared_ptr<const content::GameContent> content) {
+    // The layouts are checked for every control the builders bind now, so that a screen is never
+    // found wanting while a scene is built.
+    if (content->screens) {
+        CheckScreens(*content->screens);
+        CheckStartScreen(*content->screens);
+        CheckTutorial(*content->screens);
+    }
     auto assets = std::make_shared<SceneAssets>();
     if (content->units) {
         assets->units = std::make_shared<const UnitTemplates>(BuildUnitTemplates(*content->units));

@@ -21,8 +21,8 @@ struct SceneAssets {
     std::shared_ptr<const game::EmenyWaveSettings> waves;
 };
 
-/// The assets of `content`. A content without some part (tests) gives assets without what is
-/// made of it.
+/// The assets of `content`; a content without some part (tests) gives assets without it. Throws a
+/// ContentError naming screens.json when its layouts lack a control that a scene builder binds.
 std::shared_ptr<const SceneAssets> MakeSceneAssets(std::shared_ptr<const content::GameContent> content);
 
 }  // namespace scenes

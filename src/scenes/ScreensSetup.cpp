@@ -7,7 +7,6 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -22,63 +21,48 @@ namespace scenes {
 
 namespace {
 
-using engine::Color;
+using content::ElementDef;
+using content::ElementKind;
 using engine::GameObject;
-using engine::RectTransformDef;
-using engine::Vector2;
 
-// --- the look ---------------------------------------------------------------------------------
+// --- what the builders bind, by name ----------------------------------------------------------
 
-constexpr Color kPanel{0.07f, 0.09f, 0.16f, 0.88f};
-constexpr Color kBarBack{0.12f, 0.13f, 0.2f, 0.9f};
-constexpr Color kProgressFill{0.36f, 0.8f, 0.35f, 1.0f};
-constexpr Color kMarker{0.42f, 0.44f, 0.52f, 1.0f};
-constexpr Color kMarkerReached{1.0f, 0.62f, 0.12f, 1.0f};
-constexpr Color kBanner{0.55f, 0.1f, 0.12f, 0.9f};
-constexpr Color kGo{0.2f, 0.66f, 0.3f, 1.0f};
-constexpr Color kNavigate{0.22f, 0.42f, 0.78f, 1.0f};
-constexpr Color kAdvert{0.58f, 0.3f, 0.78f, 1.0f};
-constexpr Color kCoin{1.0f, 0.84f, 0.1f, 1.0f};
-constexpr Color kTitleWin{1.0f, 0.86f, 0.3f, 1.0f};
-constexpr Color kTitleLose{0.95f, 0.35f, 0.3f, 1.0f};
-constexpr Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
+constexpr Control kBattleScreen{"GameUI", {}};
+constexpr Control kHomeButton{"homeButton", ElementKind::Button};
+constexpr Control kProgressBar{"ProgressBar", ElementKind::Bar};
+// The progress display's children are its wave markers, so it is a bare panel.
+constexpr Control kTimeline{"Timeline", ElementKind::Panel};
+constexpr Control kBanner{"NewWavePopUp", {}};
+constexpr Control kBannerText{"Text", ElementKind::Text};
+constexpr Control kTenWarriorsButton{"TenWarriorsAdButton", ElementKind::Button};
 
-/// How long the wave banner stays.
-constexpr float kNewWaveAnimLength = 1.5f;
+constexpr Control kSuccessScreen{"SuccesUI", {}};
+constexpr Control kGameOverScreen{"GameOverUI", {}};
+constexpr Control kCoinImage{"CoinImage", {}};
+constexpr Control kCoinsCollected{"CoinsCollected", ElementKind::Text};
+constexpr Control kX2CoinsWinButton{"collectX2CoinsButtonWinScreen", ElementKind::Button};
+constexpr Control kX2CoinsLoseButton{"collectX2CoinsButtonLoseScreen", ElementKind::Button};
+constexpr Control kNextButton{"nextButton", ElementKind::Button};
+constexpr Control kPreviousButton{"previousButton", ElementKind::Button};
+constexpr Control kRetryButton{"retryButton", ElementKind::Button};
+constexpr Control kMenuButton{"menuButton", ElementKind::Button};
+constexpr Control kCompletionRate{"CompletionRate", ElementKind::Text};
 
-// --- pieces ---------------------------------------------------------------------------------
+constexpr Control kMenuScreen{"MenuUI", {}};
+constexpr Control kLevelBar{"ProgressBarUI", {}};
+constexpr Control kLevelBarFill{"Bar", ElementKind::Bar};
+constexpr Control kLevelStartText{"StartText", ElementKind::Text};
+constexpr Control kLevelEndText{"EndText", ElementKind::Text};
+constexpr Control kPlayButton{"playButton", ElementKind::Button};
 
-engine::Text& Label(GameObject& parent, const std::string& name, const RectTransformDef& rect, std::string text,
-                    int fontSize, Color color = kWhite) {
-    return scenes::Label(parent, name, rect, std::move(text), fontSize, color);
-}
-
-/// A full-screen screen; a panel behind it keeps the pointer off the battlefield while it shows.
-GameObject& Screen(GameObject& canvas, const std::string& name, bool withPanel) {
-    GameObject& screen = Element(canvas, name, Fill());
-    if (withPanel) AddImage(Element(screen, "Panel", Fill()), kPanel);
-    return screen;
-}
-
-engine::Button& MakeButton(GameObject& parent, const std::string& name, const RectTransformDef& rect,
-                           std::string caption, Color color, int fontSize) {
-    return scenes::MakeButton(parent, name, rect, std::move(caption), color, fontSize, kWhite);
-}
-
-engine::Image& Bar(GameObject& parent, const std::string& name, const RectTransformDef& rect) {
-    return scenes::Bar(parent, name, rect, kBarBack, kProgressFill);
-}
-
-/// The coin picture and the collected-coins text of an end screen, side by side around `anchor`.
-void CoinRow(GameObject& screen, Vector2 anchor, engine::Ref<engine::RectTransform>& picture,
-             engine::Ref<engine::Text>& text) {
-    GameObject& coin = Element(screen, "CoinImage", At(anchor, {64, 64}, {-50, 0}));
-    AddImage(coin, kCoin, false).sprite = "coin";
-    picture = coin.GetComponent<engine::RectTransform>();
-    // The number starts just right of the picture and grows rightward.
-    text = Label(screen, "CoinsCollected", At(anchor, {200, 64}, {-6, 0}, {0.0f, 0.5f}), "0", 48, kCoin);
-    text->alignment = engine::Alignment::MiddleLeft;
-}
+/// What the screen builders bind to.
+struct ScreenContext {
+    game::UIManager& ui;
+    BattleParts& parts;
+    const content::ScreensContent& screens;
+    /// How many waves the progress display marks.
+    int waves;
+};
 
 // --- controls -------------------------------------------------------------------------------
 
@@ -89,33 +73,13 @@ void BindTo(engine::Button& button, game::UIManager& ui, void (game::UIManager::
     });
 }
 
-// --- the canvas -------------------------------------------------------------------------------
-
-GameObject& AddCanvas(engine::Scene& scene) {
-    GameObject& object = scene.CreateObject("ScreensCanvas");
-    object.AddComponent<engine::Canvas>().sortingOrder = kScreensCanvasOrder;
-    KeepReferenceOnScreen(object, kScreensReference);
-    return object;
+/// The coin picture and the collected-coins text of an end screen.
+void BindCoins(const Elements& screen, engine::Ref<engine::RectTransform>& picture, engine::Ref<engine::Text>& text) {
+    picture = screen.Get<engine::RectTransform>(kCoinImage);
+    text = screen.Get<engine::Text>(kCoinsCollected);
 }
 
-// --- the four screens -------------------------------------------------------------------------
-
-void AddMenu(GameObject& canvas, game::UIManager& ui) {
-    GameObject& menu = Screen(canvas, "MenuUI", true);
-    ui.MenuUI = menu;
-    Label(menu, "Title", At({0.5f, 0.78f}, {480, 110}), "DICE SIEGE", 72, kTitleWin);
-
-    // The level bar: this level's number at the start, the next one's at the end.
-    GameObject& levelBar = Element(menu, "ProgressBarUI", At({0.5f, 0.6f}, {420, 64}));
-    auto& progress = levelBar.AddComponent<game::ProgressBarUI>();
-    progress.uiFillImage = Bar(levelBar, "Bar", At({0.5f, 0.5f}, {280, 20}));
-    progress.uiStartText = Label(levelBar, "StartText", At({0.0f, 0.5f}, {64, 64}, {32, 0}), "0", 40);
-    progress.uiEndText = Label(levelBar, "EndText", At({1.0f, 0.5f}, {64, 64}, {-32, 0}), "1", 40);
-
-    engine::Button& play = MakeButton(menu, "playButton", At({0.5f, 0.36f}, {280, 110}), "PLAY", kGo, 56);
-    BindTo(play, ui, &game::UIManager::OnPlayButtonClicked);
-    ui.playButton = play;
-}
+// --- the battle progress display --------------------------------------------------------------
 
 /// How many waves the display marks: the battle's own waves when the units manager is built,
 /// otherwise the most waves any level has.
@@ -141,118 +105,152 @@ void BindTimelineToUnits(game::UnitsManager& units, game::TimelineManager& timel
     };
 }
 
-/// The battle progress display: the fill behind, the wave markers over it, the banner below.
-game::TimelineManager& AddTimeline(GameObject& battle, int waves) {
-    RectTransformDef row;
-    row.anchorMin = {0.0f, 1.0f};
-    row.anchorMax = {1.0f, 1.0f};
-    row.pivot = {0.5f, 1.0f};
-    row.anchoredPosition = {0, -14};  // along the top edge, above the home control and the coins
-    row.sizeDelta = {-80, 28};
-    engine::Image& fill = Bar(battle, "ProgressBar", row);
-
-    GameObject& markers = Element(battle, "Timeline", row);
-    auto& timeline = markers.AddComponent<game::TimelineManager>();
-    timeline.fillImage = fill;
-    timeline.wavesPlayedColor = kMarkerReached;
-    timeline.newWaveAnim = {"newWave", kNewWaveAnimLength};
+/// The display's component and its wave markers, made as the display is (before what follows it).
+void AddTimeline(GameObject& display, const content::ScreensContent& screens, int waves) {
+    const content::WaveMarkerDef& look = screens.waveMarker;
+    auto& timeline = display.AddComponent<game::TimelineManager>();
+    timeline.wavesPlayedColor = look.reachedColor;
+    timeline.newWaveAnim = {"newWave", screens.waveBannerSeconds};
     // The last child marks wave 1, so children are made from the last wave down; wave w sits in the
     // middle of its share of the bar, which the fill crosses while that wave is out.
     for (int wave = waves; wave >= 1; --wave) {
         const float along = (static_cast<float>(wave) - 0.5f) / static_cast<float>(waves);
-        GameObject& marker = Element(markers, fmt::format("WaveMarker{}", wave), At({along, 0.5f}, {36, 36}));
-        AddImage(marker, kMarker, false);
-        Label(marker, "Number", Fill(), fmt::format("{}", wave), 20);
+        GameObject& marker = Element(display, fmt::format("WaveMarker{}", wave), At({along, 0.5f}, look.size));
+        AddImage(marker, look.color, false);
+        Label(marker, "Number", Fill(), fmt::format("{}", wave), look.fontSize, look.numberColor);
     }
-
-    GameObject& banner = Element(battle, "NewWavePopUp", At({0.5f, 0.6f}, {380, 96}));
-    AddImage(banner, kBanner, false);
-    timeline.newWavePopUp = banner;
-    timeline.newWavePopUpText = Label(banner, "Text", Fill(), game::TimelineManager::BannerText(1), 56);
-    banner.SetActive(false);
-    return timeline;
 }
 
-void AddBattleScreen(GameObject& canvas, game::UIManager& ui, int waves, BattleParts& parts) {
-    GameObject& battle = Screen(canvas, "GameUI", false);
-    ui.GameUI = battle;
+// --- the four screens -------------------------------------------------------------------------
 
-    engine::Button& home =
-        MakeButton(battle, "homeButton", At({0.0f, 1.0f}, {112, 56}, {16, -58}, {0.0f, 1.0f}), "HOME", kNavigate, 28);
-    home.onClick.Bind([root = engine::Ref<game::MainSceneManager>(parts.root)] {
+void AddBattleScreen(GameObject& canvas, const ElementDef& authored, ScreenContext& context) {
+    game::UIManager& ui = context.ui;
+    const Elements battle = BuildElement(canvas, authored, [&](const ElementDef& element, GameObject& object) {
+        if (element.name == kTimeline.name) AddTimeline(object, context.screens, context.waves);
+    });
+    ui.GameUI = battle.Object(kBattleScreen);
+
+    engine::Button& home = battle.Get<engine::Button>(kHomeButton);
+    home.onClick.Bind([root = engine::Ref<game::MainSceneManager>(context.parts.root)] {
         if (root) root->StopBattle();
     });
     ui.homeButton = home.gameObject();
 
-    parts.timeline = &AddTimeline(battle, waves);
-    if (parts.units) BindTimelineToUnits(*parts.units, *parts.timeline);
+    auto& timeline = battle.Get<game::TimelineManager>(kTimeline);
+    timeline.fillImage = battle.Fill(kProgressBar);
+    timeline.newWavePopUp = battle.Object(kBanner);
+    engine::Text& bannerText = battle.Get<engine::Text>(kBannerText);
+    bannerText.text = game::TimelineManager::BannerText(1);
+    timeline.newWavePopUpText = bannerText;
+    context.parts.timeline = &timeline;
+    if (context.parts.units) BindTimelineToUnits(*context.parts.units, timeline);
 
     // Clicks are bound by the adverts.
-    ui.TenWarriorsAdButton =
-        MakeButton(battle, "TenWarriorsAdButton", At({1.0f, 0.0f}, {200, 44}, {-12, 262}, {1.0f, 0.0f}),
-                   "+10 WARRIORS", kAdvert, 20)
-            .gameObject();
-    battle.SetActive(false);
+    ui.TenWarriorsAdButton = battle.Object(kTenWarriorsButton);
 }
 
-void AddSuccessScreen(GameObject& canvas, game::UIManager& ui) {
-    GameObject& success = Screen(canvas, "SuccesUI", true);
-    ui.SuccesUI = success;
-    Label(success, "Title", At({0.5f, 0.76f}, {480, 110}), "VICTORY!", 72, kTitleWin);
-    CoinRow(success, {0.5f, 0.62f}, ui.coinImageWinScreen, ui.textCoinsCollectedWin);
-    ui.collectX2CoinsButtonWinScreen =
-        MakeButton(success, "collectX2CoinsButtonWinScreen", At({0.5f, 0.52f}, {300, 72}), "x2 COINS", kAdvert, 32)
-            .gameObject();
-    BindTo(MakeButton(success, "nextButton", At({0.5f, 0.37f}, {380, 110}), "NEXT LEVEL", kGo, 44), ui,
-           &game::UIManager::OnNextLevelButtonClicked);
-    BindTo(MakeButton(success, "previousButton", At({0.5f, 0.22f}, {210, 76}, {-115, 0}), "PREVIOUS", kNavigate, 30),
-           ui, &game::UIManager::OnPreviousLevelButtonClicked);
-    BindTo(MakeButton(success, "menuButton", At({0.5f, 0.22f}, {210, 76}, {115, 0}), "MENU", kNavigate, 30), ui,
-           &game::UIManager::OnMenuButtonClicked);
-    success.SetActive(false);
+void AddSuccessScreen(GameObject& canvas, const ElementDef& authored, ScreenContext& context) {
+    game::UIManager& ui = context.ui;
+    const Elements success = BuildElement(canvas, authored);
+    ui.SuccesUI = success.Object(kSuccessScreen);
+    BindCoins(success, ui.coinImageWinScreen, ui.textCoinsCollectedWin);
+    ui.collectX2CoinsButtonWinScreen = success.Object(kX2CoinsWinButton);
+    BindTo(success.Get<engine::Button>(kNextButton), ui, &game::UIManager::OnNextLevelButtonClicked);
+    BindTo(success.Get<engine::Button>(kPreviousButton), ui, &game::UIManager::OnPreviousLevelButtonClicked);
+    BindTo(success.Get<engine::Button>(kMenuButton), ui, &game::UIManager::OnMenuButtonClicked);
 }
 
-void AddGameOverScreen(GameObject& canvas, game::UIManager& ui) {
-    GameObject& gameOver = Screen(canvas, "GameOverUI", true);
-    ui.GameOverUI = gameOver;
-    Label(gameOver, "Title", At({0.5f, 0.78f}, {480, 110}), "DEFEAT", 72, kTitleLose);
-    ui.fillImageProgressBar = Bar(gameOver, "ProgressBar", At({0.5f, 0.68f}, {400, 28}));
-    ui.completionRateText = Label(gameOver, "CompletionRate", At({0.5f, 0.63f}, {480, 48}),
-                                  game::UIManager::CompletionRateText(0.0f), 32);
-    CoinRow(gameOver, {0.5f, 0.53f}, ui.coinImageLoseScreen, ui.textCoinsCollectedLose);
-    ui.collectX2CoinsButtonLoseScreen =
-        MakeButton(gameOver, "collectX2CoinsButtonLoseScreen", At({0.5f, 0.44f}, {300, 72}), "x2 COINS", kAdvert, 32)
-            .gameObject();
-    BindTo(MakeButton(gameOver, "retryButton", At({0.5f, 0.3f}, {320, 110}), "RETRY", kGo, 48), ui,
-           &game::UIManager::OnRetryButtonClicked);
-    BindTo(MakeButton(gameOver, "menuButton", At({0.5f, 0.17f}, {210, 76}), "MENU", kNavigate, 30), ui,
-           &game::UIManager::OnMenuButtonClicked);
-    gameOver.SetActive(false);
+void AddGameOverScreen(GameObject& canvas, const ElementDef& authored, ScreenContext& context) {
+    game::UIManager& ui = context.ui;
+    const Elements gameOver = BuildElement(canvas, authored);
+    ui.GameOverUI = gameOver.Object(kGameOverScreen);
+    ui.fillImageProgressBar = gameOver.Fill(kProgressBar);
+    engine::Text& rate = gameOver.Get<engine::Text>(kCompletionRate);
+    rate.text = game::UIManager::CompletionRateText(0.0f);
+    ui.completionRateText = rate;
+    BindCoins(gameOver, ui.coinImageLoseScreen, ui.textCoinsCollectedLose);
+    ui.collectX2CoinsButtonLoseScreen = gameOver.Object(kX2CoinsLoseButton);
+    BindTo(gameOver.Get<engine::Button>(kRetryButton), ui, &game::UIManager::OnRetryButtonClicked);
+    BindTo(gameOver.Get<engine::Button>(kMenuButton), ui, &game::UIManager::OnMenuButtonClicked);
+}
+
+void AddMenu(GameObject& canvas, const ElementDef& authored, ScreenContext& context) {
+    game::UIManager& ui = context.ui;
+    const Elements menu = BuildElement(canvas, authored, [](const ElementDef& element, GameObject& object) {
+        if (element.name == kLevelBar.name) object.AddComponent<game::ProgressBarUI>();
+    });
+    ui.MenuUI = menu.Object(kMenuScreen);
+
+    // The level bar: this level's number at the start, the next one's at the end.
+    auto& progress = menu.Get<game::ProgressBarUI>(kLevelBar);
+    progress.uiFillImage = menu.Fill(kLevelBarFill);
+    progress.uiStartText = menu.Get<engine::Text>(kLevelStartText);
+    progress.uiEndText = menu.Get<engine::Text>(kLevelEndText);
+
+    engine::Button& play = menu.Get<engine::Button>(kPlayButton);
+    BindTo(play, ui, &game::UIManager::OnPlayButtonClicked);
+    ui.playButton = play;
+}
+
+/// A screen the game knows: the controls its builder binds (checked at start-up) and the builder.
+struct ScreenBuilder {
+    Control screen;
+    std::vector<Control> controls;
+    void (*build)(GameObject& canvas, const ElementDef& authored, ScreenContext& context);
+};
+
+const std::vector<ScreenBuilder>& ScreenBuilders() {
+    static const std::vector<ScreenBuilder> builders{
+        {kBattleScreen, {kHomeButton, kProgressBar, kTimeline, kBanner, kBannerText, kTenWarriorsButton}, &AddBattleScreen},
+        {kSuccessScreen,
+         {kCoinImage, kCoinsCollected, kX2CoinsWinButton, kNextButton, kPreviousButton, kMenuButton},
+         &AddSuccessScreen},
+        {kGameOverScreen,
+         {kProgressBar, kCompletionRate, kCoinImage, kCoinsCollected, kX2CoinsLoseButton, kRetryButton, kMenuButton},
+         &AddGameOverScreen},
+        {kMenuScreen, {kLevelBar, kLevelBarFill, kLevelStartText, kLevelEndText, kPlayButton}, &AddMenu},
+    };
+    return builders;
+}
+
+const ScreenBuilder* BuilderOf(const std::string& screen) {
+    for (const ScreenBuilder& builder : ScreenBuilders())
+        if (builder.screen.name == screen) return &builder;
+    return nullptr;
 }
 
 }  // namespace
 
 void AddScreens(engine::Scene& scene, const SceneAssets& assets, BattleParts& parts) {
-    GameObject& canvas = AddCanvas(scene);
+    const content::ScreensContent& screens = *assets.content->screens;
+    GameObject& canvas = AddCanvas(scene, screens.screens);
     auto& ui = scene.CreateObject("UIManager").AddComponent<game::UIManager>();
     parts.ui = &ui;
-    // Created in drawing order: the battle screen under the end screens, the menu on top.
-    AddBattleScreen(canvas, ui, WaveCount(*assets.content, parts), parts);
-    AddSuccessScreen(canvas, ui);
-    AddGameOverScreen(canvas, ui);
-    AddMenu(canvas, ui);
+    ScreenContext context{ui, parts, screens, WaveCount(*assets.content, parts)};
+    // Made in the file's order, which is the drawing order.
+    for (const ElementDef& screen : screens.screens.elements) {
+        if (const ScreenBuilder* builder = BuilderOf(screen.name))
+            builder->build(canvas, screen, context);
+        else
+            BuildElement(canvas, screen);
+    }
+}
+
+void CheckScreens(const content::ScreensContent& screens) {
+    for (const ScreenBuilder& builder : ScreenBuilders()) {
+        const ElementDef& screen = RequireControl(screens.file, screens.screens, builder.screen);
+        for (const Control& control : builder.controls) RequireControl(screens.file, screen, control);
+    }
 }
 
 const std::vector<std::string>& ScreenControlNames() {
-    static const std::vector<std::string> names{"playButton",
-                                                "homeButton",
-                                                "nextButton",
-                                                "previousButton",
-                                                "retryButton",
-                                                "menuButton",
-                                                "TenWarriorsAdButton",
-                                                "collectX2CoinsButtonWinScreen",
-                                                "collectX2CoinsButtonLoseScreen"};
+    static const std::vector<std::string> names = [] {
+        std::vector<std::string> list;
+        for (const Control& control : {kPlayButton, kHomeButton, kNextButton, kPreviousButton, kRetryButton, kMenuButton,
+                                       kTenWarriorsButton, kX2CoinsWinButton, kX2CoinsLoseButton})
+            list.emplace_back(control.name);
+        return list;
+    }();
     return names;
 }
 

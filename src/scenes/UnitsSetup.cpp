@@ -7,8 +7,6 @@
 #include "engine/pool/Pool.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/ShapeRenderer.h"
-#include "engine/render/SpriteShapes.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -29,15 +27,8 @@ using engine::RectTransformDef;
 using engine::Template;
 using engine::Vector2;
 
-// The coin picture of the interface coin flight, in canvas pixels.
-constexpr Vector2 kCoinPictureSize{48, 48};
-// The coin counter's canvas sits above the battle's other interfaces.
-constexpr int kCoinCanvasOrder = 10;
 // The ground lies under everything else of the world.
 constexpr int kGroundOrder = -100;
-constexpr engine::Color kGrass{0.22f, 0.36f, 0.24f, 1.0f};
-constexpr engine::Color kGrassEdge{0.16f, 0.27f, 0.18f, 1.0f};
-constexpr engine::Color kLane{0.36f, 0.33f, 0.25f, 1.0f};
 // The margin of darker grass around the walkable field, and the width of the lane between the bases.
 constexpr float kGroundMargin = 1.5f;
 constexpr float kLaneWidth = 6.0f;
@@ -75,17 +66,17 @@ void AddGroundPiece(GameObject& parent, const char* name, Vector2 centre, Vector
 }
 
 /// The grass of the walkable field with a darker edge, and the trodden lane from base to base.
-void AddGround(engine::Scene& scene, const engine::NavRect& field) {
+void AddGround(engine::Scene& scene, const engine::NavRect& field, const content::WorldColors& colors) {
     GameObject& ground = scene.CreateObject("Ground");
     const Vector2 centre{field.x + field.width / 2, field.y + field.height / 2};
     AddGroundPiece(ground, "Edge", centre, {field.width + 2 * kGroundMargin, field.height + 2 * kGroundMargin},
-                   kGrassEdge, kGroundOrder);
-    AddGroundPiece(ground, "Grass", centre, {field.width, field.height}, kGrass, kGroundOrder + 1);
-    AddGroundPiece(ground, "Lane", centre, {kLaneWidth, field.height}, kLane, kGroundOrder + 2);
+                   colors.grassEdge, kGroundOrder);
+    AddGroundPiece(ground, "Grass", centre, {field.width, field.height}, colors.grass, kGroundOrder + 1);
+    AddGroundPiece(ground, "Lane", centre, {kLaneWidth, field.height}, colors.lane, kGroundOrder + 2);
 }
 
-std::shared_ptr<const Template> WorldCoinTemplate(const content::BattlefieldLayout& layout) {
-    return std::make_shared<const Template>(Template{"Coin", [color = layout.coinColor](GameObject& coin) {
+std::shared_ptr<const Template> WorldCoinTemplate(engine::Color color) {
+    return std::make_shared<const Template>(Template{"Coin", [color](GameObject& coin) {
         engine::Material material;
         material.name = "coin";
         material.color = color;
@@ -93,33 +84,33 @@ std::shared_ptr<const Template> WorldCoinTemplate(const content::BattlefieldLayo
     }});
 }
 
-std::shared_ptr<const Template> CoinPictureTemplate(engine::Color color) {
-    return std::make_shared<const Template>(Template{"CoinPicture", [color](GameObject& picture) {
+std::shared_ptr<const Template> CoinPictureTemplate(const content::CoinCounterLayout& layout) {
+    return std::make_shared<const Template>(Template{"CoinPicture", [layout](GameObject& picture) {
         RectTransformDef rect;
-        rect.sizeDelta = kCoinPictureSize;
+        rect.sizeDelta = layout.pictureSize;
         picture.AddComponent<engine::RectTransform>().Place(rect);
         auto& image = picture.AddComponent<engine::Image>();
         image.sprite = "coin";
-        image.color = color;
+        image.color = layout.color;
     }});
 }
 
 /// The counter: a label with the balance and the currency's icon to its left, at the authored place.
-std::shared_ptr<const Template> CounterTemplate(const content::BattlefieldLayout& layout) {
-    auto coin = WorldCoinTemplate(layout);
-    auto picture = CoinPictureTemplate(layout.coinColor);
+std::shared_ptr<const Template> CounterTemplate(const content::CoinCounterLayout& layout, engine::Color worldCoin) {
+    auto coin = WorldCoinTemplate(worldCoin);
+    auto picture = CoinPictureTemplate(layout);
     return std::make_shared<const Template>(Template{"CurrencyDisplay", [layout, coin, picture](GameObject& root) {
-        root.AddComponent<engine::RectTransform>().Place(layout.coinCounter);
+        root.AddComponent<engine::RectTransform>().Place(layout.rect);
 
-        GameObject& iconObject = Element(root, "Icon", At({0.0f, 0.5f}, layout.coinIconSize, {0, 0}, {0.0f, 0.5f}));
+        GameObject& iconObject = Element(root, "Icon", At({0.0f, 0.5f}, layout.iconSize, {0, 0}, {0.0f, 0.5f}));
         auto& icon = iconObject.AddComponent<engine::Image>();
-        icon.color = layout.coinColor;
+        icon.color = layout.color;
 
         RectTransformDef valueRect = Fill();
-        valueRect.anchoredPosition = {layout.coinIconSize.x / 2, 0.0f};
-        valueRect.sizeDelta = {-layout.coinIconSize.x, 0.0f};
+        valueRect.anchoredPosition = {layout.iconSize.x / 2, 0.0f};
+        valueRect.sizeDelta = {-layout.iconSize.x, 0.0f};
         auto& value = Element(root, "Value", valueRect).AddComponent<engine::Text>();
-        value.fontSize = layout.coinCounterFontSize;
+        value.fontSize = layout.fontSize;
 
         auto& display = root.AddComponent<game::CurrencyDisplay>();
         display.value = &value;
@@ -129,15 +120,12 @@ std::shared_ptr<const Template> CounterTemplate(const content::BattlefieldLayout
     }});
 }
 
-void AddCoinCounter(engine::Scene& scene, const content::BattlefieldLayout& layout) {
-    // A coin is a round piece of gold, on the counter and in flight alike.
-    engine::SpriteShapes::Register("coin", {.kind = engine::ShapeKind::Circle});
-    GameObject& canvasObject = scene.CreateObject("CoinCanvas");
-    canvasObject.AddComponent<engine::Canvas>().sortingOrder = kCoinCanvasOrder;
+void AddCoinCounter(engine::Scene& scene, const content::CoinCounterLayout& layout, engine::Color worldCoin) {
+    GameObject& canvasObject = AddCanvas(scene, layout.canvas);
 
     GameObject& containerObject = Element(canvasObject, "CurrenciesContainer", Fill());
     auto& container = containerObject.AddComponent<game::CurrenciesContainer>();
-    container.displayTemplate = CounterTemplate(layout);
+    container.displayTemplate = CounterTemplate(layout, worldCoin);
     container.currencies = {game::CurrencyType::Coins};
 }
 
@@ -149,7 +137,7 @@ int WaveLevelIndex(int levelToPlay, int levelCount) {
 
 void AddUnits(engine::Scene& scene, const SceneAssets& assets, BattleParts& parts) {
     const content::GameContent& content = *assets.content;
-    AddGround(scene, content.battlefield->navigation.walkable);
+    AddGround(scene, content.battlefield->navigation.walkable, content.palette->world);
     GameObject& world = AddWorld(scene);
     scene.CreateObject("NavField").AddComponent<engine::NavField>(content.battlefield->navigation);
     scene.CreateObject("Pool").AddComponent<engine::Pool>();
@@ -166,7 +154,7 @@ void AddUnits(engine::Scene& scene, const SceneAssets& assets, BattleParts& part
     if (parts.gameManager) parts.gameManager->_waveDate = units.waveSettings;
     parts.units = &units;
 
-    AddCoinCounter(scene, *content.battlefield);
+    AddCoinCounter(scene, content.screens->coinCounter, content.palette->world.coin);
 }
 
 }  // namespace scenes

@@ -1,7 +1,7 @@
 #pragma once
 // The battle scene's units side: the world object that carries the battlefield, the walkable
 // field, the object pool, the units manager with its templates and the level's waves, and the coin
-// counter on its screen overlay.
+// counter on its screen overlay (laid out by "coinCounter" of content/screens.json).
 #include "engine/core/Scene.h"
 #include "scenes/BattleParts.h"
 #include "scenes/SceneAssets.h"

@@ -19,6 +19,7 @@
 #include "game/cards/WorldCardBackgroundController.h"
 #include "scenes/CardsSetup.h"
 #include "support/ShippedContent.h"
+#include "support/ShippedLooks.h"
 
 using namespace cards_test;
 
@@ -244,7 +245,7 @@ protected:
     }
 
     Engine e;
-    content::GameContent content;
+    content::GameContent content = testing_support::ShippedLooks();
     scenes::SceneAssets assets;
     GameManager* gameManager = nullptr;
     TouchManager* touch = nullptr;

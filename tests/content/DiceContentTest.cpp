@@ -42,10 +42,8 @@ std::string DiceFile(const std::string& key = "", const std::string& value = "")
     };
     const std::string worldDie = R"({"animator": "worldDie", "grayedLevel": 0.4, "blendColorDuration": 0.2, "models": )" +
                                  Models() + "}";
-    const std::string bar = R"({"anchor": [0.5, 0], "pivot": [0.5, 0], "position": [0, 20], "dieSize": [80, 80],
-                                "spacing": 10, "fontSize": 40})";
     return "{" + member("diceCooldown", "5") + ", " + member("dice", Kinds()) + ", " + member("worldDie", worldDie) +
-           ", " + member("bar", bar) + (key == "extra" ? ", \"diceCooldwn\": 5" : "") + "}";
+           (key == "extra" ? ", \"diceCooldwn\": 5" : "") + "}";
 }
 
 content::DiceContent Load(const std::string& text) { return content::LoadDice(Node::Parse(text, "dice.json"), Animators()); }
@@ -122,9 +120,6 @@ INSTANTIATE_TEST_SUITE_P(
                 R"({"animator": "worldDie", "grayedLevel": 0.4, "blendColorDuration": 0.2,
                     "models": [{"faceCount": 4, "material": {"name": "d", "color": [1, 1, 1, 1]}}]})",
                 "/worldDie/models", "none has 6"},
-        BadCase{"BarWithoutSize", "bar", R"({"anchor": [0.5, 0], "pivot": [0.5, 0], "position": [0, 20],
-                                            "dieSize": [0, 80], "spacing": 10, "fontSize": 40})",
-                "/bar/dieSize/0", "from 1"},
         BadCase{"UnknownTopMember", "extra", "", "/diceCooldwn", "\"diceCooldwn\" is not one"}),
     [](const auto& param_info) { return std::string(param_info.param.name); });
 

@@ -91,15 +91,11 @@ TEST(WavesLoaderTest, RefusesBadDataNamingThePathAndTheReason) {
 
 TEST(BattlefieldLoaderTest, ReadsTheLayoutAndRefusesWhatTheFieldCannotUse) {
     const std::string good = R"({"walkable": {"x": -15, "y": -24, "width": 30, "height": 58},
-        "navigation": {"cellSize": 2.5},
-        "coinCounter": {"anchor": [1, 1], "pivot": [1, 1], "position": [-24, -24], "size": [200, 64],
-                        "fontSize": 40, "iconSize": [56, 56]}})";
+        "navigation": {"cellSize": 2.5}})";
     BattlefieldLayout layout = LoadBattlefield(Node::Parse(good, "battlefield.json"));
     EXPECT_FLOAT_EQ(layout.navigation.walkable.width, 30.0f);
     EXPECT_FLOAT_EQ(layout.navigation.cellSize, 2.5f);
     EXPECT_EQ(layout.navigation.separationPasses, engine::NavFieldSettings{}.separationPasses) << "a default";
-    EXPECT_EQ(layout.coinCounter.anchorMax, (engine::Vector2{1, 1}));
-    EXPECT_EQ(layout.coinCounterFontSize, 40);
 
     struct Case {
         std::string from, to, path, mentions;
@@ -107,9 +103,8 @@ TEST(BattlefieldLoaderTest, ReadsTheLayoutAndRefusesWhatTheFieldCannotUse) {
     const Case cases[] = {
         {R"("width": 30)", R"("width": 0)", "", "walkable width must be greater than 0"},
         {R"("cellSize": 2.5)", R"("cellSize": 0.001)", "", "too small"},
-        {R"("anchor": [1, 1])", R"("anchor": [1, 2])", "/coinCounter/anchor/1", "from 0 to 1"},
-        {R"("size": [200, 64])", R"("size": [200])", "/coinCounter/size", "at least 2"},
-        {R"("fontSize": 40)", R"("fontsize": 40)", "/coinCounter/fontsize", "is not one"},
+        // The coin's colour and counter are the palette's and the screens' now.
+        {R"({"cellSize": 2.5})", R"({"cellSize": 2.5}, "coin": {"color": [1, 1, 1]})", "/coin", "is not one"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.to);

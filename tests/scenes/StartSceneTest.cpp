@@ -10,6 +10,7 @@
 #include "game/flow/GameManager.h"
 #include "game/flow/SceneNames.h"
 #include "scenes/StartScene.h"
+#include "support/ShippedLooks.h"
 
 namespace {
 
@@ -24,7 +25,7 @@ protected:
     }
     engine::Engine e;
     std::shared_ptr<const scenes::SceneAssets> assets =
-        scenes::MakeSceneAssets(std::make_shared<const content::GameContent>());
+        scenes::MakeSceneAssets(std::make_shared<const content::GameContent>(testing_support::ShippedLooks()));
 };
 
 TEST_F(StartSceneTest, SkippedItLoadsLevelOnItsFirstFrameShowingNothing) {

@@ -1,6 +1,6 @@
 #pragma once
 // A battle scene that holds only the dice: the dice bar and the world dice as the battle scene
-// sets them up (from the real dice.json), the touch manager they talk to, and a main camera
+// sets them up (from the real dice.json and looks), the touch manager they talk to, and a main camera
 // looking at the battlefield from z = -20.
 #include <gtest/gtest.h>
 
@@ -20,13 +20,13 @@
 #include "game/dice/RessourceManager.h"
 #include "game/dice/WorldDieController.h"
 #include "scenes/DiceSetup.h"
+#include "support/ShippedLooks.h"
 
 namespace dice_test {
 
 inline const scenes::SceneAssets& DiceOnlyAssets() {
     static const auto assets = scenes::MakeSceneAssets([] {
-        auto c = std::make_shared<content::GameContent>();
-        c->folder = DICESIEGE_CONTENT_DIR;
+        auto c = std::make_shared<content::GameContent>(testing_support::ShippedLooks());
         c->dice = std::make_shared<const content::DiceContent>(content::LoadDice(c->folder));
         return std::shared_ptr<const content::GameContent>(std::move(c));
     }());

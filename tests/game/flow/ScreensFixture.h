@@ -23,6 +23,7 @@
 #include "game/flow/UIManager.h"
 #include "game/units/UnitsManager.h"
 #include "scenes/ScreensSetup.h"
+#include "support/ShippedLooks.h"
 
 namespace screens_fixture {
 
@@ -93,7 +94,7 @@ protected:
 
     engine::Engine e;
     std::shared_ptr<const scenes::SceneAssets> assets =
-        scenes::MakeSceneAssets(std::make_shared<const content::GameContent>());
+        scenes::MakeSceneAssets(std::make_shared<const content::GameContent>(testing_support::ShippedLooks()));
 };
 
 }  // namespace screens_fixture
