@@ -36,8 +36,6 @@ constexpr float kFaceThickness = 0.05f;
 constexpr float kFaceCorner = 0.5f;
 constexpr float kFrameWidth = 0.35f;
 constexpr float kFrameCorner = 0.7f;
-constexpr engine::Color kFrameColor{0.1f, 0.1f, 0.14f, 1.0f};
-constexpr engine::Color kLabelColor{0.08f, 0.08f, 0.12f, 1.0f};
 constexpr int kCardOrder = 10;
 // How far in front of the face the labels are, and the cannon balls leave from.
 constexpr float kLabelLift = 0.1f;
@@ -66,7 +64,8 @@ void SetConstraint(Holder& holder, const game::CardConstraint& constraint) {
 // world object is, so that plane is the world's x-y plane), facing the camera along its local +y.
 Vector3 OnCard(Vector2 offset, float lift) { return {offset.x, lift, offset.y}; }
 
-engine::Text& AddLabel(GameObject& root, const char* name, Vector2 offset, float lineHeight, int maxLineChars) {
+engine::Text& AddLabel(GameObject& root, const char* name, Vector2 offset, float lineHeight, int maxLineChars,
+                       engine::Color color) {
     GameObject& label = Child(root, name);
     label.transform().localPosition = OnCard(offset, kLabelLift);
     auto& shown = label.AddComponent<engine::WorldText>();
@@ -74,7 +73,7 @@ engine::Text& AddLabel(GameObject& root, const char* name, Vector2 offset, float
     shown.sortingOrder = kCardOrder + 2;
     label.AddComponent<game::WorldLabel>().maxLineChars = maxLineChars;
     auto& text = label.AddComponent<engine::Text>();
-    text.color = kLabelColor;
+    text.color = color;
     return text;
 }
 
@@ -105,7 +104,7 @@ game::CardController& AddCardKind(GameObject& root, const content::CardTemplateD
 
 void BuildCard(GameObject& root, const content::CardTemplateDef& authored, const CardLinks& links,
                const content::CardLookDef& look, const std::string& front,
-               const std::shared_ptr<const engine::AnimatorController>& controller) {
+               const std::shared_ptr<const engine::AnimatorController>& controller, const content::WorldColors& colors) {
     game::CardController& card = AddCardKind(root, authored, links);
     SetConstraint(card, authored.constraint);
     card.cardExplanation = authored.cardExplanation;
@@ -129,10 +128,10 @@ void BuildCard(GameObject& root, const content::CardTemplateDef& authored, const
                               .size = {look.size.x + 2 * kFrameWidth, look.size.y + 2 * kFrameWidth},
                               .cornerRadius = kFrameCorner},
              kCardOrder)
-        .color = kFrameColor;
+        .color = colors.cardFrame;
     card.explanationText = AddLabel(root, "Explanation", look.explanationOffset, look.explanationSize,
-                                    look.explanationLineChars);
-    card.constraintText = AddLabel(root, "Constraint", look.constraintOffset, look.constraintSize, 0);
+                                    look.explanationLineChars, colors.cardLabel);
+    card.constraintText = AddLabel(root, "Constraint", look.constraintOffset, look.constraintSize, 0, colors.cardLabel);
 
     // After the card, so that a reveal set in a frame shows in the same frame.
     card.animator = root.AddComponent<engine::Animator>(controller);
@@ -140,7 +139,8 @@ void BuildCard(GameObject& root, const content::CardTemplateDef& authored, const
 
 class Builder {
 public:
-    Builder(const content::CardsContent& cards, const UnitTemplates& units) : _cards(cards), _units(units) {}
+    Builder(const content::CardsContent& cards, const UnitTemplates& units, const content::WorldColors& colors)
+        : _cards(cards), _units(units), _colors(colors) {}
 
     game::CardDataList Build() {
         game::CardDataList list;
@@ -166,8 +166,9 @@ private:
         if (auto made = _made.find(key); made != _made.end()) return made->second;
         const CardLinks links{_units.FindUnit(authored.unit), _units.Find(authored.canonBall)};
         auto tmpl = std::make_shared<const engine::Template>(engine::Template{
-            authored.name, [authored, links, look = _cards.look, front, controller = _cards.animator](GameObject& root) {
-                BuildCard(root, authored, links, look, front, controller);
+            authored.name,
+            [authored, links, look = _cards.look, front, controller = _cards.animator, colors = _colors](GameObject& root) {
+                BuildCard(root, authored, links, look, front, controller, colors);
             }});
         _made.emplace(key, tmpl);
         return tmpl;
@@ -175,13 +176,15 @@ private:
 
     const content::CardsContent& _cards;
     const UnitTemplates& _units;
+    content::WorldColors _colors;
     std::map<std::string, TemplatePtr> _made;
 };
 
 }  // namespace
 
-game::CardDataList BuildCardDataList(const content::CardsContent& cards, const UnitTemplates& units) {
-    return Builder(cards, units).Build();
+game::CardDataList BuildCardDataList(const content::CardsContent& cards, const UnitTemplates& units,
+                                     const content::WorldColors& colors) {
+    return Builder(cards, units, colors).Build();
 }
 
 }  // namespace scenes

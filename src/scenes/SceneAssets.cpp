@@ -42,9 +42,12 @@ std::shared_ptr<const SceneAssets> MakeSceneAssets(std::shared_ptr<const content
     }
     auto assets = std::make_shared<SceneAssets>();
     if (content->units) {
-        assets->units = std::make_shared<const UnitTemplates>(BuildUnitTemplates(*content->units));
+        // Content without a palette (tests of other parts) draws its units and cards in black.
+        const content::WorldColors colors = content->palette ? content->palette->world : content::WorldColors{};
+        assets->units = std::make_shared<const UnitTemplates>(BuildUnitTemplates(*content->units, colors));
         if (content->cards)
-            assets->cards = std::make_shared<const game::CardDataList>(BuildCardDataList(*content->cards, *assets->units));
+            assets->cards =
+                std::make_shared<const game::CardDataList>(BuildCardDataList(*content->cards, *assets->units, colors));
         if (content->waves)
             assets->waves = std::make_shared<const game::EmenyWaveSettings>(BuildWaveSettings(*content->waves, *assets->units));
     }

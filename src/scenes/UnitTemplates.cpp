@@ -31,6 +31,9 @@ namespace scenes {
 
 namespace {
 
+/// The palette's colours of the units' looks.
+using Colors = content::WorldColors;
+
 using content::UnitTemplateKind;
 using engine::GameObject;
 using engine::Template;
@@ -40,13 +43,10 @@ using TemplatePtr = std::shared_ptr<const Template>;
 // The look of the units. Bodies lie over the ground and the cards' shadows, under the health bars.
 constexpr int kBodyOrder = 30;
 constexpr int kHealthBarOrder = 40;
-constexpr engine::Color kOutline{0.06f, 0.06f, 0.1f, 1.0f};
 // The dark edge around a body, as a share of its size.
 constexpr float kOutlineShare = 1.18f;
-constexpr engine::Color kHealthBarBack{0.08f, 0.08f, 0.1f, 0.85f};
 // How much wider and higher than the fill the bar's back is, in world units.
 constexpr float kHealthBarBackMargin = 0.12f;
-constexpr engine::Color kHpImageColor{0.3f, 0.85f, 0.3f, 1};
 
 // The reader refuses attack ranges under its own margin: it must be the one the units stop short by.
 static_assert(content::kUnitStoppingMargin == game::UnitAttackerController::kStoppingMargin);
@@ -65,20 +65,22 @@ engine::ParticleEffect& AddEffect(GameObject& object, const content::EffectDef& 
 
 /// The body: the material's colour (which the hit flash and the death tint) on the shape, over a
 /// dark edge of the same shape.
-engine::Renderer& AddVisual(GameObject& root, const engine::Material& material, float size, const engine::ShapeDef& shape) {
+engine::Renderer& AddVisual(GameObject& root, const engine::Material& material, float size, const engine::ShapeDef& shape,
+                            const Colors& colors) {
     GameObject& visual = Child(root, "Visual");
     visual.transform().localScale = Vector3::One() * size;
-    AddOutlinedShape(visual, shape, kOutlineShare, kOutline, kBodyOrder, "Outline");
+    AddOutlinedShape(visual, shape, kOutlineShare, colors.unitOutline, kBodyOrder, "Outline");
     return visual.AddComponent<engine::Renderer>(material);
 }
 
 /// The world look of the health bar: a dark back and the fill in front of it.
-void AddHealthBarLook(GameObject& bar, game::HealthBarController& controller, engine::Vector2 size) {
+void AddHealthBarLook(GameObject& bar, game::HealthBarController& controller, engine::Vector2 size,
+                      const Colors& colors) {
     AddShape(bar,
              engine::ShapeDef{.kind = engine::ShapeKind::Rectangle,
                               .size = {size.x + kHealthBarBackMargin, size.y + kHealthBarBackMargin}},
              kHealthBarOrder)
-        .color = kHealthBarBack;
+        .color = colors.healthBarBack;
     auto& fill = AddShape(Child(bar, "Fill"), engine::ShapeDef{.kind = engine::ShapeKind::Rectangle, .size = size},
                           kHealthBarOrder + 1);
     auto& look = bar.AddComponent<game::HealthBarLook>();
@@ -88,12 +90,12 @@ void AddHealthBarLook(GameObject& bar, game::HealthBarController& controller, en
 }
 
 // The parts every unit object has, and the authored values of UnitController.
-void BuildUnitParts(GameObject& root, game::UnitController& unit, const content::UnitDef& spec) {
+void BuildUnitParts(GameObject& root, game::UnitController& unit, const content::UnitDef& spec, const Colors& colors) {
     unit._totalHealth = spec.totalHealth;
     unit.rewardEnemyKilled = spec.rewardEnemyKilled;
     unit.secondsToDisappear = spec.secondsToDisappear;
 
-    engine::Renderer& renderer = AddVisual(root, spec.material, spec.size, spec.shape);
+    engine::Renderer& renderer = AddVisual(root, spec.material, spec.size, spec.shape, colors);
     unit.visual = renderer.gameObject();
     unit.skinnedMeshRenderer = renderer;
     unit.originalMaterial = spec.material;
@@ -103,10 +105,10 @@ void BuildUnitParts(GameObject& root, game::UnitController& unit, const content:
     auto& healthBar = bar.AddComponent<game::HealthBarController>();
     auto& image = Child(bar, "HpImage").AddComponent<engine::Image>();
     image.type = engine::ImageType::Filled;
-    image.color = kHpImageColor;
+    image.color = colors.healthFill;
     healthBar._hpImage = image;
     healthBar.hpText = Child(bar, "HpText").AddComponent<engine::Text>();
-    AddHealthBarLook(bar, healthBar, spec.healthBarSize);
+    AddHealthBarLook(bar, healthBar, spec.healthBarSize, colors);
     unit.healthBarImage = healthBar;
 
     if (spec.smoke) unit.smokeFX = AddEffect(Child(root, "SmokeFX"), *spec.smoke, false);
@@ -119,9 +121,9 @@ struct AttackerLinks {
 };
 
 template <class Variant>
-void BuildAttacker(GameObject& root, const content::UnitDef& spec, Variant& unit) {
+void BuildAttacker(GameObject& root, const content::UnitDef& spec, Variant& unit, const Colors& colors) {
     const content::AttackerDef& attack = *spec.attacker;
-    BuildUnitParts(root, unit, spec);
+    BuildUnitParts(root, unit, spec, colors);
     unit.hitMaterial = attack.hitMaterial;
     unit.durationNormalToHit = attack.durationNormalToHit;
     unit.durationHitToNormal = attack.durationHitToNormal;
@@ -153,37 +155,37 @@ void BuildAttacker(GameObject& root, const content::UnitDef& spec, Variant& unit
 }
 
 // Adds the unit component of the unit's controller (a fighting unit's) with its variant's values.
-void AddAttacker(GameObject& root, const content::UnitDef& spec, const AttackerLinks& links) {
+void AddAttacker(GameObject& root, const content::UnitDef& spec, const AttackerLinks& links, const Colors& colors) {
     const content::AttackerDef& attack = *spec.attacker;
     if (spec.controller == "UWarriorController") {
-        BuildAttacker(root, spec, root.AddComponent<game::UWarriorController>());
+        BuildAttacker(root, spec, root.AddComponent<game::UWarriorController>(), colors);
     } else if (spec.controller == "UArcherController") {
         auto& archer = root.AddComponent<game::UArcherController>();
         archer.projectileTemplate = links.projectile;
-        BuildAttacker(root, spec, archer);
+        BuildAttacker(root, spec, archer, colors);
     } else if (spec.controller == "UGiantController") {
         auto& giant = root.AddComponent<game::UGiantController>();
         giant.splashArea = attack.splashArea;
         giant.splashPourcentage = attack.splashPourcentage;
         giant.aoeFx = links.aoeFx;
-        BuildAttacker(root, spec, giant);
+        BuildAttacker(root, spec, giant, colors);
     } else if (spec.controller == "UBoss1Controller") {
         auto& boss = root.AddComponent<game::UBoss1Controller>();
         boss.splashArea = attack.splashArea;
-        BuildAttacker(root, spec, boss);
+        BuildAttacker(root, spec, boss, colors);
     }
 }
 
-void BuildBase(GameObject& root, const content::UnitDef& spec) {
+void BuildBase(GameObject& root, const content::UnitDef& spec, const Colors& colors) {
     auto& base = root.AddComponent<game::UBaseController>();
-    BuildUnitParts(root, base, spec);
+    BuildUnitParts(root, base, spec, colors);
     base.animator = root.AddComponent<engine::Animator>(spec.animator);
 }
 
-void BuildProjectile(GameObject& root, const content::ProjectileDef& spec, const TemplatePtr& blast) {
+void BuildProjectile(GameObject& root, const content::ProjectileDef& spec, const TemplatePtr& blast, const Colors& colors) {
     if (spec.kind == UnitTemplateKind::Projectile) {
         root.AddComponent<game::UnitProjectile>().speed = spec.speed;
-        AddVisual(root, spec.material, spec.size, spec.shape);
+        AddVisual(root, spec.material, spec.size, spec.shape, colors);
         root.AddComponent<game::FlightHeading>();  // an arrow points where it flies
         return;
     }
@@ -192,7 +194,7 @@ void BuildProjectile(GameObject& root, const content::ProjectileDef& spec, const
     ball.splashArea = spec.splashArea;
     ball.speed = spec.speed;
     ball.explosionFX = blast;
-    AddVisual(root, spec.material, spec.size, spec.shape);
+    AddVisual(root, spec.material, spec.size, spec.shape, colors);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -200,20 +202,24 @@ void BuildProjectile(GameObject& root, const content::ProjectileDef& spec, const
 
 class Builder {
 public:
+    explicit Builder(const Colors& colors) : _colors(colors) {}
+
     UnitTemplates Build(const content::UnitsContent& units) {
         for (const content::EffectDef& fx : units.effects)
             Add(fx.name, UnitTemplateKind::Effect, [fx](GameObject& root) { AddEffect(root, fx, true); });
         for (const content::ProjectileDef& projectile : units.projectiles)
-            Add(projectile.name, projectile.kind, [projectile, blast = _out.Find(projectile.explosionFX)](GameObject& root) {
-                BuildProjectile(root, projectile, blast);
-            });
+            Add(projectile.name, projectile.kind,
+                [projectile, blast = _out.Find(projectile.explosionFX), colors = _colors](GameObject& root) {
+                    BuildProjectile(root, projectile, blast, colors);
+                });
         for (const content::UnitDef& unit : units.units) {
             if (!unit.attacker) {
-                Add(unit.name, UnitTemplateKind::Base, [unit](GameObject& root) { BuildBase(root, unit); });
+                Add(unit.name, UnitTemplateKind::Base, [unit, colors = _colors](GameObject& root) { BuildBase(root, unit, colors); });
                 continue;
             }
             const AttackerLinks links{_out.Find(unit.attacker->projectile), _out.Find(unit.attacker->aoeFx)};
-            Add(unit.name, UnitTemplateKind::Attacker, [unit, links](GameObject& root) { AddAttacker(root, unit, links); });
+            Add(unit.name, UnitTemplateKind::Attacker,
+                [unit, links, colors = _colors](GameObject& root) { AddAttacker(root, unit, links, colors); });
         }
         _out.baseTemplate = _out.Find(units.baseTemplate);
         _out.enemyBaseTemplate = _out.Find(units.enemyBaseTemplate);
@@ -230,6 +236,7 @@ private:
         _out.byName.emplace(name, UnitTemplates::Entry{std::move(tmpl), kind});
     }
 
+    Colors _colors;
     UnitTemplates _out;
 };
 
@@ -245,6 +252,8 @@ std::shared_ptr<const Template> UnitTemplates::FindUnit(std::string_view name) c
     return it == byName.end() || it->second.kind != UnitTemplateKind::Attacker ? nullptr : it->second.tmpl;
 }
 
-UnitTemplates BuildUnitTemplates(const content::UnitsContent& units) { return Builder().Build(units); }
+UnitTemplates BuildUnitTemplates(const content::UnitsContent& units, const content::WorldColors& colors) {
+    return Builder(colors).Build(units);
+}
 
 }  // namespace scenes

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "content/PaletteLoader.h"
 #include "content/UnitsLoader.h"
 #include "engine/core/Template.h"
 
@@ -34,6 +35,7 @@ struct UnitTemplates {
 
 /// One template per record; a record's references to other templates (an archer's arrow, a
 /// cannon ball's blast, a giant's effect, the roles) point at the templates built here.
-UnitTemplates BuildUnitTemplates(const content::UnitsContent& units);
+/// The looks take their colours from `colors` (the palette's world colours).
+UnitTemplates BuildUnitTemplates(const content::UnitsContent& units, const content::WorldColors& colors);
 
 }  // namespace scenes

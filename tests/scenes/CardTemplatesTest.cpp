@@ -26,7 +26,7 @@ TEST(CardTemplates, CardsOfOneTemplateAndFrontShareATemplateThatSetsOutTheNamedU
     const content::CardsContent records = content::LoadCards(
         content::Node::Parse(text, "cards.json"), *testing_support::ShippedContent().units, testing_support::ShippedAnimators());
     const scenes::UnitTemplates& units = *testing_support::ShippedAssets().units;
-    const CardDataList list = scenes::BuildCardDataList(records, units);
+    const CardDataList list = scenes::BuildCardDataList(records, units, testing_support::ShippedContent().palette->world);
     ASSERT_EQ(list.cards.size(), 4u);
     EXPECT_EQ(list.cards[3].name, "E");
     EXPECT_EQ(list.typeSprites, records.typeSprites);

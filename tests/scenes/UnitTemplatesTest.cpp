@@ -47,7 +47,8 @@ TEST(UnitTemplates, EveryShippedTemplateBuildsAndTheRolesAreFilled) {
 
 TEST(UnitTemplates, ATemplateCarriesItsAuthoredValues) {
     const scenes::UnitTemplates templates = scenes::BuildUnitTemplates(
-        content::LoadUnits(content::Node::Parse(testing_support::kMinimalUnits, "units.json"), testing_support::ShippedAnimators()));
+        content::LoadUnits(content::Node::Parse(testing_support::kMinimalUnits, "units.json"), testing_support::ShippedAnimators()),
+        testing_support::ShippedContent().palette->world);
     Engine e;
     GameObject& object = Instantiate(*templates.warriorTemplate);
     auto& warrior = *object.GetComponent<UWarriorController>();
