@@ -27,6 +27,8 @@ constexpr WorldColorName kWorldColors[] = {
     {"unitOutline", &WorldColors::unitOutline},
     {"healthBarBack", &WorldColors::healthBarBack},
     {"healthFill", &WorldColors::healthFill},
+    {"healthHalf", &WorldColors::healthHalf},
+    {"healthEmpty", &WorldColors::healthEmpty},
     {"cardFrame", &WorldColors::cardFrame},
     {"cardLabel", &WorldColors::cardLabel},
 };

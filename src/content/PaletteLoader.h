@@ -39,6 +39,8 @@ struct WorldColors {
     engine::Color spotLabel, emptySlotRim, emptySlotInside;
     /// A unit's outline and its health bar (back and fill).
     engine::Color unitOutline, healthBarBack, healthFill;
+    /// The world health bar's fill at half and at no health (it is `healthFill` when full).
+    engine::Color healthHalf, healthEmpty;
     /// A card's frame and its label.
     engine::Color cardFrame, cardLabel;
 };

@@ -87,6 +87,9 @@ void AddHealthBarLook(GameObject& bar, game::HealthBarController& controller, en
     look.size = size;
     look.bar = controller;
     look.fill = fill;
+    look.fullColor = colors.healthFill;
+    look.halfColor = colors.healthHalf;
+    look.emptyColor = colors.healthEmpty;
 }
 
 // The parts every unit object has, and the authored values of UnitController.

@@ -8,18 +8,14 @@
 namespace game {
 
 namespace {
-constexpr engine::Color kFull{0.3f, 0.85f, 0.3f, 1.0f};
-constexpr engine::Color kHalf{0.95f, 0.8f, 0.2f, 1.0f};
-constexpr engine::Color kEmpty{0.9f, 0.2f, 0.15f, 1.0f};
-
 engine::Color Mix(engine::Color a, engine::Color b, float t) {
     return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
 }
 }  // namespace
 
-engine::Color HealthBarLook::FillColor(float amount) {
+engine::Color HealthBarLook::FillColor(float amount) const {
     amount = std::clamp(amount, 0.0f, 1.0f);
-    return amount >= 0.5f ? Mix(kHalf, kFull, (amount - 0.5f) * 2) : Mix(kEmpty, kHalf, amount * 2);
+    return amount >= 0.5f ? Mix(halfColor, fullColor, (amount - 0.5f) * 2) : Mix(emptyColor, halfColor, amount * 2);
 }
 
 void HealthBarLook::OnLateUpdate() {

@@ -20,9 +20,11 @@ public:
     engine::Ref<HealthBarController> bar;
     /// The fill's shape, on a child of this object (moved to keep its left end in place).
     engine::Ref<engine::ShapeRenderer> fill;
+    /// The fill's colours at full, half and no health; it blends between them.
+    engine::Color fullColor, halfColor, emptyColor;
 
     /// The fill's colour at `amount` (0..1) of full health.
-    static engine::Color FillColor(float amount);
+    engine::Color FillColor(float amount) const;
 
     void OnLateUpdate() override;
 };
