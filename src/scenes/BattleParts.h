@@ -13,6 +13,7 @@ class GameManager;
 class MainSceneManager;
 class RessourceManager;
 class TimelineManager;
+class TouchManager;
 class TutorialController;
 class UIManager;
 class UnitsManager;
@@ -24,6 +25,8 @@ struct BattleParts {
     /// The game-wide manager: the one that survives from the start scene, else this scene's own.
     game::GameManager* gameManager = nullptr;
     game::MainSceneManager* root = nullptr;
+    /// The finger's manager, which the bar dice hand their presses and drags to.
+    game::TouchManager* touch = nullptr;
     game::TutorialController* tutorial = nullptr;
     game::UnitsManager* units = nullptr;
     game::UIManager* ui = nullptr;

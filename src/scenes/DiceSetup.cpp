@@ -123,7 +123,7 @@ game::WorldDieController& AddWorldDie(engine::Scene& scene, GameObject& parent, 
 /// A bar die: its background takes the pointer; the recharge dial, the value and the lock label
 /// lie over it. Press and drag start go to the touch manager.
 game::DiceController& AddBarDie(GameObject& bar, int index, const content::DiceBarLayout& layout,
-                                game::WorldDieController& worldDie) {
+                                game::WorldDieController& worldDie, const Ref<game::TouchManager>& touch) {
     // Pivoted on its centre: the world die rests on the bar die's place, so it sits in the middle.
     const Vector2 place{static_cast<float>(index) * (layout.dieSize.x + layout.spacing) + layout.dieSize.x / 2.0f, 0.0f};
     GameObject& object = Element(bar, "Die" + std::to_string(index), At({0.0f, 0.5f}, layout.dieSize, place));
@@ -150,11 +150,11 @@ game::DiceController& AddBarDie(GameObject& bar, int index, const content::DiceB
 
     auto& element = object.AddComponent<game::DiceBarElement>();
     Ref<game::DiceController> self(die);
-    element.OnPress.Bind([self] {
-        if (auto* touch = game::TouchManager::Instance(); touch && self) touch->OnPointerDownDie(*self);
+    element.OnPress.Bind([self, touch] {
+        if (touch && self) touch->OnPointerDownDie(*self);
     });
-    element.OnDragStart.Bind([self] {
-        if (auto* touch = game::TouchManager::Instance(); touch && self) touch->StartDraggingDice(*self);
+    element.OnDragStart.Bind([self, touch] {
+        if (touch && self) touch->StartDraggingDice(*self);
     });
 
     object.SetActive(false);
@@ -181,7 +181,7 @@ void AddDice(engine::Scene& scene, const SceneAssets& assets, BattleParts& parts
     GameObject& worldDice = scene.CreateObject("WorldDice");
     for (int i = 0; i < kBarDice; ++i) {
         auto& worldDie = AddWorldDie(scene, worldDice, i, dice.worldDie, assets.content->palette->world);
-        manager.dices.emplace_back(AddBarDie(bar, i, barLayout, worldDie));
+        manager.dices.emplace_back(AddBarDie(bar, i, barLayout, worldDie, Ref<game::TouchManager>(parts.touch)));
     }
     parts.dice = &manager;
 }

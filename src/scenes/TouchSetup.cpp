@@ -51,7 +51,7 @@ void AnimateSlidingHand(GameObject& hand, game::TutorialController& tutorial, co
 void AddTouch(engine::Scene& scene, const SceneAssets& assets, BattleParts& parts) {
     const content::GameContent& content = *assets.content;
     const content::CanvasDef& layout = content.screens->tutorial;
-    scene.CreateObject("TouchManager").AddComponent<game::TouchManager>();
+    parts.touch = &scene.CreateObject("TouchManager").AddComponent<game::TouchManager>();
 
     auto& tutorial = scene.CreateObject("TutorialController").AddComponent<game::TutorialController>();
     GameObject& canvas = AddCanvas(scene, layout);

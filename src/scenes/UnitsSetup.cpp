@@ -33,17 +33,19 @@ constexpr int kGroundOrder = -100;
 constexpr float kGroundMargin = 1.5f;
 constexpr float kLaneWidth = 6.0f;
 
-/// The level being played: the game-wide manager's when it already runs (a reload), else the save's.
+/// The level being played: the running game-wide manager's (it holds the level across reloads),
+/// else the save's. A manager made by this very build has not read the save yet (its creation hook
+/// runs once the scene is built), so the registered instance is asked, not `parts.gameManager`.
 int LevelToPlay() {
     if (auto* gm = game::GameManager::TryInstance()) return gm->levelToPlay;
     return game::SaveUtils::GetLevelToPlay();
 }
 
 /// The battle's own wave data: a fresh copy per scene load, since the routine moves its position.
-std::shared_ptr<game::EmenyWaveSettings> MakeWaveSettings(const game::EmenyWaveSettings& waves) {
+std::shared_ptr<game::EmenyWaveSettings> MakeWaveSettings(const game::EmenyWaveSettings& waves, int levelToPlay) {
     auto settings = std::make_shared<game::EmenyWaveSettings>(waves);
     const int levels = static_cast<int>(settings->levelsWaves.size());
-    if (levels > 0) settings->UseLevel(settings->levelsWaves[static_cast<size_t>(WaveLevelIndex(LevelToPlay(), levels))]);
+    if (levels > 0) settings->UseLevel(settings->levelsWaves[static_cast<size_t>(WaveLevelIndex(levelToPlay, levels))]);
     return settings;
 }
 
@@ -149,7 +151,7 @@ void AddUnits(engine::Scene& scene, const SceneAssets& assets, BattleParts& part
     units.warriorTemplate = assets.units->warriorTemplate;
     units.archerTemplate = assets.units->archerTemplate;
     units.fxSpawnUnit = assets.units->fxSpawnUnit;
-    units.waveSettings = MakeWaveSettings(*assets.waves);
+    units.waveSettings = MakeWaveSettings(*assets.waves, LevelToPlay());
     // The game-wide manager reads the coin boost from this battle's wave data.
     if (parts.gameManager) parts.gameManager->_waveDate = units.waveSettings;
     parts.units = &units;

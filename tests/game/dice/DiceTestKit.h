@@ -45,8 +45,8 @@ protected:
             auto& camera = scene.CreateObject("Camera").AddComponent<engine::Camera>();
             camera.isMain = true;
             camera.transform().localPosition = {0.0f, 0.0f, kCameraZ};
-            scene.CreateObject("TouchManager").AddComponent<game::TouchManager>();
             scenes::BattleParts parts;
+            parts.touch = &scene.CreateObject("TouchManager").AddComponent<game::TouchManager>();
             scenes::AddDice(scene, DiceOnlyAssets(), parts);
         });
         e.scenes().LoadNow("Dice");
