@@ -122,7 +122,11 @@ TEST_F(CliTest, BadInputExitsTwoWithAClearLine) {
     const Case cases[] = {
         {"--bogus", "unknown argument \"--bogus\""},
         {"--headless --script " + Write("bad.script", "frames 1\nfly\n"), "bad.script:2: unknown command \"fly\""},
-        {"--headless --script " + (dir / "none.script").string(), "cannot open the script file"},
+        {"--headless --script " + (dir / "none.script").string(), "cannot read the script file: it cannot be opened"},
+        {"--headless --script /dev/urandom", "/dev/urandom:0: cannot read the script file: it is a device, not a file"},
+        {"--headless --script " + dir.string(), "cannot read the script file: it is a folder, not a file"},
+        {"--headless --script " + Write("deep.script", "expect frame == " + std::string(50000, '[') + "\n"),
+         "deep.script:1: the value is refused: expected arrays and objects nested at most 64 deep"},
         {"--headless --content " + (dir / "content").string(), "levels.json: at /levels/0/levelGrid/0/1: expected"},
         {"--headless --script " + Write("load.script", "load Nowhere\n"), "there is no scene named \"Nowhere\""},
     };
