@@ -25,9 +25,12 @@ void PrintSummary(GameSession& session, std::ostream& out) {
     engine::Engine& e = session.engine();
     out << fmt::format("scene {}, frame {}, {:.2f} s of game time\n", e.scenes().activeSceneName(),
                        e.clock().frameCount(), e.clock().time());
-    if (auto* gm = game::GameManager::TryInstance())
-        out << fmt::format("level {} (catalogue index {}), {} coins\n", gm->_currentLevel + 1, gm->levelToPlay,
+    if (auto* gm = game::GameManager::TryInstance()) {
+        // Widened: a damaged save's largest counter still shows the level after it.
+        const long long level = static_cast<long long>(gm->_currentLevel) + 1;
+        out << fmt::format("level {} (catalogue index {}), {} coins\n", level, gm->levelToPlay,
                            game::CurrencyMethods::GetValue(game::CurrencyType::Coins));
+    }
     if (auto* root = dynamic_cast<game::MainSceneManager*>(game::SceneContextManager::TryInstance()))
         out << fmt::format("battle {}, {} coins collected\n", root->gameHasStarted ? "running" : "ended",
                            root->coinsCollectedInGame);

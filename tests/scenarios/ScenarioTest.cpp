@@ -103,6 +103,14 @@ TEST_F(CliTest, UnscriptedRunPlaysTenSecondsAndSummarises) {
     EXPECT_NE(e.out.find("frame 601"), std::string::npos) << e.out;
 }
 
+TEST_F(CliTest, TheLargestSavedLevelCounterShowsTheLevelAfterIt) {
+    std::string script = Write("level.script", "pref set CurrentLevel int 2147483647\n");
+    ASSERT_EQ(RunBinary("--headless --script " + script + Profile()).code, 0);
+    Exit e = RunBinary("--headless" + Profile());
+    EXPECT_EQ(e.code, 0) << e.err;
+    EXPECT_NE(e.out.find("level 2147483648 (catalogue index"), std::string::npos) << e.out;
+}
+
 TEST_F(CliTest, FailedExpectationExitsOneNamingLinePathExpectedAndActual) {
     std::string script = Write("s.script", "frames 1\nexpect MainSceneManager.isVictory == true\n");
     Exit e = RunBinary("--headless --script " + script + Profile());

@@ -116,8 +116,7 @@ void MainSceneManager::OnGameOverCallBack() {
 }
 
 void MainSceneManager::ApplyCoinTopUp() {
-    int coins = CurrencyMethods::GetValue(CurrencyType::Coins);
-    if (coins < kCoinFloor && SaveUtils::GetNbTimesInMenu() == 1) CurrencyMethods::Add(CurrencyType::Coins, kCoinFloor - coins);
+    if (SaveUtils::GetNbTimesInMenu() == 1) CurrencyMethods::RaiseTo(CurrencyType::Coins, kCoinFloor);
 }
 
 void MainSceneManager::OnQuit() { ApplyCoinTopUp(); }

@@ -1,6 +1,8 @@
 // The battle scene's root: the level-index clamp, the opening battle and the answers to a battle's end.
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "engine/core/Engine.h"
 #include "game/economy/CurrencyMethods.h"
 #include "game/flow/GameManager.h"
@@ -66,7 +68,8 @@ INSTANTIATE_TEST_SUITE_P(
                       EndCase{"TutorialNotStartedNoTopUp", {3, 1, 0}, 3},
                       EndCase{"TutorialFinishedNoTopUp", {3, 1, 2}, 3},
                       EndCase{"FiftyCoinsNoTopUp", {50, 1, 1}, 50},
-                      EndCase{"NegativeBalanceTopsUpToFifty", {-20, 1, 1}, 50}),
+                      EndCase{"NegativeBalanceTopsUpToFifty", {-20, 1, 1}, 50},
+                      EndCase{"LowestBalanceTopsUpToFifty", {INT_MIN, 1, 1}, 50}),
     [](const auto& param_info) { return std::string(param_info.param.name); });
 
 TEST_F(MainSceneManagerTest, SuccessKeepsTheOpeningBattlesAndTheCoins) {
@@ -129,6 +132,9 @@ TEST_F(MainSceneManagerTest, QuitTopUpOnlyWhileTheMenuTutorialIsHalfDone) {
     e.prefs().Set("totalCoins", 60);
     e.NotifyQuit();
     EXPECT_EQ(Coins(), 60);
+    e.prefs().Set("totalCoins", INT_MIN);  // damaged: the top-up must not overflow
+    e.NotifyQuit();
+    EXPECT_EQ(Coins(), 50);
 }
 
 TEST_F(MainSceneManagerTest, OpeningBattleStartsAtOnceAndMenuWaitsOtherwise) {
