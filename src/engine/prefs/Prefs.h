@@ -12,6 +12,10 @@ namespace engine {
 
 using PrefValue = std::variant<std::int32_t, float, std::string>;
 
+/// A value as an error line shows it: a number as written, a string in quotes with its bytes
+/// escaped (see Printable) and cut after 40 of them.
+std::string Shown(const PrefValue& value);
+
 /// Where the values live. Implementations commit each Set before returning.
 class PrefsBackend {
 public:
