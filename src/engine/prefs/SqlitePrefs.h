@@ -7,8 +7,11 @@
 // Reads come from an in-memory copy loaded at open and kept in step with every write.
 //
 // Never: it never throws, never crashes and never deletes a file. A file that does not hold our
-// save data (garbage, a truncated or damaged database, another program's database) is renamed
-// aside to "<name>.damaged-N" with its companions and a fresh store starts in its place. When the
+// save data (garbage, a truncated or damaged database, another program's database, our table
+// beside anything else: a trigger, a view, an index, another table) is renamed aside to
+// "<name>.damaged-N" with its companions and a fresh store starts in its place. A sound file with
+// one value that is no int, float or string (an integer beyond 32 bits, a number beyond the float
+// range, a blob) loses that key alone: it is removed with one error line naming it. When the
 // disk refuses a write, the value stays in memory for the run and one error line says it was not
 // saved; unsaved values are written again as soon as a later write succeeds.
 #include <filesystem>
@@ -61,6 +64,8 @@ private:
     void Start();
     /// Opens `_file` and loads it; a problem says whether the file is damaged or merely unusable.
     std::optional<Problem> TryOpen();
+    /// Removes a key whose stored value cannot be read back, and says so.
+    void ResetDamagedKey(const std::string& key, const std::string& what);
     /// Renames the file and its companions to the first free "<name>.damaged-N"; returns that name.
     std::filesystem::path MoveAside(std::string& failure) const;
 
