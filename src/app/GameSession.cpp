@@ -37,6 +37,7 @@ void GameSession::Quit() {
     if (_quit) return;
     _quit = true;
     _engine->NotifyQuit();
+    _unsavedKeys = _engine->prefs().Flush();
 }
 
 }  // namespace app

@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "content/GameContent.h"
 #include "engine/core/Engine.h"
@@ -34,9 +36,12 @@ public:
     bool started() const { return _started; }
     /// Runs `count` frames of the fixed headless step.
     void RunFrames(int count);
-    /// The application-quit notifications; only the first call has an effect.
+    /// The application-quit notifications, then the save data's last attempt to store what a
+    /// refused write left in memory; only the first call has an effect.
     void Quit();
     bool hasQuit() const { return _quit; }
+    /// After Quit: the keys whose latest value could not be saved (none when all is on disk).
+    const std::vector<std::string>& unsavedKeys() const { return _unsavedKeys; }
 
     engine::Engine& engine() { return *_engine; }
     const content::GameContent& content() const { return *_assets->content; }
@@ -48,6 +53,7 @@ private:
     std::unique_ptr<engine::Engine> _engine;
     bool _quit = false;
     bool _started = false;
+    std::vector<std::string> _unsavedKeys;
 };
 
 }  // namespace app

@@ -10,6 +10,7 @@
 #include "app/StateDump.h"
 #include "app/script/Script.h"
 #include "content/Json.h"
+#include "engine/core/Printable.h"
 #include "engine/render/Screenshot.h"
 #include "game/economy/CurrencyMethods.h"
 #include "game/flow/GameManager.h"
@@ -34,6 +35,15 @@ void PrintSummary(GameSession& session, std::ostream& out) {
     if (auto* root = dynamic_cast<game::MainSceneManager*>(game::SceneContextManager::TryInstance()))
         out << fmt::format("battle {}, {} coins collected\n", root->gameHasStarted ? "running" : "ended",
                            root->coinsCollectedInGame);
+}
+
+void ReportUnsaved(const std::vector<std::string>& keys, std::ostream& err) {
+    std::string list;
+    for (const std::string& key : keys) list += (list.empty() ? "\"" : ", \"") + key + "\"";
+    err << engine::Printable(fmt::format("dicesiege: the save data could not be written (see the error above); the "
+                                         "latest value{} of {} {} lost",
+                                         keys.size() == 1 ? "" : "s", list, keys.size() == 1 ? "is" : "are"))
+        << "\n";
 }
 
 bool WriteDumpFile(GameSession& session, const std::filesystem::path& file, std::ostream& err) {
@@ -103,6 +113,10 @@ int RunHeadless(const Options& options, const std::filesystem::path& executable,
     }
     session->Start();  // a script that stopped at its save-data lines still leaves a game to dump
     session->Quit();
+    if (!session->unsavedKeys().empty()) {
+        ReportUnsaved(session->unsavedKeys(), err);
+        if (code == 0) code = kUnsavedExitCode;
+    }
     if (!script) PrintSummary(*session, out);
     if (options.dump && !WriteDumpFile(*session, *options.dump, err) && code == 0) code = 2;
     if (screenshot) {

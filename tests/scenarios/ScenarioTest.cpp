@@ -70,10 +70,11 @@ struct Exit {
     std::string out, err;
 };
 
-Exit RunBinary(const std::string& args) {
+/// Runs the executable with `args`; `shell` runs before it in the same shell (limits, traps).
+Exit RunBinary(const std::string& args, const std::string& shell = "") {
     fs::path dir = fs::temp_directory_path() / ("dicesiege-cli-" + std::to_string(::getpid()));
     fs::create_directories(dir);
-    std::string cmd = std::string(DICESIEGE_BINARY) + " " + args + " >" + (dir / "out").string() + " 2>" +
+    std::string cmd = shell + std::string(DICESIEGE_BINARY) + " " + args + " >" + (dir / "out").string() + " 2>" +
                       (dir / "err").string();
     int status = std::system(cmd.c_str());
     Exit e{WEXITSTATUS(status), ReadFile(dir / "out"), ReadFile(dir / "err")};
@@ -154,6 +155,17 @@ TEST_F(CliTest, SaveDataOutlivesTheRunAndTheDumpShowsIt) {
     Exit e = RunBinary("--headless --script " + second + Profile() + " --dump " + (dir / "d.json").string());
     EXPECT_EQ(e.code, 0) << e.err;
     EXPECT_NE(ReadFile(dir / "d.json").find("\"FirstTimePlaying\": 1"), std::string::npos);
+}
+
+TEST_F(CliTest, AValueThatCannotBeSavedByTheEndIsReportedAndExitsThree) {
+    // A file size limit stands in for a full disk: no value this long fits.
+    std::string script = Write("notes.script", "pref set Notes string " + std::string(200000, 'n') + "\nframes 1\n");
+    Exit e = RunBinary("--headless --script " + script + Profile(), "trap '' XFSZ; ulimit -f 64; ");
+    EXPECT_EQ(e.code, 3) << e.err;
+    EXPECT_NE(e.err.find("dicesiege: the save data could not be written (see the error above); the latest value of "
+                         "\"Notes\" is lost"),
+              std::string::npos)
+        << e.err;
 }
 
 TEST_F(CliTest, HelpListsEveryOption) {

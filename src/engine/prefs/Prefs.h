@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <variant>
+#include <vector>
 
 namespace engine {
 
@@ -24,6 +25,10 @@ public:
     virtual void Set(const std::string& key, const PrefValue& value) = 0;
     /// Every stored key, sorted.
     virtual std::map<std::string, PrefValue> All() const = 0;
+    /// The last attempt, at quit, to store what a refused write left in memory only; returns the
+    /// keys whose latest value is still not stored, sorted. A store that keeps its values in
+    /// memory by design has nothing to store and answers none.
+    virtual std::vector<std::string> Flush() { return {}; }
 };
 
 /// Keeps values in memory only: unit tests and throwaway runs.

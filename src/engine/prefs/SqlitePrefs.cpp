@@ -326,7 +326,11 @@ std::optional<PrefValue> SqlitePrefs::Get(const std::string& key) const {
 
 void SqlitePrefs::Set(const std::string& key, const PrefValue& value) {
     _values.insert_or_assign(key, value);
-    if (!_upsert) return;  // memory only: opening said so already
+    if (!_upsert) {
+        _unsaved.insert(key);  // memory only: opening said so already
+        return;
+    }
+    sqlite3_busy_timeout(_db.get(), _unsaved.empty() ? kWriteWaitMilliseconds : 0);
     if (auto failure = Write(key, value)) {
         _unsaved.insert(key);
         ReportWriteFailure(*failure);
@@ -336,15 +340,35 @@ void SqlitePrefs::Set(const std::string& key, const PrefValue& value) {
     CatchUp();
 }
 
+std::vector<std::string> SqlitePrefs::Flush() {
+    if (_upsert && !_unsaved.empty()) {
+        sqlite3_busy_timeout(_db.get(), kFlushWaitMilliseconds);
+        CatchUp();
+    }
+    return {_unsaved.begin(), _unsaved.end()};
+}
+
 std::optional<std::string> SqlitePrefs::Write(const std::string& key, const PrefValue& value) {
     sqlite3* db = _db.get();
-    sqlite3_stmt* upsert = _upsert.get();
     // SQLite goes on writing into a file that was deleted or renamed, where nothing would find it.
     int moved = 0;
     if (sqlite3_file_control(db, "main", SQLITE_FCNTL_HAS_MOVED, &moved) == SQLITE_OK && moved) {
         return std::string("the file was moved or removed");
     }
+    int code = WriteOnce(key, value);
+    if (code == SQLITE_DONE) return std::nullopt;
+    std::string failure = sqlite3_errmsg(db);
+    const int primary = code & 0xff;
+    if (primary != SQLITE_FULL && primary != SQLITE_IOERR) return failure;
+    // The log grows by a page at every write and is folded into the database only now and then;
+    // on a nearly full disk, folding it in now (which empties it) makes room for the write.
+    if (sqlite3_wal_checkpoint_v2(db, "main", SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr) != SQLITE_OK) return failure;
+    if (WriteOnce(key, value) == SQLITE_DONE) return std::nullopt;
+    return std::string(sqlite3_errmsg(db));
+}
 
+int SqlitePrefs::WriteOnce(const std::string& key, const PrefValue& value) {
+    sqlite3_stmt* upsert = _upsert.get();
     int code = sqlite3_bind_text64(upsert, 1, key.data(), key.size(), SQLITE_STATIC, SQLITE_UTF8);
     if (code == SQLITE_OK) {
         code = std::visit(
@@ -363,11 +387,9 @@ std::optional<std::string> SqlitePrefs::Write(const std::string& key, const Pref
     }
     // A refused binding leaves NULL in its place, which must not be stored.
     if (code == SQLITE_OK) code = sqlite3_step(upsert);
-    std::optional<std::string> failure;
-    if (code != SQLITE_DONE) failure = sqlite3_errmsg(db);
     sqlite3_reset(upsert);
     sqlite3_clear_bindings(upsert);
-    return failure;
+    return code;
 }
 
 void SqlitePrefs::CatchUp() {

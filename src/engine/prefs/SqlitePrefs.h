@@ -13,7 +13,10 @@
 // one value that is no int, float or string (an integer beyond 32 bits, a number beyond the float
 // range, a blob) loses that key alone: it is removed with one error line naming it. When the
 // disk refuses a write, the value stays in memory for the run and one error line says it was not
-// saved; unsaved values are written again as soon as a later write succeeds.
+// saved; unsaved values are written again as soon as a later write succeeds, and Flush (at quit)
+// makes a last attempt. Another program's lock on the file is waited for (kWriteWait by a write
+// of the game, kFlushWait by Flush); a write refused for want of space folds the write-ahead log
+// into the database, which empties the log, and is tried once more.
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -22,6 +25,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/prefs/Prefs.h"
 
@@ -46,9 +50,16 @@ public:
     SqlitePrefs(const SqlitePrefs&) = delete;
     SqlitePrefs& operator=(const SqlitePrefs&) = delete;
 
+    /// How long a write waits for another program to release the file: a few frames at most,
+    /// and not at all while earlier values wait to be saved (the game would stall at every write).
+    static constexpr int kWriteWaitMilliseconds = 250;
+    /// How long the last attempt at quit waits: nothing is played any more.
+    static constexpr int kFlushWaitMilliseconds = 5000;
+
     std::optional<PrefValue> Get(const std::string& key) const override;
     void Set(const std::string& key, const PrefValue& value) override;
     std::map<std::string, PrefValue> All() const override { return _values; }
+    std::vector<std::string> Flush() override;
 
 private:
     struct DbCloser {
@@ -70,7 +81,10 @@ private:
     std::filesystem::path MoveAside(std::string& failure) const;
 
     /// Writes one value through the prepared statement; the failure text, or none when committed.
+    /// A write refused for want of space is tried again once the write-ahead log is folded in.
     std::optional<std::string> Write(const std::string& key, const PrefValue& value);
+    /// One attempt of Write; the SQLite result code.
+    int WriteOnce(const std::string& key, const PrefValue& value);
     /// Writes the values an earlier failure left in memory only.
     void CatchUp();
     void ReportWriteFailure(const std::string& reason);
