@@ -10,6 +10,7 @@ GameSession::GameSession(const SessionConfig& config)
     : _assets(scenes::MakeSceneAssets(
           std::make_shared<const content::GameContent>(content::LoadGameContent(config.contentFolder)))) {
     SaveData save = OpenSaveData(config.profileFolder);
+    _profileLock = std::move(save.lock);
     engine::EngineConfig engineConfig;
     engineConfig.seed = config.seed;
     engineConfig.prefs = std::move(save.backend);

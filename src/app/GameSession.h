@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "app/ProfileLock.h"
 #include "content/GameContent.h"
 #include "engine/core/Engine.h"
 #include "scenes/SceneAssets.h"
@@ -25,7 +26,8 @@ struct SessionConfig {
 
 class GameSession {
 public:
-    /// Throws content::ContentError when the content is bad; nothing runs then.
+    /// Throws content::ContentError when the content is bad, ProfileInUse when another game has
+    /// the profile folder; nothing runs then.
     explicit GameSession(const SessionConfig& config);
     ~GameSession();
     GameSession(const GameSession&) = delete;
@@ -50,6 +52,8 @@ public:
 
 private:
     std::shared_ptr<const scenes::SceneAssets> _assets;
+    // Declared before the engine, so that the lock outlives the save data the engine holds.
+    std::unique_ptr<ProfileLock> _profileLock;
     std::unique_ptr<engine::Engine> _engine;
     bool _quit = false;
     bool _started = false;

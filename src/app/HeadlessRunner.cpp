@@ -90,6 +90,9 @@ int RunHeadless(const Options& options, const std::filesystem::path& executable,
     } catch (const content::ContentError& e) {
         err << "dicesiege: bad content: " << e.what() << "\n";
         return 2;
+    } catch (const ProfileInUse& e) {
+        err << "dicesiege: " << e.what() << "\n";
+        return 2;
     }
     if (presenter.attach) presenter.attach(*session);
     int code = 0;

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "app/ProfileLock.h"
 #include "support/Session.h"
 
 namespace fs = std::filesystem;
@@ -164,6 +165,15 @@ TEST_F(CliTest, AValueThatCannotBeSavedByTheEndIsReportedAndExitsThree) {
     EXPECT_EQ(e.code, 3) << e.err;
     EXPECT_NE(e.err.find("dicesiege: the save data could not be written (see the error above); the latest value of "
                          "\"Notes\" is lost"),
+              std::string::npos)
+        << e.err;
+}
+
+TEST_F(CliTest, ASecondGameOnAProfileInUseExitsTwo) {
+    auto first = app::ProfileLock::Acquire(dir / "profile");  // this process is the first game
+    Exit e = RunBinary("--headless" + Profile());
+    EXPECT_EQ(e.code, 2) << e.err;
+    EXPECT_NE(e.err.find("dicesiege: the profile \"" + (dir / "profile").string() + "\" is in use by another game"),
               std::string::npos)
         << e.err;
 }
