@@ -1,6 +1,7 @@
 #include "game/flow/MainSceneManager.h"
 
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/services/Haptics.h"
 #include "game/cards/DeckManager.h"
 #include "game/cards/SpawnUnitCard.h"
@@ -91,6 +92,20 @@ void MainSceneManager::StopBattle() {
     if (_uiManager) _uiManager->OnMenuButtonClicked();  // the menu screen shows, the others hide
     if (_unitsManager) _unitsManager->StopBattle();  // every unit and both bases die, the waves stop
     if (_deckManager) _deckManager->ResetDeck();      // the used pile returns to the draw pile
+}
+
+void MainSceneManager::EndBattle(bool victory) {
+    const Outcome outcome = victory ? Outcome::Victory : Outcome::Defeat;
+    if (_outcome != Outcome::None && _outcome != outcome) {
+        engine::Log::Error(victory ? "MainSceneManager: the battle is already lost; a victory is ignored"
+                                   : "MainSceneManager: the battle is already won; a defeat is ignored");
+        return;
+    }
+    _outcome = outcome;
+    if (victory)
+        OnSuccess.Invoke();
+    else
+        OnGameOver.Invoke();
 }
 
 void MainSceneManager::OnSuccessCallback() {

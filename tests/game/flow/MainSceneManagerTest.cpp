@@ -88,6 +88,38 @@ TEST_F(MainSceneManagerTest, EndEventRaisedTwiceRepeatsTheCoinRules) {
     EXPECT_EQ(Coins(), 5);
 }
 
+struct OutcomeCase {
+    const char* name;
+    bool first, second;  // victory or defeat, in the order the ends come
+    const char* ignored;
+};
+
+class OneOutcome : public MainSceneManagerTest, public ::testing::WithParamInterface<OutcomeCase> {};
+
+TEST_P(OneOutcome, TheOtherEndIsIgnoredAndLogged) {
+    const OutcomeCase& c = GetParam();
+    e.log().echoErrors = false;
+    Build({3, 1, 1});  // a defeat would top the coins up to 50
+    int successes = 0, overs = 0;
+    root->OnSuccess.AddListener([&] { ++successes; });
+    root->OnGameOver.AddListener([&] { ++overs; });
+    root->EndBattle(c.first);
+    const int coins = Coins();
+    root->EndBattle(c.second);
+    EXPECT_EQ(successes, c.first ? 1 : 0);
+    EXPECT_EQ(overs, c.first ? 0 : 1);
+    EXPECT_EQ(root->isVictory, c.first);
+    EXPECT_EQ(Coins(), coins) << "the ignored end pays nothing";
+    ASSERT_FALSE(e.log().lines().empty());
+    EXPECT_EQ(e.log().lines().back().text, std::string("MainSceneManager: ") + c.ignored);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, OneOutcome,
+    ::testing::Values(OutcomeCase{"WonThenLost", true, false, "the battle is already won; a defeat is ignored"},
+                      OutcomeCase{"LostThenWon", false, true, "the battle is already lost; a victory is ignored"}),
+    [](const auto& param_info) { return std::string(param_info.param.name); });
+
 TEST_F(MainSceneManagerTest, EditorListenersRunBeforeTheRoot) {
     std::vector<bool> seen;
     e.scenes().Register("Bound", [&seen](Scene& scene) {
