@@ -14,6 +14,7 @@
 #include <sqlite3.h>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Printable.h"
 
 namespace engine {
 
@@ -110,14 +111,6 @@ std::string Unreadable(sqlite3_stmt* statement, int column) {
     }
 }
 
-/// Error lines stay one line even when SQLite's text or a key holds line breaks.
-std::string OneLine(std::string text) {
-    for (char& c : text) {
-        if (static_cast<unsigned char>(c) < 0x20) c = ' ';
-    }
-    return text;
-}
-
 bool IsDamage(int code) {
     int primary = code & 0xff;
     return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
@@ -149,7 +142,9 @@ std::unique_ptr<SqlitePrefs> SqlitePrefs::Open(const fs::path& file, ErrorSink o
 SqlitePrefs::SqlitePrefs(fs::path file, ErrorSink onError)
     : _file(std::move(file)), _onError(onError ? std::move(onError) : ErrorSink(ReportToLog)) {}
 
-void SqlitePrefs::Report(std::string line) const { _onError(OneLine(std::move(line))); }
+// Error lines stay one printable line even when SQLite's text about a damaged file or a key holds
+// line breaks or bytes that are no text.
+void SqlitePrefs::Report(std::string line) const { _onError(Printable(line)); }
 
 SqlitePrefs::~SqlitePrefs() = default;
 
