@@ -12,6 +12,7 @@
 
 #include "content/Json.h"
 #include "content/StrictJson.h"
+#include "support/TempFiles.h"
 
 using content::ContentError;
 using content::Node;
@@ -67,12 +68,6 @@ TEST(StrictJsonTest, AcceptsWhatTheGrammarAndTheLimitsAllow) {
 
 class ContentFileTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        dir = fs::temp_directory_path() / ("dicesiege-strict-" + std::to_string(::getpid()));
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-    }
-    void TearDown() override { fs::remove_all(dir); }
     std::string Refusal(const fs::path& file) {
         try {
             Node::LoadFile(file);
@@ -81,7 +76,8 @@ protected:
         }
         return "accepted";
     }
-    fs::path dir;
+    testing_support::TempFolder folder{"content-file"};
+    const fs::path dir = folder.path;
 };
 
 TEST_F(ContentFileTest, WhatIsNoRegularFileOrTooLargeIsRefusedWithoutReadingIt) {
