@@ -83,7 +83,8 @@ usage: dicesiege [options]
   --help             show this text
 
 Without --script or --autoplay a headless run plays 10 seconds and prints a summary.
-Exit codes: 0 done, 1 a script expectation failed, 2 bad command line, script or content.
+Exit codes: 0 done, 1 a script expectation failed, 2 bad command line, script or content,
+3 the save data could not be written by the end of the run.
 )";
 }
 

@@ -10,6 +10,7 @@ GameSession::GameSession(const SessionConfig& config)
     : _assets(scenes::MakeSceneAssets(
           std::make_shared<const content::GameContent>(content::LoadGameContent(config.contentFolder)))) {
     SaveData save = OpenSaveData(config.profileFolder);
+    _profileLock = std::move(save.lock);
     engine::EngineConfig engineConfig;
     engineConfig.seed = config.seed;
     engineConfig.prefs = std::move(save.backend);
@@ -37,6 +38,7 @@ void GameSession::Quit() {
     if (_quit) return;
     _quit = true;
     _engine->NotifyQuit();
+    _unsavedKeys = _engine->prefs().Flush();
 }
 
 }  // namespace app

@@ -6,7 +6,10 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 
+#include "app/ProfileLock.h"
 #include "content/GameContent.h"
 #include "engine/core/Engine.h"
 #include "scenes/SceneAssets.h"
@@ -23,7 +26,8 @@ struct SessionConfig {
 
 class GameSession {
 public:
-    /// Throws content::ContentError when the content is bad; nothing runs then.
+    /// Throws content::ContentError when the content is bad, ProfileInUse when another game has
+    /// the profile folder; nothing runs then.
     explicit GameSession(const SessionConfig& config);
     ~GameSession();
     GameSession(const GameSession&) = delete;
@@ -34,9 +38,12 @@ public:
     bool started() const { return _started; }
     /// Runs `count` frames of the fixed headless step.
     void RunFrames(int count);
-    /// The application-quit notifications; only the first call has an effect.
+    /// The application-quit notifications, then the save data's last attempt to store what a
+    /// refused write left in memory; only the first call has an effect.
     void Quit();
     bool hasQuit() const { return _quit; }
+    /// After Quit: the keys whose latest value could not be saved (none when all is on disk).
+    const std::vector<std::string>& unsavedKeys() const { return _unsavedKeys; }
 
     engine::Engine& engine() { return *_engine; }
     const content::GameContent& content() const { return *_assets->content; }
@@ -45,9 +52,12 @@ public:
 
 private:
     std::shared_ptr<const scenes::SceneAssets> _assets;
+    // Declared before the engine, so that the lock outlives the save data the engine holds.
+    std::unique_ptr<ProfileLock> _profileLock;
     std::unique_ptr<engine::Engine> _engine;
     bool _quit = false;
     bool _started = false;
+    std::vector<std::string> _unsavedKeys;
 };
 
 }  // namespace app

@@ -10,6 +10,7 @@
 #include "app/StateDump.h"
 #include "app/script/Script.h"
 #include "content/Json.h"
+#include "engine/core/Printable.h"
 #include "engine/render/Screenshot.h"
 #include "game/economy/CurrencyMethods.h"
 #include "game/flow/GameManager.h"
@@ -25,12 +26,24 @@ void PrintSummary(GameSession& session, std::ostream& out) {
     engine::Engine& e = session.engine();
     out << fmt::format("scene {}, frame {}, {:.2f} s of game time\n", e.scenes().activeSceneName(),
                        e.clock().frameCount(), e.clock().time());
-    if (auto* gm = game::GameManager::TryInstance())
-        out << fmt::format("level {} (catalogue index {}), {} coins\n", gm->_currentLevel + 1, gm->levelToPlay,
+    if (auto* gm = game::GameManager::TryInstance()) {
+        // Widened: a damaged save's largest counter still shows the level after it.
+        const long long level = static_cast<long long>(gm->_currentLevel) + 1;
+        out << fmt::format("level {} (catalogue index {}), {} coins\n", level, gm->levelToPlay,
                            game::CurrencyMethods::GetValue(game::CurrencyType::Coins));
+    }
     if (auto* root = dynamic_cast<game::MainSceneManager*>(game::SceneContextManager::TryInstance()))
         out << fmt::format("battle {}, {} coins collected\n", root->gameHasStarted ? "running" : "ended",
                            root->coinsCollectedInGame);
+}
+
+void ReportUnsaved(const std::vector<std::string>& keys, std::ostream& err) {
+    std::string list;
+    for (const std::string& key : keys) list += (list.empty() ? "\"" : ", \"") + key + "\"";
+    err << engine::Printable(fmt::format("dicesiege: the save data could not be written (see the error above); the "
+                                         "latest value{} of {} {} lost",
+                                         keys.size() == 1 ? "" : "s", list, keys.size() == 1 ? "is" : "are"))
+        << "\n";
 }
 
 bool WriteDumpFile(GameSession& session, const std::filesystem::path& file, std::ostream& err) {
@@ -77,6 +90,9 @@ int RunHeadless(const Options& options, const std::filesystem::path& executable,
     } catch (const content::ContentError& e) {
         err << "dicesiege: bad content: " << e.what() << "\n";
         return 2;
+    } catch (const ProfileInUse& e) {
+        err << "dicesiege: " << e.what() << "\n";
+        return 2;
     }
     if (presenter.attach) presenter.attach(*session);
     int code = 0;
@@ -100,6 +116,10 @@ int RunHeadless(const Options& options, const std::filesystem::path& executable,
     }
     session->Start();  // a script that stopped at its save-data lines still leaves a game to dump
     session->Quit();
+    if (!session->unsavedKeys().empty()) {
+        ReportUnsaved(session->unsavedKeys(), err);
+        if (code == 0) code = kUnsavedExitCode;
+    }
     if (!script) PrintSummary(*session, out);
     if (options.dump && !WriteDumpFile(*session, *options.dump, err) && code == 0) code = 2;
     if (screenshot) {

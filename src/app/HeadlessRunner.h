@@ -17,7 +17,12 @@ struct RunPresenter {
     std::function<void(GameSession&)> playUnscripted;
 };
 
-/// Runs headless and returns the process exit code (0 done, 1 an expectation failed, 2 bad input).
+/// The exit code of a run whose save data could not all be written at quit (when nothing else
+/// failed first).
+inline constexpr int kUnsavedExitCode = 3;
+
+/// Runs headless and returns the process exit code (0 done, 1 an expectation failed, 2 bad input,
+/// 3 the save data could not be written).
 int RunHeadless(const Options& options, const std::filesystem::path& executable, std::ostream& out,
                 std::ostream& err, const RunPresenter& presenter = {});
 

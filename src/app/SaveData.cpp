@@ -15,6 +15,8 @@ SaveData OpenSaveData(const std::optional<std::filesystem::path>& folder) {
         save.backend = std::make_unique<engine::MemoryPrefs>();
         return save;
     }
+    save.lock = ProfileLock::Acquire(*folder);
+    if (!save.lock->problem().empty()) save.problems.push_back(save.lock->problem());
     // Lines from opening the file wait for the session's log; later ones (a failed write) go
     // straight to the running engine's log.
     auto pending = std::make_shared<std::vector<std::string>>();
@@ -26,7 +28,7 @@ SaveData OpenSaveData(const std::optional<std::filesystem::path>& folder) {
             engine::Log::Error(line);
     });
     *opening = false;
-    save.problems = *pending;
+    save.problems.insert(save.problems.end(), pending->begin(), pending->end());
     return save;
 }
 

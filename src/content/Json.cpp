@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
-#include <sstream>
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
+
+#include "content/StrictJson.h"
+#include "engine/core/Printable.h"
+#include "engine/core/TextFile.h"
 
 namespace content {
 
@@ -18,7 +20,8 @@ struct Node::Document {
 };
 
 ContentError::ContentError(std::string file, std::string path, std::string expected)
-    : std::runtime_error(fmt::format("{}: at {}: expected {}", file, path.empty() ? "/" : path, expected)),
+    // The file's own bytes (a member name, a path) are shown escaped: the message stays one line.
+    : std::runtime_error(engine::Printable(fmt::format("{}: at {}: expected {}", file, path.empty() ? "/" : path, expected))),
       _file(std::move(file)),
       _path(std::move(path)),
       _expected(std::move(expected)) {}
@@ -30,26 +33,18 @@ Node Node::Parse(std::string_view text, std::string name) {
     auto doc = std::make_shared<Document>();
     doc->file = std::move(name);
     try {
-        doc->root = json::parse(text.begin(), text.end());
-    } catch (const json::parse_error& e) {
-        // nlohmann reports a byte offset; turn it into a line and column a person can find.
-        size_t offset = std::min(e.byte == 0 ? 0 : e.byte - 1, text.size());
-        int line = 1, column = 1;
-        for (size_t i = 0; i < offset; ++i) {
-            if (text[i] == '\n') { ++line; column = 1; } else { ++column; }
-        }
-        throw ContentError(doc->file, "", fmt::format("valid JSON (syntax error at line {}, column {})", line, column));
+        doc->root = ParseStrictJson<json>(text);
+    } catch (const StrictJsonError& e) {
+        throw ContentError(doc->file, e.pointer(), e.expected());
     }
     const json* root = &doc->root;
     return Node(std::move(doc), root, "");
 }
 
 Node Node::LoadFile(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) throw ContentError(file.string(), "", "a readable file (it is missing or cannot be opened)");
-    std::stringstream buffer;
-    buffer << in.rdbuf();
-    return Parse(buffer.str(), file.string());
+    engine::TextFileRead read = engine::ReadTextFile(file, kMaxContentFileBytes);
+    if (!read.error.empty()) throw ContentError(file.string(), "", "a readable content file (" + read.error + ")");
+    return Parse(read.text, file.string());
 }
 
 const std::string& Node::file() const { return _doc->file; }

@@ -4,6 +4,7 @@
 // naming the file, the JSON path (as a JSON pointer, "/levels/3/levelGrid") and what was expected.
 // Loaders read through Nodes only, so no bad value reaches the game half-read.
 #include <climits>
+#include <cstddef>
 #include <filesystem>
 #include <initializer_list>
 #include <memory>
@@ -30,7 +31,11 @@ private:
 
 class Node {
 public:
-    /// Parses a file; a missing file or a syntax error is a ContentError too.
+    /// Far larger than any authored file; what is larger is no content file.
+    static constexpr std::size_t kMaxContentFileBytes = 16 * 1024 * 1024;
+
+    /// Parses a file strictly (see StrictJson.h); a missing file, one that is not a regular file
+    /// or is too large, and a syntax error are ContentErrors too.
     static Node LoadFile(const std::filesystem::path& file);
     /// Parses text as if it were the file `name` (tests, embedded data).
     static Node Parse(std::string_view text, std::string name);

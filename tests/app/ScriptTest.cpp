@@ -1,16 +1,23 @@
 // The scenario script: what is refused before the run starts, and what `expect` compares.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
 #include "app/CommandLine.h"
 #include "app/script/Expectation.h"
 #include "app/script/Script.h"
 
 using namespace app;
+namespace fs = std::filesystem;
 
 namespace {
 
 struct BadLine {
-    const char* script;
+    std::string script;
     int line;
     const char* mentions;
 };
@@ -25,6 +32,7 @@ TEST_P(ScriptRefuses, NamingTheLineAndTheProblem) {
         EXPECT_EQ(e.line(), GetParam().line);
         EXPECT_NE(std::string(e.what()).find(GetParam().mentions), std::string::npos) << e.what();
         EXPECT_NE(std::string(e.what()).find("s.txt:"), std::string::npos) << e.what();
+        for (char c : std::string(e.what())) EXPECT_TRUE(c >= 0x20 && c < 0x7f) << "raw byte in: " << e.what();
     }
 }
 
@@ -41,7 +49,13 @@ INSTANTIATE_TEST_SUITE_P(
                       BadLine{"pref set K double 1\n", 1, "unknown type"},
                       BadLine{"pref get K\n", 1, "pref set KEY TYPE VALUE"},
                       BadLine{"expect a.b =~ 3\n", 1, "unknown operator"},
-                      BadLine{"expect a.b ==\n", 1, "needs a path, an operator and a value"}));
+                      BadLine{"expect a.b ==\n", 1, "needs a path, an operator and a value"},
+                      BadLine{"frames 1\nexpect frame == " + std::string(50000, '[') + std::string(50000, ']') + "\n", 2,
+                              "nested at most 64 deep"},
+                      BadLine{"expect M == {\"a\": 1, \"a\": 2}\n", 1, "\"a\" appears twice"},
+                      BadLine{"frames 1\nkey \x01\n", 2, "the byte \\x01 at column 5, which is not text"},
+                      BadLine{std::string("frames 1\0 2\n", 12), 1, "the byte \\x00 at column 9"},
+                      BadLine{"\x89PNG\r\n\x1a\n", 1, "unknown command \"\\x89PNG\""}));
 
 TEST(ScriptTest, CommentsBlankLinesAndStringValuesWithSpaces) {
     Script s = Script::Parse("  # only a comment\n\npref set DeckParsed string \"a:b # c\"  # note\nframes 3\n",
@@ -80,12 +94,61 @@ INSTANTIATE_TEST_SUITE_P(
                       Check{"M.list.2.hp", "==", "0", false}, Check{"prefs.Missing", "!=", "0", false},
                       Check{"M.list.x", "==", "0", false}));
 
+TEST(ExpectationTest, AMissingValueNamesWhereThePathStopsAndWhy) {
+    const Json dump = Json::parse(R"({"prefs": {}, "M": {"on": true, "list": [{"hp": 3}, {"hp": 0}]}})");
+    const std::pair<const char*, const char*> cases[] = {
+        {"M.list.99999999999999999999.hp", "M.list is an array of 2 elements; index 99999999999999999999 is out of range"},
+        {"M.list.2", "M.list is an array of 2 elements; index 2 is out of range"},
+        {"M.list.-1", "\"-1\" is not an index"},
+        {"M.list.", "\"\" is not an index"},
+        {"M.on.x", "M.on is a boolean, which has no member or element \"x\""},
+        {"prefs.Missing", "prefs has no member \"Missing\""},
+        {"Nothing", "the dump has no member \"Nothing\""},
+    };
+    for (const auto& [path, problem] : cases) {
+        Expectation e;
+        ASSERT_FALSE(Expectation::Parse(path, "==", "0", e));
+        auto failure = e.Check(dump);
+        ASSERT_TRUE(failure) << path;
+        EXPECT_NE(failure->find(std::string("expect ") + path + " == 0 failed: there is no value at that path"),
+                  std::string::npos)
+            << *failure;
+        EXPECT_NE(failure->find(problem), std::string::npos) << *failure;
+    }
+}
+
 TEST(ExpectationTest, FailureNamesPathExpectedAndActual) {
     Expectation e;
     Expectation::Parse("M.t", "==", "3", e);
     auto failure = e.Check(Json::parse(R"({"M": {"t": 2.5}})"));
     ASSERT_TRUE(failure);
     EXPECT_EQ(*failure, "expect M.t == 3 failed: actual value is 2.5");
+}
+
+TEST(ScriptFileTest, WhatIsNoScriptFileIsRefusedBeforeAnythingIsReadFromIt) {
+    const fs::path dir = fs::temp_directory_path() / ("dicesiege-scriptfile-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir / "folder.script");
+    ASSERT_EQ(::mkfifo((dir / "fifo.script").c_str(), 0600), 0);  // reading it would wait for a writer
+    std::ofstream(dir / "big.script") << std::string(Script::kMaxBytes + 1, '#');
+    const std::pair<fs::path, const char*> cases[] = {
+        {"/dev/urandom", "it is a device, not a file"},
+        {dir / "fifo.script", "it is a FIFO, not a file"},
+        {dir / "folder.script", "it is a folder, not a file"},
+        {dir / "big.script", "it is larger than 4194304 bytes"},
+        {dir / "none.script", "it cannot be opened"},
+    };
+    for (const auto& [file, reason] : cases) {
+        try {
+            Script::Load(file.string(), ScriptCommands::Standard());
+            ADD_FAILURE() << file << " was read as a script";
+        } catch (const ScriptError& e) {
+            EXPECT_NE(std::string(e.what()).find(file.string() + ":0: cannot read the script file: " + reason),
+                      std::string::npos)
+                << e.what();
+        }
+    }
+    fs::remove_all(dir);
 }
 
 struct Args {

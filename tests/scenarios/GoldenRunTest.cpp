@@ -52,7 +52,7 @@ TEST(GoldenRunTest, ABotPlayedLevelOneEndsInItsStoredDump) {
     bot.Play(out, 3 * 60 * 60);
     session->Quit();
     const std::string dump = app::DumpText(session->engine());
-    EXPECT_EQ(Fingerprint(out.str() + dump), "0378d5ba02c1a772") << out.str();
+    EXPECT_EQ(Fingerprint(out.str() + dump), "9b6636f5f3cbc2cd") << out.str();
 }
 
 TEST(GoldenRunTest, AScriptedBattleEndsInItsStoredDump) {

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "app/ProfileLock.h"
 #include "support/Session.h"
 
 namespace fs = std::filesystem;
@@ -70,10 +71,11 @@ struct Exit {
     std::string out, err;
 };
 
-Exit RunBinary(const std::string& args) {
+/// Runs the executable with `args`; `shell` runs before it in the same shell (limits, traps).
+Exit RunBinary(const std::string& args, const std::string& shell = "") {
     fs::path dir = fs::temp_directory_path() / ("dicesiege-cli-" + std::to_string(::getpid()));
     fs::create_directories(dir);
-    std::string cmd = std::string(DICESIEGE_BINARY) + " " + args + " >" + (dir / "out").string() + " 2>" +
+    std::string cmd = shell + std::string(DICESIEGE_BINARY) + " " + args + " >" + (dir / "out").string() + " 2>" +
                       (dir / "err").string();
     int status = std::system(cmd.c_str());
     Exit e{WEXITSTATUS(status), ReadFile(dir / "out"), ReadFile(dir / "err")};
@@ -103,6 +105,14 @@ TEST_F(CliTest, UnscriptedRunPlaysTenSecondsAndSummarises) {
     EXPECT_NE(e.out.find("frame 601"), std::string::npos) << e.out;
 }
 
+TEST_F(CliTest, TheLargestSavedLevelCounterShowsTheLevelAfterIt) {
+    std::string script = Write("level.script", "pref set CurrentLevel int 2147483647\n");
+    ASSERT_EQ(RunBinary("--headless --script " + script + Profile()).code, 0);
+    Exit e = RunBinary("--headless" + Profile());
+    EXPECT_EQ(e.code, 0) << e.err;
+    EXPECT_NE(e.out.find("level 2147483648 (catalogue index"), std::string::npos) << e.out;
+}
+
 TEST_F(CliTest, FailedExpectationExitsOneNamingLinePathExpectedAndActual) {
     std::string script = Write("s.script", "frames 1\nexpect MainSceneManager.isVictory == true\n");
     Exit e = RunBinary("--headless --script " + script + Profile());
@@ -122,7 +132,11 @@ TEST_F(CliTest, BadInputExitsTwoWithAClearLine) {
     const Case cases[] = {
         {"--bogus", "unknown argument \"--bogus\""},
         {"--headless --script " + Write("bad.script", "frames 1\nfly\n"), "bad.script:2: unknown command \"fly\""},
-        {"--headless --script " + (dir / "none.script").string(), "cannot open the script file"},
+        {"--headless --script " + (dir / "none.script").string(), "cannot read the script file: it cannot be opened"},
+        {"--headless --script /dev/urandom", "/dev/urandom:0: cannot read the script file: it is a device, not a file"},
+        {"--headless --script " + dir.string(), "cannot read the script file: it is a folder, not a file"},
+        {"--headless --script " + Write("deep.script", "expect frame == " + std::string(50000, '[') + "\n"),
+         "deep.script:1: the value is refused: expected arrays and objects nested at most 64 deep"},
         {"--headless --content " + (dir / "content").string(), "levels.json: at /levels/0/levelGrid/0/1: expected"},
         {"--headless --script " + Write("load.script", "load Nowhere\n"), "there is no scene named \"Nowhere\""},
     };
@@ -142,6 +156,26 @@ TEST_F(CliTest, SaveDataOutlivesTheRunAndTheDumpShowsIt) {
     Exit e = RunBinary("--headless --script " + second + Profile() + " --dump " + (dir / "d.json").string());
     EXPECT_EQ(e.code, 0) << e.err;
     EXPECT_NE(ReadFile(dir / "d.json").find("\"FirstTimePlaying\": 1"), std::string::npos);
+}
+
+TEST_F(CliTest, AValueThatCannotBeSavedByTheEndIsReportedAndExitsThree) {
+    // A file size limit stands in for a full disk: no value this long fits.
+    std::string script = Write("notes.script", "pref set Notes string " + std::string(200000, 'n') + "\nframes 1\n");
+    Exit e = RunBinary("--headless --script " + script + Profile(), "trap '' XFSZ; ulimit -f 64; ");
+    EXPECT_EQ(e.code, 3) << e.err;
+    EXPECT_NE(e.err.find("dicesiege: the save data could not be written (see the error above); the latest value of "
+                         "\"Notes\" is lost"),
+              std::string::npos)
+        << e.err;
+}
+
+TEST_F(CliTest, ASecondGameOnAProfileInUseExitsTwo) {
+    auto first = app::ProfileLock::Acquire(dir / "profile");  // this process is the first game
+    Exit e = RunBinary("--headless" + Profile());
+    EXPECT_EQ(e.code, 2) << e.err;
+    EXPECT_NE(e.err.find("dicesiege: the profile \"" + (dir / "profile").string() + "\" is in use by another game"),
+              std::string::npos)
+        << e.err;
 }
 
 TEST_F(CliTest, HelpListsEveryOption) {

@@ -144,6 +144,8 @@ INSTANTIATE_TEST_SUITE_P(
                               "--headless --screenshot {DIR}/a.png", "apt-get install fonts-dejavu-core"},
                       Failure{"UnwritableScreenshot", "", "--headless --screenshot /nonexistent/folder/a.png",
                               "/nonexistent/folder/a.png"},
+                      Failure{"ScreenshotToAFullDisk", "", "--headless --screenshot /dev/full",
+                              "cannot write the screenshot \"/dev/full\": No space left on device"},
                       Failure{"ScreenshotWithoutAFile", "", "--headless --script {DIR}/bad.script",
                               "bad.script:2: \"screenshot\" needs"}),
     [](const auto& param) { return std::string(param.param.name); });

@@ -1,6 +1,11 @@
 #include "app/script/Expectation.h"
 
+#include <algorithm>
+#include <charconv>
+
 #include <fmt/format.h>
+
+#include "content/StrictJson.h"
 
 namespace app {
 
@@ -25,41 +30,67 @@ std::optional<std::string> Expectation::Parse(const std::string& path, const std
         return fmt::format("unknown operator \"{}\" (use ==, !=, <, <=, > or >=)", op);
     out.path = path;
     out.op = op;
-    Json literal = Json::parse(valueText, nullptr, false);
-    out.expected = literal.is_discarded() ? Json(valueText) : literal;
+    try {
+        out.expected = content::ParseStrictJson<Json>(valueText);
+    } catch (const content::StrictJsonError& e) {
+        // What is no JSON at all is the bare word as a string; JSON that breaks a strict rule
+        // (a member twice, nesting without end) is refused.
+        if (e.kind() != content::StrictJsonError::Kind::Syntax)
+            return fmt::format("the value is refused: expected {}", e.expected());
+        out.expected = Json(valueText);
+    }
     return std::nullopt;
 }
 
-const Json* FindPath(const Json& dump, const std::string& path) {
+namespace {
+const char* KindName(const Json& node) {
+    if (node.is_object()) return "an object";
+    if (node.is_array()) return "an array";
+    if (node.is_string()) return "a string";
+    if (node.is_boolean()) return "a boolean";
+    if (node.is_number()) return "a number";
+    return "null";
+}
+}  // namespace
+
+PathLookup FindPath(const Json& dump, const std::string& path) {
     const Json* node = &dump;
     size_t start = 0;
     while (start <= path.size()) {
-        size_t dot = path.find('.', start);
-        std::string part = path.substr(start, dot == std::string::npos ? std::string::npos : dot - start);
+        const size_t dot = path.find('.', start);
+        const std::string part = path.substr(start, dot == std::string::npos ? std::string::npos : dot - start);
+        // The part of the path walked so far names the value that cannot go on.
+        const std::string here = start == 0 ? std::string("the dump") : path.substr(0, start - 1);
         if (node->is_object()) {
             auto it = node->find(part);
-            if (it == node->end()) return nullptr;
+            if (it == node->end()) return {nullptr, fmt::format("{} has no member \"{}\"", here, part)};
             node = &*it;
         } else if (node->is_array()) {
-            if (part.empty() || part.find_first_not_of("0123456789") != std::string::npos) return nullptr;
-            size_t index = std::stoul(part);
-            if (index >= node->size()) return nullptr;
+            const std::string size = fmt::format("{} is an array of {} element{}", here, node->size(),
+                                                 node->size() == 1 ? "" : "s");
+            size_t index = 0;
+            const auto [end, error] = std::from_chars(part.data(), part.data() + part.size(), index);
+            if (part.empty() || end != part.data() + part.size() || error == std::errc::invalid_argument)
+                return {nullptr, fmt::format("{}; \"{}\" is not an index (0, 1, 2, ...)", size, part)};
+            if (error == std::errc::result_out_of_range || index >= node->size())
+                return {nullptr, fmt::format("{}; index {} is out of range", size, part)};
             node = &(*node)[index];
         } else {
-            return nullptr;
+            return {nullptr, fmt::format("{} is {}, which has no member or element \"{}\"", here, KindName(*node), part)};
         }
         if (dot == std::string::npos) break;
         start = dot + 1;
     }
-    return node;
+    return {node, ""};
 }
 
 std::optional<std::string> Expectation::Check(const Json& dump) const {
-    const Json* actual = FindPath(dump, path);
+    const PathLookup found = FindPath(dump, path);
+    const Json* actual = found.node;
     auto failure = [&](const std::string& why) {
         return fmt::format("expect {} {} {} failed: {}", path, op, expected.dump(), why);
     };
-    if (!actual) return failure("there is no value at that path");
+    if (!actual) return failure(fmt::format("there is no value at that path ({})", found.problem));
     bool holds = false;
     if (actual->is_number() && expected.is_number()) {
         holds = Compare(actual->get<double>(), op, expected.get<double>());

@@ -19,7 +19,13 @@ struct Expectation {
     std::optional<std::string> Check(const Json& dump) const;
 };
 
-/// The value at a dotted path, or nullptr.
-const Json* FindPath(const Json& dump, const std::string& path);
+/// The value at a dotted path, or why there is none.
+struct PathLookup {
+    const Json* node = nullptr;
+    /// When there is no value: where the path stops and why ("M.list is an array of 2 elements;
+    /// index 7 is out of range").
+    std::string problem;
+};
+PathLookup FindPath(const Json& dump, const std::string& path);
 
 }  // namespace app

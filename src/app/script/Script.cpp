@@ -2,17 +2,19 @@
 
 #include <charconv>
 #include <cmath>
-#include <fstream>
 #include <sstream>
 
-#include "app/GameSession.h"
-
 #include <fmt/format.h>
+
+#include "app/GameSession.h"
+#include "engine/core/Printable.h"
+#include "engine/core/TextFile.h"
 
 namespace app {
 
 ScriptError::ScriptError(const std::string& script, int line, const std::string& what)
-    : std::runtime_error(fmt::format("{}:{}: {}", script, line, what)), _line(line) {}
+    // The script's own bytes are shown escaped, so the message stays one printable line.
+    : std::runtime_error(engine::Printable(fmt::format("{}:{}: {}", script, line, what))), _line(line) {}
 
 std::string ScriptLine::Rest(size_t count) const {
     size_t pos = 0;
@@ -63,6 +65,15 @@ std::string StripComment(const std::string& line) {
     return line;
 }
 
+/// A byte that text never holds (a control byte other than tab and the line ends), if any.
+std::optional<size_t> NonTextByte(const std::string& line) {
+    for (size_t i = 0; i < line.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(line[i]);
+        if ((byte < 0x20 && byte != '\t' && byte != '\r') || byte == 0x7f) return i;
+    }
+    return std::nullopt;
+}
+
 std::vector<std::string> Words(const std::string& text) {
     std::vector<std::string> words;
     std::istringstream in(text);
@@ -78,6 +89,11 @@ Script Script::Parse(const std::string& text, const std::string& name, const Scr
     int number = 0;
     for (std::string raw; std::getline(in, raw);) {
         ++number;
+        if (auto at = NonTextByte(raw))
+            throw ScriptError(name, number,
+                              fmt::format("the line holds the byte {} at column {}, which is not text; a script is "
+                                          "a text file",
+                                          engine::Printable(raw.substr(*at, 1)), *at + 1));
         ScriptLine line;
         line.number = number;
         line.text = StripComment(raw);
@@ -97,11 +113,9 @@ Script Script::Parse(const std::string& text, const std::string& name, const Scr
 }
 
 Script Script::Load(const std::string& path, const ScriptCommands& commands) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw ScriptError(path, 0, "cannot open the script file");
-    std::stringstream buffer;
-    buffer << in.rdbuf();
-    return Parse(buffer.str(), path, commands);
+    engine::TextFileRead read = engine::ReadTextFile(path, kMaxBytes);
+    if (!read.error.empty()) throw ScriptError(path, 0, "cannot read the script file: " + read.error);
+    return Parse(read.text, path, commands);
 }
 
 bool ArrangesSaveData(const ScriptLine& line) { return line.words[0] == "pref"; }

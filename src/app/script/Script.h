@@ -70,11 +70,17 @@ private:
 };
 
 struct Script {
+    /// A script is a few hundred lines at most; a larger file is no script.
+    static constexpr size_t kMaxBytes = 4 * 1024 * 1024;
+
     std::string name;
     std::vector<ScriptLine> lines;
 
-    /// Reads and checks a whole script; throws ScriptError at the first bad line.
+    /// Reads and checks a whole script; throws ScriptError at the first bad line, and at the first
+    /// line holding a byte that is no text (binary content).
     static Script Parse(const std::string& text, const std::string& name, const ScriptCommands& commands);
+    /// Parse of a regular file of at most kMaxBytes; a folder, a device, a FIFO or a larger file is
+    /// refused before anything is read from it (line 0).
     static Script Load(const std::string& path, const ScriptCommands& commands);
 };
 

@@ -1,8 +1,20 @@
 #include "engine/prefs/Prefs.h"
 
+#include <fmt/format.h>
+
 #include "engine/core/Engine.h"
+#include "engine/core/Printable.h"
 
 namespace engine {
+
+std::string Shown(const PrefValue& value) {
+    constexpr size_t kShownBytes = 40;
+    if (const auto* i = std::get_if<std::int32_t>(&value)) return fmt::format("{}", *i);
+    if (const auto* f = std::get_if<float>(&value)) return fmt::format("{}", *f);
+    const std::string& text = std::get<std::string>(value);
+    if (text.size() <= kShownBytes) return fmt::format("\"{}\"", Printable(text));
+    return fmt::format("\"{}\"...", Printable(std::string_view(text).substr(0, kShownBytes)));
+}
 
 std::optional<PrefValue> MemoryPrefs::Get(const std::string& key) const {
     auto it = _values.find(key);

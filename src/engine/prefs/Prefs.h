@@ -7,10 +7,15 @@
 #include <optional>
 #include <string>
 #include <variant>
+#include <vector>
 
 namespace engine {
 
 using PrefValue = std::variant<std::int32_t, float, std::string>;
+
+/// A value as an error line shows it: a number as written, a string in quotes with its bytes
+/// escaped (see Printable) and cut after 40 of them.
+std::string Shown(const PrefValue& value);
 
 /// Where the values live. Implementations commit each Set before returning.
 class PrefsBackend {
@@ -20,6 +25,10 @@ public:
     virtual void Set(const std::string& key, const PrefValue& value) = 0;
     /// Every stored key, sorted.
     virtual std::map<std::string, PrefValue> All() const = 0;
+    /// The last attempt, at quit, to store what a refused write left in memory only; returns the
+    /// keys whose latest value is still not stored, sorted. A store that keeps its values in
+    /// memory by design has nothing to store and answers none.
+    virtual std::vector<std::string> Flush() { return {}; }
 };
 
 /// Keeps values in memory only: unit tests and throwaway runs.

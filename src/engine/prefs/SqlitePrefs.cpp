@@ -7,11 +7,14 @@
 #include <limits>
 #include <system_error>
 #include <type_traits>
+#include <utility>
+#include <vector>
 
 #include <fmt/format.h>
 #include <sqlite3.h>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Printable.h"
 
 namespace engine {
 
@@ -26,11 +29,13 @@ constexpr int kApplicationId = 0x44536750;  // "DSgP"
 constexpr int kLayoutVersion = 1;
 constexpr const char* kCreateTable =
     "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, value ANY) STRICT, WITHOUT ROWID";
-// The columns of the table as "name type notnull pk", in order.
-constexpr const char* kExpectedColumns = "key TEXT 1 1, value ANY 0 0";
-constexpr const char* kColumnsQuery =
-    "SELECT group_concat(name || ' ' || type || ' ' || \"notnull\" || ' ' || pk, ', ')"
-    " FROM (SELECT * FROM pragma_table_info('prefs') ORDER BY cid)";
+// A file of ours holds this one table and nothing else: a trigger, a view, an index or another
+// table would act behind every write (an AFTER UPDATE trigger could empty the table).
+constexpr const char* kOtherObjectsQuery =
+    "SELECT group_concat(type || ' \"' || name || '\"', ', ') FROM sqlite_schema"
+    " WHERE NOT (type = 'table' AND name = 'prefs')";
+constexpr const char* kTableQuery = "SELECT sql FROM sqlite_schema WHERE type = 'table' AND name = 'prefs'";
+constexpr const char* kDeleteKey = "DELETE FROM prefs WHERE key = ?1";
 constexpr const char* kUpsert =
     "INSERT INTO prefs (key, value) VALUES (?1, ?2) ON CONFLICT (key) DO UPDATE SET value = excluded.value";
 // The files SQLite may keep beside the database; they belong to it and move with it.
@@ -95,12 +100,15 @@ std::optional<PrefValue> ReadValue(sqlite3_stmt* statement, int column) {
     }
 }
 
-/// Error lines stay one line even when SQLite's text or a key holds line breaks.
-std::string OneLine(std::string text) {
-    for (char& c : text) {
-        if (static_cast<unsigned char>(c) < 0x20) c = ' ';
+/// What a stored value that ReadValue refused is, for the error line.
+std::string Unreadable(sqlite3_stmt* statement, int column) {
+    switch (sqlite3_column_type(statement, column)) {
+        case SQLITE_INTEGER:
+            return fmt::format("the integer {} is beyond 32 bits", sqlite3_column_int64(statement, column));
+        case SQLITE_FLOAT:
+            return fmt::format("the number {} is beyond the float range", sqlite3_column_double(statement, column));
+        default: return fmt::format("a blob of {} bytes", sqlite3_column_bytes(statement, column));
     }
-    return text;
 }
 
 bool IsDamage(int code) {
@@ -134,7 +142,9 @@ std::unique_ptr<SqlitePrefs> SqlitePrefs::Open(const fs::path& file, ErrorSink o
 SqlitePrefs::SqlitePrefs(fs::path file, ErrorSink onError)
     : _file(std::move(file)), _onError(onError ? std::move(onError) : ErrorSink(ReportToLog)) {}
 
-void SqlitePrefs::Report(std::string line) const { _onError(OneLine(std::move(line))); }
+// Error lines stay one printable line even when SQLite's text about a damaged file or a key holds
+// line breaks or bytes that are no text.
+void SqlitePrefs::Report(std::string line) const { _onError(Printable(line)); }
 
 SqlitePrefs::~SqlitePrefs() = default;
 
@@ -211,15 +221,20 @@ std::optional<SqlitePrefs::Problem> SqlitePrefs::TryOpen() {
         if (version.number != kLayoutVersion) {
             return fail(true, fmt::format("has save data of unknown layout version {}", version.number));
         }
-        Scalar columns = QueryScalar(db, kColumnsQuery);
-        if (columns.code != SQLITE_ROW) return failWith(columns.code);
-        if (columns.text != kExpectedColumns) return fail(true, "has a save data table of another layout");
+        Scalar others = QueryScalar(db, kOtherObjectsQuery);
+        if (others.code != SQLITE_ROW) return failWith(others.code);
+        if (!others.text.empty())
+            return fail(true, fmt::format("holds other objects beside the save data table ({})", others.text));
+        Scalar table = QueryScalar(db, kTableQuery);
+        if (table.code != SQLITE_ROW && table.code != SQLITE_DONE) return failWith(table.code);
+        if (table.text != kCreateTable) return fail(true, "has a save data table of another layout");
         Scalar check = QueryScalar(db, "PRAGMA integrity_check(1)");
         if (check.code != SQLITE_ROW) return failWith(check.code);
         if (check.text != "ok") return fail(true, fmt::format("failed its integrity check ({})", check.text));
     }
 
     std::map<std::string, PrefValue> values;
+    std::vector<std::pair<std::string, std::string>> damaged;  // key, what it held
     sqlite3_stmt* rawRows = nullptr;
     code = sqlite3_prepare_v2(db, "SELECT key, value FROM prefs", -1, &rawRows, nullptr);
     if (code != SQLITE_OK) return failWith(code);
@@ -227,7 +242,11 @@ std::optional<SqlitePrefs::Problem> SqlitePrefs::TryOpen() {
     while ((code = sqlite3_step(rawRows)) == SQLITE_ROW) {
         std::string key = ColumnText(rawRows, 0);
         std::optional<PrefValue> value = ReadValue(rawRows, 1);
-        if (!value) return fail(true, fmt::format("holds a value that is no int, float or string under key \"{}\"", key));
+        if (!value) {
+            // One bad value costs that key alone: the player's other values are sound.
+            damaged.emplace_back(std::move(key), Unreadable(rawRows, 1));
+            continue;
+        }
         values.insert_or_assign(std::move(key), std::move(*value));
     }
     if (code != SQLITE_DONE) return failWith(code);
@@ -246,7 +265,24 @@ std::optional<SqlitePrefs::Problem> SqlitePrefs::TryOpen() {
     if (code != SQLITE_OK) return failWith(code);
     _upsert.reset(rawUpsert);
     _values = std::move(values);
+    for (const auto& [key, what] : damaged) ResetDamagedKey(key, what);
     return std::nullopt;
+}
+
+void SqlitePrefs::ResetDamagedKey(const std::string& key, const std::string& what) {
+    sqlite3_stmt* raw = nullptr;
+    int code = sqlite3_prepare_v2(_db.get(), kDeleteKey, -1, &raw, nullptr);
+    std::unique_ptr<sqlite3_stmt, StatementFinalizer> remove(raw);
+    if (code == SQLITE_OK) code = sqlite3_bind_text64(raw, 1, key.data(), key.size(), SQLITE_STATIC, SQLITE_UTF8);
+    if (code == SQLITE_OK) code = sqlite3_step(raw);
+    // Not removed from the file (a read-only disk), the key still reads as absent and its next
+    // write replaces the value.
+    const std::string removed = code == SQLITE_DONE ? std::string("was reset")
+                                                    : fmt::format("reads as absent (it could not be removed: {})",
+                                                                  sqlite3_errmsg(_db.get()));
+    Report(fmt::format("Save data \"{}\" held a value under key \"{}\" that is no int, float or string ({}); that key "
+                       "{} and every other value was kept.",
+                       _file.string(), key, what, removed));
 }
 
 fs::path SqlitePrefs::MoveAside(std::string& failure) const {
@@ -285,7 +321,11 @@ std::optional<PrefValue> SqlitePrefs::Get(const std::string& key) const {
 
 void SqlitePrefs::Set(const std::string& key, const PrefValue& value) {
     _values.insert_or_assign(key, value);
-    if (!_upsert) return;  // memory only: opening said so already
+    if (!_upsert) {
+        _unsaved.insert(key);  // memory only: opening said so already
+        return;
+    }
+    sqlite3_busy_timeout(_db.get(), _unsaved.empty() ? kWriteWaitMilliseconds : 0);
     if (auto failure = Write(key, value)) {
         _unsaved.insert(key);
         ReportWriteFailure(*failure);
@@ -295,15 +335,35 @@ void SqlitePrefs::Set(const std::string& key, const PrefValue& value) {
     CatchUp();
 }
 
+std::vector<std::string> SqlitePrefs::Flush() {
+    if (_upsert && !_unsaved.empty()) {
+        sqlite3_busy_timeout(_db.get(), kFlushWaitMilliseconds);
+        CatchUp();
+    }
+    return {_unsaved.begin(), _unsaved.end()};
+}
+
 std::optional<std::string> SqlitePrefs::Write(const std::string& key, const PrefValue& value) {
     sqlite3* db = _db.get();
-    sqlite3_stmt* upsert = _upsert.get();
     // SQLite goes on writing into a file that was deleted or renamed, where nothing would find it.
     int moved = 0;
     if (sqlite3_file_control(db, "main", SQLITE_FCNTL_HAS_MOVED, &moved) == SQLITE_OK && moved) {
         return std::string("the file was moved or removed");
     }
+    int code = WriteOnce(key, value);
+    if (code == SQLITE_DONE) return std::nullopt;
+    std::string failure = sqlite3_errmsg(db);
+    const int primary = code & 0xff;
+    if (primary != SQLITE_FULL && primary != SQLITE_IOERR) return failure;
+    // The log grows by a page at every write and is folded into the database only now and then;
+    // on a nearly full disk, folding it in now (which empties it) makes room for the write.
+    if (sqlite3_wal_checkpoint_v2(db, "main", SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr) != SQLITE_OK) return failure;
+    if (WriteOnce(key, value) == SQLITE_DONE) return std::nullopt;
+    return std::string(sqlite3_errmsg(db));
+}
 
+int SqlitePrefs::WriteOnce(const std::string& key, const PrefValue& value) {
+    sqlite3_stmt* upsert = _upsert.get();
     int code = sqlite3_bind_text64(upsert, 1, key.data(), key.size(), SQLITE_STATIC, SQLITE_UTF8);
     if (code == SQLITE_OK) {
         code = std::visit(
@@ -322,11 +382,9 @@ std::optional<std::string> SqlitePrefs::Write(const std::string& key, const Pref
     }
     // A refused binding leaves NULL in its place, which must not be stored.
     if (code == SQLITE_OK) code = sqlite3_step(upsert);
-    std::optional<std::string> failure;
-    if (code != SQLITE_DONE) failure = sqlite3_errmsg(db);
     sqlite3_reset(upsert);
     sqlite3_clear_bindings(upsert);
-    return failure;
+    return code;
 }
 
 void SqlitePrefs::CatchUp() {

@@ -7,10 +7,16 @@
 // Reads come from an in-memory copy loaded at open and kept in step with every write.
 //
 // Never: it never throws, never crashes and never deletes a file. A file that does not hold our
-// save data (garbage, a truncated or damaged database, another program's database) is renamed
-// aside to "<name>.damaged-N" with its companions and a fresh store starts in its place. When the
+// save data (garbage, a truncated or damaged database, another program's database, our table
+// beside anything else: a trigger, a view, an index, another table) is renamed aside to
+// "<name>.damaged-N" with its companions and a fresh store starts in its place. A sound file with
+// one value that is no int, float or string (an integer beyond 32 bits, a number beyond the float
+// range, a blob) loses that key alone: it is removed with one error line naming it. When the
 // disk refuses a write, the value stays in memory for the run and one error line says it was not
-// saved; unsaved values are written again as soon as a later write succeeds.
+// saved; unsaved values are written again as soon as a later write succeeds, and Flush (at quit)
+// makes a last attempt. Another program's lock on the file is waited for (kWriteWait by a write
+// of the game, kFlushWait by Flush); a write refused for want of space folds the write-ahead log
+// into the database, which empties the log, and is tried once more.
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -19,6 +25,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/prefs/Prefs.h"
 
@@ -43,9 +50,16 @@ public:
     SqlitePrefs(const SqlitePrefs&) = delete;
     SqlitePrefs& operator=(const SqlitePrefs&) = delete;
 
+    /// How long a write waits for another program to release the file: a few frames at most,
+    /// and not at all while earlier values wait to be saved (the game would stall at every write).
+    static constexpr int kWriteWaitMilliseconds = 250;
+    /// How long the last attempt at quit waits: nothing is played any more.
+    static constexpr int kFlushWaitMilliseconds = 5000;
+
     std::optional<PrefValue> Get(const std::string& key) const override;
     void Set(const std::string& key, const PrefValue& value) override;
     std::map<std::string, PrefValue> All() const override { return _values; }
+    std::vector<std::string> Flush() override;
 
 private:
     struct DbCloser {
@@ -61,11 +75,16 @@ private:
     void Start();
     /// Opens `_file` and loads it; a problem says whether the file is damaged or merely unusable.
     std::optional<Problem> TryOpen();
+    /// Removes a key whose stored value cannot be read back, and says so.
+    void ResetDamagedKey(const std::string& key, const std::string& what);
     /// Renames the file and its companions to the first free "<name>.damaged-N"; returns that name.
     std::filesystem::path MoveAside(std::string& failure) const;
 
     /// Writes one value through the prepared statement; the failure text, or none when committed.
+    /// A write refused for want of space is tried again once the write-ahead log is folded in.
     std::optional<std::string> Write(const std::string& key, const PrefValue& value);
+    /// One attempt of Write; the SQLite result code.
+    int WriteOnce(const std::string& key, const PrefValue& value);
     /// Writes the values an earlier failure left in memory only.
     void CatchUp();
     void ReportWriteFailure(const std::string& reason);

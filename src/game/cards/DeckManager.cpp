@@ -69,7 +69,10 @@ void DeckManager::LoadDeck() {
             CreateCard(*card);
             continue;
         }
-        const std::string what = piece.empty() ? "is empty" : fmt::format("(\"{}\") names no card of the catalogue", piece);
+        // The piece is shown as an error line shows saved text: escaped and cut, whatever it holds.
+        const std::string what = piece.empty() ? "is empty"
+                                               : fmt::format("({}) names no card of the catalogue",
+                                                             engine::Shown(engine::PrefValue(piece)));
         engine::Log::Error(fmt::format("Saved deck \"{}\": piece {} of {} {}; skipped", SaveKeys::DeckParsed, i + 1,
                                        pieces.size(), what));
     }

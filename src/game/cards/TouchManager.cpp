@@ -58,9 +58,9 @@ void TouchManager::OnDestroy() {
 
 void TouchManager::OnUpdate() {
     if (engine::Input::GetKeyDown("d"))
-        if (auto* root = mainSceneManager()) root->OnGameOver.Invoke();
+        if (auto* root = mainSceneManager()) root->EndBattle(false);
     if (engine::Input::GetKeyDown("space"))
-        if (auto* root = mainSceneManager()) root->OnSuccess.Invoke();
+        if (auto* root = mainSceneManager()) root->EndBattle(true);
 }
 
 bool TouchManager::IsMouseOverUI() const { return engine::UiEventSystem::IsPointerOverUI(); }

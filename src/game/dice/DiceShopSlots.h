@@ -11,6 +11,8 @@
 
 namespace game {
 
+class DiceDataList;
+
 struct DiceShopSlot {
     /// 0 for a locked slot.
     int faceCount = 0;
@@ -24,9 +26,13 @@ public:
     static constexpr std::array<int, 5> valueDice{6, 0, 0, 0, 0};
     static constexpr int kSlotCount = static_cast<int>(valueDice.size());
 
-    /// Seeds the saved face counts when slot 0 reads 0 (absent, as on a fresh install), then reads
-    /// every slot. A saved face count of 0 or less is a locked slot.
-    static std::vector<DiceShopSlot> InitUpgrade();
+    /// Reads every slot, seeding each slot that holds no sound value and keeping every other. A
+    /// sound value is the face count of one of the die `kinds` (any positive count when the scene
+    /// has no catalogue to check with), or 0 (locked) in a slot whose seed is locked. An absent
+    /// value is seeded silently, as on a fresh install; anything else (text, a float, 100000 faces,
+    /// a locked first slot) is damaged: one error line names the key and the value, and only that
+    /// slot is seeded. A saved face count of 0 is a locked slot.
+    static std::vector<DiceShopSlot> InitUpgrade(const DiceDataList* kinds);
 };
 
 }  // namespace game

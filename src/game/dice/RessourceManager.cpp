@@ -6,6 +6,7 @@
 #include "game/dice/DiceController.h"
 #include "game/dice/DiceShopSlots.h"
 #include "game/dice/DiceStatus.h"
+#include "game/flow/GameManager.h"
 
 namespace game {
 
@@ -17,7 +18,8 @@ constexpr int kUpgradeCeiling = 8;
 
 void RessourceManager::InitDice() {
     ShowDice();
-    const std::vector<DiceShopSlot> slots = DiceShopSlots::InitUpgrade();
+    const GameManager* gm = GameManager::TryInstance();
+    const std::vector<DiceShopSlot> slots = DiceShopSlots::InitUpgrade(gm ? gm->_diceData.get() : nullptr);
 
     // Collected afresh at every battle start, so that a battle started again in the same scene
     // pairs the same statuses with the same slots.

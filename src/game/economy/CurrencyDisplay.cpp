@@ -1,5 +1,6 @@
 #include "game/economy/CurrencyDisplay.h"
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <string>
@@ -35,6 +36,37 @@ void CurrencyDisplay::OnDisable() {
     _subscribed = false;
 }
 
+void CurrencyDisplay::OnDestroy() { PayCoinsInFlight(); }
+
+void CurrencyDisplay::OnQuit() { PayCoinsInFlight(); }
+
+void CurrencyDisplay::PayCoinsInFlight() {
+    for (const OwedRef& owed : _owed) Pay(engine::Ref<CurrencyDisplay>(this), *owed, owed->count);
+    _owed.clear();
+}
+
+CurrencyDisplay::OwedRef CurrencyDisplay::Owe(int count, bool collected) {
+    std::erase_if(_owed, [](const OwedRef& owed) { return owed->count == 0; });  // flights fully paid
+    auto owed = std::make_shared<CoinsOwed>(CoinsOwed{count, collected});
+    _owed.push_back(owed);
+    return owed;
+}
+
+void CurrencyDisplay::Pay(engine::Ref<CurrencyDisplay> display, CoinsOwed& owed, int count) {
+    if (count <= 0) return;
+    owed.count -= count;
+    if (owed.collected) {
+        MainSceneManager* root = display ? display->mainSceneManager()
+                                         : dynamic_cast<MainSceneManager*>(SceneContextManager::Instance());
+        if (root) root->coinsCollectedInGame += count;
+    }
+    CurrencyMethods::Add(CurrencyType::Coins, count);
+}
+
+void CurrencyDisplay::CoinArrived(engine::Ref<CurrencyDisplay> display, const OwedRef& owed) {
+    if (owed->count > 0) Pay(display, *owed, 1);
+}
+
 void CurrencyDisplay::Init(CurrencyType _type) {
     _currency = _type;
     UpdateValue();
@@ -60,11 +92,13 @@ int CurrencyDisplay::BoostedCoinCount(float boost, int amountCoins) {
 engine::Routine CurrencyDisplay::CoinsToUIFromWorld(int amountCoins, Vector3 creationPos) {
     float boost = 1.0f;
     if (GameManager* gm = GameManager::Instance(); gm && gm->_waveDate) boost = gm->_waveDate->GetCurrencyBoost();
-    return FlyWorldCoins(engine::Ref<CurrencyDisplay>(this), BoostedCoinCount(boost, amountCoins), creationPos);
+    return FlyWorldCoins(engine::Ref<CurrencyDisplay>(this), Owe(BoostedCoinCount(boost, amountCoins), true),
+                         creationPos);
 }
 
 engine::Routine CurrencyDisplay::InstantiateAndMoveImageCoin(int amountCoins, engine::RectTransform& startPosition) {
-    return FlyImageCoins(engine::Ref<CurrencyDisplay>(this), amountCoins, engine::Ref<engine::RectTransform>(startPosition));
+    return FlyImageCoins(engine::Ref<CurrencyDisplay>(this), Owe(std::max(amountCoins, 0), false),
+                         engine::Ref<engine::RectTransform>(startPosition));
 }
 
 Vector3 CurrencyDisplay::CoinTarget(Vector3 fallback) const {
@@ -75,15 +109,9 @@ Vector3 CurrencyDisplay::CoinTarget(Vector3 fallback) const {
     return camera->ScreenToWorldPoint({label.x, label.y, kLandingDepth});
 }
 
-void CurrencyDisplay::WorldCoinArrived(engine::Ref<CurrencyDisplay> display) {
-    MainSceneManager* root = display ? display->mainSceneManager()
-                                     : dynamic_cast<MainSceneManager*>(SceneContextManager::Instance());
-    if (root) root->coinsCollectedInGame += 1;
-    CurrencyMethods::Add(CurrencyType::Coins, 1);
-}
-
-engine::Routine CurrencyDisplay::FlyWorldCoins(engine::Ref<CurrencyDisplay> display, int count, Vector3 creationPos) {
+engine::Routine CurrencyDisplay::FlyWorldCoins(engine::Ref<CurrencyDisplay> display, OwedRef owed, Vector3 creationPos) {
     auto& tweens = engine::Engine::Current().tweens();
+    const int count = owed->count;
     for (int j = 0; j < count; ++j) {
         // The counter gone means its scene is gone: the rest of the reward is never launched.
         if (!display || !display->coinTemplate) co_return;
@@ -99,7 +127,7 @@ engine::Routine CurrencyDisplay::FlyWorldCoins(engine::Ref<CurrencyDisplay> disp
         engine::Ref<engine::GameObject> coinRef(coin);
         tweens
             .DelayedCall(kFlightDelay,
-                         [display, coinRef] {
+                         [display, coinRef, owed] {
                              if (!coinRef) return;
                              // Aimed now, not at launch, so a counter that moved meanwhile is still hit.
                              const Vector3 here = coinRef->transform().position();
@@ -108,8 +136,8 @@ engine::Routine CurrencyDisplay::FlyWorldCoins(engine::Ref<CurrencyDisplay> disp
                                  .tweens()
                                  .Move(coinRef->transform(), target, kFlightDuration)
                                  .SetEase(engine::Ease::InQuart)
-                                 .OnComplete([display, coinRef] {
-                                     WorldCoinArrived(display);
+                                 .OnComplete([display, coinRef, owed] {
+                                     CoinArrived(display, owed);
                                      if (coinRef) engine::Destroy(*coinRef);
                                  });
                          })
@@ -119,9 +147,10 @@ engine::Routine CurrencyDisplay::FlyWorldCoins(engine::Ref<CurrencyDisplay> disp
     }
 }
 
-engine::Routine CurrencyDisplay::FlyImageCoins(engine::Ref<CurrencyDisplay> display, int amountCoins,
+engine::Routine CurrencyDisplay::FlyImageCoins(engine::Ref<CurrencyDisplay> display, OwedRef owed,
                                                engine::Ref<engine::RectTransform> startPosition) {
     auto& tweens = engine::Engine::Current().tweens();
+    const int amountCoins = owed->count;
     for (int j = 0; j < amountCoins; ++j) {
         if (!display || !display->coinTemplateUI) co_return;
         // A start picture that is gone (its screen closed) leaves the coins to start at the counter.
@@ -135,8 +164,8 @@ engine::Routine CurrencyDisplay::FlyImageCoins(engine::Ref<CurrencyDisplay> disp
         engine::Ref<engine::GameObject> pictureRef(picture);
         tweens.Move(picture.transform(), target, kImageFlightDuration)
             .SetEase(engine::Ease::InOutQuad)
-            .OnComplete([pictureRef] {
-                CurrencyMethods::Add(CurrencyType::Coins, 1);
+            .OnComplete([display, pictureRef, owed] {
+                CoinArrived(display, owed);
                 if (pictureRef) engine::Destroy(*pictureRef);
             });
 

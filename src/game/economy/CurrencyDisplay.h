@@ -10,8 +10,14 @@
 //
 // Both are routines that the caller runs on a component of its choice. They hold the counter
 // through a Ref, never as a raw pointer: when the counter is gone (the scene was unloaded) a flight
-// launches nothing more. Coins already in the air are independent objects and pay on arrival.
+// launches nothing more.
+//
+// The coins of a flight are the player's from the moment it starts: the counter keeps, for each
+// flight, the coins not paid yet (in the air or still to be launched), and when it goes (its scene
+// unloads, the player taps NEXT while coins fly) or the game quits, it pays them all at once; a
+// coin that arrives later pays nothing more. So no earned coin is lost and none is paid twice.
 #include <memory>
+#include <vector>
 
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
@@ -68,25 +74,44 @@ public:
     void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;
+    /// The counter goes: every coin still owed is paid.
+    void OnDestroy() override;
+    void OnQuit() override;
+
+    /// Pays at once every coin that flights have earned but not yet paid.
+    void PayCoinsInFlight();
 
     MainSceneManager* mainSceneManager() { return _mainSceneManager.Get(); }
 
 private:
+    /// The coins of one flight not paid yet, shared by the flight and the counter.
+    struct CoinsOwed {
+        int count = 0;
+        /// Whether the coins also count in the battle's coinsCollectedInGame (world coins do).
+        bool collected = false;
+    };
+    using OwedRef = std::shared_ptr<CoinsOwed>;
+
     void UpdateValue();
+    /// Records a new flight of `count` coins.
+    OwedRef Owe(int count, bool collected);
+    /// Pays `count` coins of a flight: the balance, and the battle's collected coins.
+    static void Pay(engine::Ref<CurrencyDisplay> display, CoinsOwed& owed, int count);
     /// Where a world coin flies now: the label's position as screen pixels, converted by the main
     /// camera at kLandingDepth; `fallback` when there is no camera or label to aim at.
     engine::Vector3 CoinTarget(engine::Vector3 fallback) const;
-    /// A coin of the world flight has reached the counter.
-    static void WorldCoinArrived(engine::Ref<CurrencyDisplay> display);
+    /// A coin of a flight has reached the counter: it pays, unless the counter paid it already.
+    static void CoinArrived(engine::Ref<CurrencyDisplay> display, const OwedRef& owed);
 
-    static engine::Routine FlyWorldCoins(engine::Ref<CurrencyDisplay> display, int count, engine::Vector3 creationPos);
-    static engine::Routine FlyImageCoins(engine::Ref<CurrencyDisplay> display, int amountCoins,
+    static engine::Routine FlyWorldCoins(engine::Ref<CurrencyDisplay> display, OwedRef owed, engine::Vector3 creationPos);
+    static engine::Routine FlyImageCoins(engine::Ref<CurrencyDisplay> display, OwedRef owed,
                                          engine::Ref<engine::RectTransform> startPosition);
 
     MainSceneManagerCache _mainSceneManager;
     CurrencyType _currency = CurrencyType::Coins;
     engine::StaticEvent<>::Token _subscription = 0;
     bool _subscribed = false;
+    std::vector<OwedRef> _owed;
 };
 
 }  // namespace game

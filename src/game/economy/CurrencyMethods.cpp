@@ -1,5 +1,7 @@
 #include "game/economy/CurrencyMethods.h"
 
+#include <algorithm>
+#include <climits>
 #include <stdexcept>
 
 #include "engine/prefs/Prefs.h"
@@ -16,17 +18,22 @@ void Store(CurrencyType type, int value) {
     CurrencyMethods::Update.Raise();
 }
 
-// Balances are 32-bit; sums wrap as two's complement instead of overflowing into undefined behaviour.
-int WrappingAdd(int a, int b) {
-    return static_cast<int>(static_cast<unsigned>(a) + static_cast<unsigned>(b));
+// Balances are 32-bit; a change that would pass either end of the range stops there, so a rich
+// player never wraps round to a debt nor a debtor to riches.
+int SaturatingAdd(int balance, long long change) {
+    const long long sum = static_cast<long long>(balance) + change;
+    return static_cast<int>(std::clamp<long long>(sum, INT_MIN, INT_MAX));
 }
 }  // namespace
 
 int CurrencyMethods::GetValue(CurrencyType type) { return engine::Prefs::GetInt(Key(type), 0); }
 void CurrencyMethods::SetValue(CurrencyType type, int value) { Store(type, value); }
-void CurrencyMethods::Add(CurrencyType type, int value) { Store(type, WrappingAdd(GetValue(type), value)); }
+void CurrencyMethods::Add(CurrencyType type, int value) { Store(type, SaturatingAdd(GetValue(type), value)); }
 void CurrencyMethods::Subtract(CurrencyType type, int value) {
-    Store(type, WrappingAdd(GetValue(type), static_cast<int>(0u - static_cast<unsigned>(value))));
+    Store(type, SaturatingAdd(GetValue(type), -static_cast<long long>(value)));
+}
+void CurrencyMethods::RaiseTo(CurrencyType type, int floor) {
+    if (GetValue(type) < floor) Store(type, floor);
 }
 void CurrencyMethods::Reset(CurrencyType type) { Store(type, 0); }
 

@@ -1,7 +1,8 @@
 #pragma once
 // CurrencyMethods: every read and write of a balance. Balances live only in the save data (no
-// cache), under "total" + the currency's name; no bound is enforced, so spending callers compare
-// first. Every change raises Update, nested when a handler itself changes a balance.
+// cache), under "total" + the currency's name; no bound is enforced beyond the 32-bit range, where
+// Add and Subtract saturate, so spending callers compare first. Every change raises Update, nested
+// when a handler itself changes a balance.
 #include "engine/event/StaticEvent.h"
 #include "game/economy/CurrencyData.h"
 #include "game/economy/CurrencyType.h"
@@ -18,6 +19,8 @@ public:
     static void SetValue(CurrencyType type, int value);
     static void Add(CurrencyType type, int value);
     static void Subtract(CurrencyType type, int value);
+    /// Lifts a balance below `floor` to exactly `floor` (a top-up); a balance at or above it stays.
+    static void RaiseTo(CurrencyType type, int floor);
     static void Reset(CurrencyType type);
     /// The currency's authored data from GameManager's dictionary; throws when it has no entry.
     static const CurrencyData& GetData(CurrencyType type);

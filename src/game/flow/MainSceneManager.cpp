@@ -1,6 +1,7 @@
 #include "game/flow/MainSceneManager.h"
 
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/services/Haptics.h"
 #include "game/cards/DeckManager.h"
 #include "game/cards/SpawnUnitCard.h"
@@ -93,6 +94,20 @@ void MainSceneManager::StopBattle() {
     if (_deckManager) _deckManager->ResetDeck();      // the used pile returns to the draw pile
 }
 
+void MainSceneManager::EndBattle(bool victory) {
+    const Outcome outcome = victory ? Outcome::Victory : Outcome::Defeat;
+    if (_outcome != Outcome::None && _outcome != outcome) {
+        engine::Log::Error(victory ? "MainSceneManager: the battle is already lost; a victory is ignored"
+                                   : "MainSceneManager: the battle is already won; a defeat is ignored");
+        return;
+    }
+    _outcome = outcome;
+    if (victory)
+        OnSuccess.Invoke();
+    else
+        OnGameOver.Invoke();
+}
+
 void MainSceneManager::OnSuccessCallback() {
     gameHasStarted = false;
     isVictory = true;
@@ -116,8 +131,7 @@ void MainSceneManager::OnGameOverCallBack() {
 }
 
 void MainSceneManager::ApplyCoinTopUp() {
-    int coins = CurrencyMethods::GetValue(CurrencyType::Coins);
-    if (coins < kCoinFloor && SaveUtils::GetNbTimesInMenu() == 1) CurrencyMethods::Add(CurrencyType::Coins, kCoinFloor - coins);
+    if (SaveUtils::GetNbTimesInMenu() == 1) CurrencyMethods::RaiseTo(CurrencyType::Coins, kCoinFloor);
 }
 
 void MainSceneManager::OnQuit() { ApplyCoinTopUp(); }

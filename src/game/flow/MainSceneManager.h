@@ -34,6 +34,12 @@ public:
     /// Raised when the player's base has fallen.
     engine::InspectorEvent OnGameOver;
 
+    /// The road by which a battle ends: raises OnSuccess for a victory, OnGameOver for a defeat.
+    /// A battle has one outcome: once it is won, a defeat is ignored (and logged), and once it is
+    /// lost, a victory is; otherwise both screens would show and both answers could pay. The same
+    /// end again is raised again, as its answers repeat harmlessly.
+    void EndBattle(bool victory);
+
     void OnStart() override;
     void OnQuit() override;
 
@@ -46,6 +52,8 @@ public:
     static constexpr float kTutorialHandDelay = 1.5f;
 
 private:
+    enum class Outcome { None, Victory, Defeat };
+
     void ClampLevelIndex();
     void Init();
     /// The last spawn card of the deck, which the tutorial hand points at; none when there is none.
@@ -53,6 +61,8 @@ private:
     void ShowTutorialHand(engine::GameObject* card);
     /// Lifts a balance under the coin floor to exactly the floor while the menu tutorial is half done.
     static void ApplyCoinTopUp();
+
+    Outcome _outcome = Outcome::None;
 };
 
 }  // namespace game

@@ -1,5 +1,10 @@
 #include "game/flow/SaveUtils.h"
 
+#include <cmath>
+
+#include <fmt/format.h>
+
+#include "engine/core/Log.h"
 #include "engine/prefs/Prefs.h"
 
 namespace game {
@@ -18,7 +23,15 @@ int SaveUtils::GetCurrentLevel() { return Prefs::GetInt(SaveKeys::CurrentLevel, 
 void SaveUtils::SetLevelToPlay(int value) { Prefs::SetInt(SaveKeys::LevelToPlay, value); }
 int SaveUtils::GetLevelToPlay() { return Prefs::GetInt(SaveKeys::LevelToPlay, 0); }
 void SaveUtils::SetTotalPlayTime(float value) { Prefs::SetFloat(SaveKeys::TotalPlayTime, value); }
-float SaveUtils::GetTotalPlayTime() { return Prefs::GetFloat(SaveKeys::TotalPlayTime, 0.0f); }
+float SaveUtils::GetTotalPlayTime() {
+    const float seconds = Prefs::GetFloat(SaveKeys::TotalPlayTime, 0.0f);
+    if (std::isfinite(seconds) && seconds >= 0.0f) return seconds;
+    // A count of seconds played is never NaN, infinite or negative: the save was damaged.
+    engine::Log::Error(fmt::format("Saved play time \"{}\" holds {}, not a number of seconds; it starts again from 0",
+                                   SaveKeys::TotalPlayTime, seconds));
+    SetTotalPlayTime(0.0f);
+    return 0.0f;
+}
 void SaveUtils::SetNbUpgrades(int value) { Prefs::SetInt(SaveKeys::NbUpgrades, value); }
 int SaveUtils::GetNbUpgrades() { return Prefs::GetInt(SaveKeys::NbUpgrades, 0); }
 void SaveUtils::SetNbOfRoll(int value) { Prefs::SetInt(SaveKeys::NbOfRoll, value); }

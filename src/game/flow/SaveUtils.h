@@ -33,6 +33,8 @@ public:
     static void SetLevelToPlay(int value);
     static int GetLevelToPlay();
     static void SetTotalPlayTime(float value);
+    /// The saved seconds played; a value that is NaN, infinite or negative is damaged: it is logged
+    /// and saved again as 0, which is returned.
     static float GetTotalPlayTime();
     static void SetNbUpgrades(int value);
     static int GetNbUpgrades();

@@ -117,10 +117,9 @@ void UIManager::OnPreviousLevelButtonClicked() {
 
 void UIManager::OnRetryButtonClicked() {
     // A player who has bought no card yet gets enough coins to try the shop before the retry.
-    const int coins = CurrencyMethods::GetValue(CurrencyType::Coins);
-    if (coins < kCoinFloor) {
+    if (CurrencyMethods::GetValue(CurrencyType::Coins) < kCoinFloor) {
         DeckManager* deck = DeckManager::Instance();
-        if (deck && deck->playerDeck.size() == 1) CurrencyMethods::Add(CurrencyType::Coins, kCoinFloor - coins);
+        if (deck && deck->playerDeck.size() == 1) CurrencyMethods::RaiseTo(CurrencyType::Coins, kCoinFloor);
     }
     engine::Haptics::Play(HapticPreset::LightImpact);
     engine::LoadScene(kBattleSceneName);

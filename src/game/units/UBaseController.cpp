@@ -47,11 +47,7 @@ void UBaseController::Death() {
     tweens
         .DelayedCall(kEndEventDelay,
                      [rootRef, lost] {
-                         if (!rootRef) return;
-                         if (lost)
-                             rootRef->OnGameOver.Invoke();
-                         else
-                             rootRef->OnSuccess.Invoke();
+                         if (rootRef) rootRef->EndBattle(!lost);
                      })
         .SetLink(gameObject());
 }

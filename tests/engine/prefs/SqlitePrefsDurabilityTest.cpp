@@ -1,6 +1,7 @@
-// The save data under a hard stop and a full disk, with real child processes: a process killed at
-// any moment keeps every write that had returned, and a refused write is reported once, kept in
-// memory and saved by the next write that gets through.
+// The save data under a hard stop, a full disk and another program's lock, with real child
+// processes and threads: a process killed at any moment keeps every write that had returned; a
+// refused write is reported once, kept in memory and saved by the next write that gets through or
+// by the last attempt at quit; a nearly full disk takes every value; a lock is waited for.
 #include <gtest/gtest.h>
 
 #include <signal.h>
@@ -8,8 +9,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <sqlite3.h>
+
+#include <chrono>
 #include <cstdint>
+#include <future>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/prefs/SqlitePrefs.h"
@@ -55,6 +61,16 @@ int RunInChild(Body child) {
     int status = 0;
     waitpid(pid, &status, 0);
     return status;
+}
+
+/// Stands in for a full disk in a child process: writes that would make a file larger than
+/// `bytes` fail instead of signalling.
+void LimitFileSize(rlim_t bytes) {
+    signal(SIGXFSZ, SIG_IGN);
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    limit.rlim_cur = bytes;
+    setrlimit(RLIMIT_FSIZE, &limit);
 }
 
 TEST(SqlitePrefsDurability, AKilledWriterLosesNoWriteThatHadReturned) {
@@ -112,13 +128,9 @@ TEST(SqlitePrefsDurability, AFullDiskIsReportedOnceAndTheValueIsSavedByALaterWri
         auto prefs = SqlitePrefs::Open(file, [&](std::string_view line) { errors.emplace_back(line); });
         prefs->Set("NbOfRoll", std::int32_t{1});
 
-        // The file size limit stands in for a full disk: writes past it fail instead of signalling.
         rlimit original{};
         getrlimit(RLIMIT_FSIZE, &original);
-        signal(SIGXFSZ, SIG_IGN);
-        rlimit full = original;
-        full.rlim_cur = 256 * 1024;
-        setrlimit(RLIMIT_FSIZE, &full);
+        LimitFileSize(256 * 1024);
         prefs->Set("DeckParsed", deck);
         prefs->Set("DeckParsed", deck + "!");
         ASSERT_EQ(errors.size(), 1u);
@@ -139,6 +151,77 @@ TEST(SqlitePrefsDurability, AFullDiskIsReportedOnceAndTheValueIsSavedByALaterWri
     EXPECT_TRUE(errors.empty()) << errors.front();
     EXPECT_TRUE(prefs->Get("DeckParsed") == PrefValue(deck + "!")) << "the refused value was not saved later";
     EXPECT_EQ(prefs->Get("NbOfRoll"), PrefValue(std::int32_t{2}));
+}
+
+TEST(SqlitePrefsDurability, ANearlyFullDiskTakesEveryCoinOfABattle) {
+    TempFolder folder;
+    const fs::path file = folder.path / "prefs.sqlite";
+    constexpr std::int32_t kCoins = 300;  // each write adds a page to the write-ahead log
+
+    int status = RunInChild([&] {
+        std::vector<std::string> errors;
+        auto prefs = SqlitePrefs::Open(file, [&](std::string_view line) { errors.emplace_back(line); });
+        prefs->Set("DeckParsed", std::string("Warriors:Archers"));
+        LimitFileSize(256 * 1024);
+        for (std::int32_t coins = 1; coins <= kCoins; ++coins) prefs->Set("totalCoins", coins);
+        EXPECT_TRUE(errors.empty()) << errors.front();
+        EXPECT_TRUE(prefs->Flush().empty());
+        if (!::testing::Test::HasFailure()) kill(getpid(), SIGKILL);  // no clean close to fold the log in
+    });
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the child's checks failed";
+
+    auto prefs = SqlitePrefs::Open(file, [](std::string_view line) { ADD_FAILURE() << line; });
+    EXPECT_EQ(prefs->Get("totalCoins"), PrefValue(kCoins)) << "a coin the counter showed did not reach the disk";
+    EXPECT_EQ(prefs->Get("DeckParsed"), PrefValue(std::string("Warriors:Archers")));
+}
+
+TEST(SqlitePrefsDurability, AnotherProgramsLockIsWaitedForAtQuitAndWhatItHeldUpIsSaved) {
+    TempFolder folder;
+    const fs::path file = folder.path / "prefs.sqlite";
+    std::vector<std::string> errors;
+    auto prefs = SqlitePrefs::Open(file, [&](std::string_view line) { errors.emplace_back(line); });
+    prefs->Set("totalCoins", std::int32_t{1});
+
+    // Another program takes the write lock and keeps it until told, then a moment longer.
+    std::promise<void> locked, release;
+    std::thread holder([&, released = release.get_future()] {
+        sqlite3* db = nullptr;
+        sqlite3_open(file.c_str(), &db);
+        sqlite3_exec(db, "BEGIN IMMEDIATE; INSERT INTO prefs VALUES ('other', 1);", nullptr, nullptr, nullptr);
+        locked.set_value();
+        released.wait();
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        sqlite3_exec(db, "COMMIT;", nullptr, nullptr, nullptr);
+        sqlite3_close(db);
+    });
+    locked.get_future().wait();
+    prefs->Set("totalCoins", std::int32_t{2});
+    prefs->Set("totalCoins", std::int32_t{3});
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("database is locked"), std::string::npos) << errors[0];
+    EXPECT_EQ(prefs->Get("totalCoins"), PrefValue(std::int32_t{3})) << "the game still reads what it wrote";
+
+    release.set_value();
+    EXPECT_TRUE(prefs->Flush().empty()) << "the last attempt waits for the lock to go";
+    holder.join();
+    prefs.reset();
+    prefs = SqlitePrefs::Open(file);
+    EXPECT_EQ(prefs->Get("totalCoins"), PrefValue(std::int32_t{3}));
+    EXPECT_EQ(prefs->Get("other"), PrefValue(std::int32_t{1}));
+}
+
+TEST(SqlitePrefsDurability, FlushNamesWhatItCouldNotSave) {
+    TempFolder folder;
+    const fs::path file = folder.path / "prefs.sqlite";
+    int status = RunInChild([&] {
+        auto prefs = SqlitePrefs::Open(file, [](std::string_view) {});
+        prefs->Set("NbOfRoll", std::int32_t{1});
+        LimitFileSize(64 * 1024);
+        prefs->Set("DeckParsed", std::string(1 << 20, 'w'));  // never fits
+        prefs->Set("NbOfRoll", std::int32_t{2});
+        EXPECT_EQ(prefs->Flush(), std::vector<std::string>{"DeckParsed"});
+    });
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the child's checks failed";
 }
 
 }  // namespace

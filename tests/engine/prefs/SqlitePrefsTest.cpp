@@ -150,14 +150,23 @@ TEST_F(SqlitePrefsTest, ADamagedOrForeignFileIsKeptAsideWithOneErrorLineAndAFres
              WriteRealSave(at);
              RunSql(at, "PRAGMA user_version = 2;");
          }, "has save data of unknown layout version 2"},
-        {"a blob value", [](const fs::path& at) {
+        {"a trigger that empties the table on the first write", [](const fs::path& at) {
              WriteRealSave(at);
-             RunSql(at, "INSERT INTO prefs VALUES ('picture', x'00ff');");
-         }, "holds a value that is no int, float or string under key \"picture\""},
-        {"an int beyond 32 bits", [](const fs::path& at) {
+             RunSql(at, "CREATE TRIGGER wipe AFTER UPDATE ON prefs BEGIN DELETE FROM prefs; END;");
+         }, "holds other objects beside the save data table (trigger \"wipe\")"},
+        {"a view and another table", [](const fs::path& at) {
              WriteRealSave(at);
-             RunSql(at, "INSERT INTO prefs VALUES ('totalCoins', 8589934592);");
-         }, "under key \"totalCoins\""},
+             RunSql(at, "CREATE TABLE extra (a); CREATE VIEW coins AS SELECT * FROM prefs;");
+         }, "(table \"extra\", view \"coins\")"},
+        {"an index", [](const fs::path& at) {
+             WriteRealSave(at);
+             RunSql(at, "CREATE INDEX byvalue ON prefs (value);");
+         }, "(index \"byvalue\")"},
+        {"the table with a constraint of its own", [](const fs::path& at) {
+             WriteRealSave(at);
+             RunSql(at, "DROP TABLE prefs; CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, value ANY CHECK (value < 0))"
+                        " STRICT, WITHOUT ROWID;");
+         }, "has a save data table of another layout"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -182,6 +191,39 @@ TEST_F(SqlitePrefsTest, ADamagedOrForeignFileIsKeptAsideWithOneErrorLineAndAFres
         prefs = Open();
         EXPECT_EQ(errors.size(), 1u);
         EXPECT_TRUE(SameValue(*prefs->Get("CurrentLevel"), std::int32_t{2}));
+    }
+}
+
+TEST_F(SqlitePrefsTest, AValueThatIsNoIntFloatOrStringResetsOnlyItsKeyWithOneLine) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"UPDATE prefs SET value = 1e39 WHERE key = 'key1'", "the number 1e+39 is beyond the float range"},
+        {"UPDATE prefs SET value = 8589934592 WHERE key = 'key1'", "the integer 8589934592 is beyond 32 bits"},
+        {"UPDATE prefs SET value = x'00ff' WHERE key = 'key1'", "a blob of 2 bytes"},
+    };
+    for (const auto& [damage, what] : cases) {
+        SCOPED_TRACE(damage);
+        TempFolder caseFolder;
+        file = caseFolder.path / "prefs.sqlite";
+        WriteRealSave(file);
+        RunSql(file, damage);
+        errors.clear();
+
+        auto prefs = Open();
+        ASSERT_EQ(errors.size(), 1u);
+        EXPECT_NE(errors[0].find("Save data \"" + file.string() + "\" held a value under key \"key1\""), std::string::npos)
+            << errors[0];
+        EXPECT_NE(errors[0].find(what), std::string::npos) << errors[0];
+        EXPECT_NE(errors[0].find("that key was reset and every other value was kept"), std::string::npos) << errors[0];
+        EXPECT_FALSE(fs::exists(WithSuffix(file, ".damaged-1"))) << "the store is not set aside";
+        auto all = prefs->All();
+        EXPECT_EQ(all.size(), 299u);
+        EXPECT_FALSE(all.contains("key1"));
+        EXPECT_TRUE(SameValue(all.at("key2"), std::string(100, 'c')));
+
+        prefs.reset();
+        errors.clear();
+        EXPECT_FALSE(Open()->Get("key1").has_value());
+        EXPECT_TRUE(errors.empty()) << "the key was removed from the file: " << errors.front();
     }
 }
 

@@ -3,8 +3,13 @@
 // clear error.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
+
+#include <cstdlib>
+#include <iterator>
 
 #include <algorithm>
 #include <filesystem>
@@ -162,6 +167,42 @@ TEST(OffscreenTest, AMissingFontOrAnUnwritableFileSaysWhatIsWrong) {
         EXPECT_NE(std::string(e.what()).find("/nonexistent/folder/shot.png"), std::string::npos) << e.what();
     }
     EXPECT_THROW(LoadPng("/nonexistent/shot.png"), RenderError);
+}
+
+TEST(OffscreenTest, AScreenshotThatDoesNotFitOnTheDiskLeavesNoTruncatedPictureAndKeepsTheEarlierOne) {
+    const fs::path file = TempDir("fullshot") / "shot.png";
+    SavePng(PixelImage{2, 2, std::vector<std::uint8_t>(16, 255)}, file);
+    std::ifstream in(file, std::ios::binary);
+    const std::string earlier{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+
+    const pid_t pid = fork();
+    if (pid == 0) {
+        // The file size limit stands in for a full disk: writes past it fail instead of signalling.
+        signal(SIGXFSZ, SIG_IGN);
+        rlimit limit{};
+        getrlimit(RLIMIT_FSIZE, &limit);
+        limit.rlim_cur = 4096;
+        setrlimit(RLIMIT_FSIZE, &limit);
+        PixelImage noise{200, 200, std::vector<std::uint8_t>(200 * 200 * 4)};
+        std::uint32_t state = 12345;  // noise does not compress: far more than 4 KiB of PNG
+        for (auto& byte : noise.rgba) byte = static_cast<std::uint8_t>((state = state * 1664525u + 1013904223u) >> 24);
+        try {
+            SavePng(noise, file);
+        } catch (const RenderError& e) {
+            _exit(std::string(e.what()).find("cannot write the screenshot \"" + file.string() + "\": File too large") ==
+                          std::string::npos
+                      ? 2
+                      : 0);
+        }
+        _exit(1);  // written as if it fitted
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status)) << status;
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "1: no error; 2: an error that does not say what happened";
+    std::ifstream after(file, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(after), std::istreambuf_iterator<char>()), earlier);
+    EXPECT_FALSE(fs::exists(file.string() + ".partial"));
 }
 
 }  // namespace

@@ -31,7 +31,7 @@ TEST_F(DeckTest, SavedDeckLoadsTheCardsItCanAndSkipsTheRest) {
         {"C1::C2:", {"C1", "C2"}, {"piece 2 of 4 is empty", "piece 4 of 4 is empty"}},
         {":C4", {"C4"}, {"piece 1 of 2 is empty"}},
         {"c1:C1 : C2", {}, {"(\"c1\")", "(\"C1 \")", "(\" C2\")"}},
-        {"\xff\xfe:C5\x01", {}, {"piece 1 of 2"}},
+        {"\xff\xfe:C5\x01", {}, {"piece 1 of 2 (\"\\xff\\xfe\")", "piece 2 of 2 (\"C5\\x01\")"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.saved);

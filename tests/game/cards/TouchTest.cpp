@@ -188,10 +188,14 @@ TEST_F(TouchTest, DevelopmentKeysEndTheBattle) {
     EXPECT_EQ(overs, 0) << "no keyboard, no development keys";
     e.input().hasKeyboard = true;
     e.input().QueueKeyPress("d");
-    e.input().QueueKeyPress("space");
+    e.input().QueueKeyPress("space");  // a battle has one outcome: the loss stands
     e.Step();
     EXPECT_EQ(overs, 1);
-    EXPECT_EQ(successes, 1);
+    EXPECT_EQ(successes, 0);
+    EXPECT_EQ(e.log().lines().back().text, "MainSceneManager: the battle is already lost; a victory is ignored");
+    e.input().QueueKeyPress("d");
+    e.Step();
+    EXPECT_EQ(overs, 2) << "the same end again is answered again";
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "engine/prefs/Prefs.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/flow/GameManager.h"
 
 using namespace dice_test;
 using game::DiceController;
@@ -57,6 +58,56 @@ TEST_F(DiceScene, HideDiceHidesTheBarAndStopsTheRecharge) {
     EXPECT_EQ(Die(1).currentCD(), recharge);
     EXPECT_FALSE(Die(1).ready);
 }
+
+struct DamagedSlotsCase {
+    const char* name;
+    std::vector<engine::PrefValue> saved;  // slots 0, 1, ...; the rest absent
+    std::vector<int> faceCounts;           // what the bar takes over, slot by slot
+    std::vector<std::string> logged;       // one error line for each damaged slot, naming key and value
+};
+
+class DamagedSlots : public DiceScene, public ::testing::WithParamInterface<DamagedSlotsCase> {};
+
+// Only what holds no sound value is seeded: a damaged slot takes its seed, with one line; every
+// other slot and key keeps what it holds.
+TEST_P(DamagedSlots, TakeTheirSeedAloneWithOneLineEach) {
+    const DamagedSlotsCase& c = GetParam();
+    for (size_t i = 0; i < c.saved.size(); ++i) e.prefs().Set("amountDiceList_" + std::to_string(i), c.saved[i]);
+    e.prefs().Set("totalCoins", 77);
+    Build();
+    e.world().CreateObject("GameManager").AddComponent<game::GameManager>()._diceData =
+        DiceOnlyAssets().content->dice->catalog;
+    e.log().echoErrors = false;
+    bar->InitDice();
+
+    for (int i = 0; i < 5; ++i) {
+        SCOPED_TRACE(i);
+        const int expected = c.faceCounts[static_cast<size_t>(i)];
+        EXPECT_EQ(Die(i).diceStatus->maxValue, expected);
+        EXPECT_EQ(Die(i).diceStatus->lockedDice, expected == 0);
+        EXPECT_EQ(e.prefs().Get("amountDiceList_" + std::to_string(i)), engine::PrefValue(expected));
+    }
+    EXPECT_EQ(e.prefs().Get("totalCoins"), engine::PrefValue(77));
+    std::vector<std::string> errors;
+    for (const auto& line : e.log().lines())
+        if (line.level == engine::LogLevel::Error) errors.push_back(line.text);
+    ASSERT_EQ(errors.size(), c.logged.size()) << (errors.empty() ? "" : errors.front());
+    for (size_t i = 0; i < errors.size(); ++i) EXPECT_NE(errors[i].find(c.logged[i]), std::string::npos) << errors[i];
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, DamagedSlots,
+    ::testing::Values(
+        DamagedSlotsCase{"TextInTheFirstSlotKeepsTheSecondSlotsD8", {std::string("six"), 8}, {6, 8, 0, 0, 0},
+                         {"Saved dice slot \"amountDiceList_0\" holds \"six\", not a face count; the slot starts again from 6"}},
+        DamagedSlotsCase{"AHundredThousandFacesIsNoDieKind", {6, 100000, 4}, {6, 0, 4, 0, 0},
+                         {"\"amountDiceList_1\" holds 100000, which is no die kind's face count (4, 6, 8, 10, 12, 20)"}},
+        DamagedSlotsCase{"SevenAndNegativeFaces", {6, 7, -3, 12}, {6, 0, 0, 12, 0},
+                         {"\"amountDiceList_1\" holds 7", "\"amountDiceList_2\" holds -3"}},
+        DamagedSlotsCase{"AFloatIsNoFaceCount", {6.0f, 20}, {6, 20, 0, 0, 0}, {"\"amountDiceList_0\" holds 6, not a face count"}},
+        DamagedSlotsCase{"ALockedFirstSlot", {0, 8}, {6, 8, 0, 0, 0}, {"holds 0 (locked), but this slot always holds a die"}},
+        DamagedSlotsCase{"AbsentSlotsAreSeededSilently", {8}, {8, 0, 0, 0, 0}, {}}),
+    [](const auto& param_info) { return std::string(param_info.param.name); });
 
 struct RechargeCase {
     int faceCount;

@@ -101,13 +101,41 @@ TEST_F(CoinsTest, TheCurrentWavesBoostScalesTheReward) {
     EXPECT_EQ(root->coinsCollectedInGame, 8);
 }
 
-TEST_F(CoinsTest, CoinsThatLeftBeforeTheCounterWentStillPayButNoMoreAreLaunched) {
+TEST_F(CoinsTest, WhenTheCounterGoesEveryCoinStillOwedIsPaidOnceAndNoMoreAreLaunched) {
     gameManager->StartRoutine(display->CoinsToUIFromWorld(10, {0, 0, 0}));
-    Run(0.1f);  // three coins out
+    Run(0.1f);  // three coins out, seven to come
     Destroy(display->gameObject());
+    e.Step();
+    EXPECT_EQ(Balance(), 10) << "the whole reward is paid as the counter goes";
+    EXPECT_EQ(root->coinsCollectedInGame, 10);
     Run(2.0f);
-    EXPECT_EQ(Balance(), 3);
-    EXPECT_EQ(root->coinsCollectedInGame, 3);
+    EXPECT_EQ(Balance(), 10) << "the coins in the air pay nothing more when they land";
+    EXPECT_EQ(CoinsInFlight(), 0) << "no more coins are launched";
+}
+
+TEST_F(CoinsTest, CoinsInFlightWhenTheSceneUnloadsAreTheBattlesAndPaid) {
+    // The player taps NEXT while a kill's and the double-coins flight's coins are still in the air.
+    e.scenes().Register("Next", [](Scene&) {});
+    GameObject& start = e.world().CreateObject("WinCoin", &display->transform());
+    gameManager->StartRoutine(display->CoinsToUIFromWorld(12, {0, 0, 0}));
+    gameManager->StartRoutine(display->InstantiateAndMoveImageCoin(8, start.AddComponent<RectTransform>()));
+    Run(0.7f);  // some have landed, some fly, some wait to be launched
+    const int landed = Balance();
+    ASSERT_GT(landed, 0);
+    ASSERT_LT(landed, 20);
+    e.scenes().LoadNow("Next");
+    EXPECT_EQ(Balance(), 20);
+    Run(2.0f);
+    EXPECT_EQ(Balance(), 20);
+}
+
+TEST_F(CoinsTest, QuittingWhileCoinsFlyPaysThem) {
+    gameManager->StartRoutine(display->CoinsToUIFromWorld(6, {0, 0, 0}));
+    Run(0.2f);
+    e.NotifyQuit();
+    EXPECT_EQ(Balance(), 6);
+    Run(2.0f);
+    EXPECT_EQ(Balance(), 6) << "the coins that land after the quit pay nothing more";
 }
 
 TEST_F(CoinsTest, TheInterfaceFlightPaysEveryCoinButCollectsNone) {

@@ -1,6 +1,8 @@
 // Balances in the save data and the change event.
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "engine/core/Engine.h"
 #include "game/economy/CurrenciesManager.h"
 #include "game/economy/CurrencyMethods.h"
@@ -51,6 +53,31 @@ TEST_F(CurrencyTest, EveryChangeIsStoredUnboundedAndRaisesOnce) {
         EXPECT_EQ(CurrencyMethods::GetValue(s.type), s.expected);
         EXPECT_EQ(e.prefs().Get(s.key), PrefValue(s.expected));
         EXPECT_EQ(raised, ++expectedRaises) << "reset of a zero balance still raises";
+    }
+}
+
+TEST_F(CurrencyTest, ChangesStopAtTheEndsOfTheRangeInsteadOfWrapping) {
+    struct Case {
+        int balance;
+        void (*op)(CurrencyType, int);
+        int value;
+        int expected;
+    };
+    const Case cases[] = {
+        {2147483600, CurrencyMethods::Add, 100, INT_MAX},
+        {INT_MAX, CurrencyMethods::Add, INT_MAX, INT_MAX},
+        {INT_MIN + 10, CurrencyMethods::Add, -100, INT_MIN},
+        {INT_MIN + 10, CurrencyMethods::Subtract, 100, INT_MIN},
+        {0, CurrencyMethods::Subtract, INT_MIN, INT_MAX},
+        {-1, CurrencyMethods::Subtract, INT_MIN, INT_MAX},
+        {INT_MAX, CurrencyMethods::Add, INT_MIN, -1},
+        {INT_MIN, CurrencyMethods::RaiseTo, 50, 50},
+        {INT_MAX, CurrencyMethods::RaiseTo, 50, INT_MAX},
+    };
+    for (const Case& c : cases) {
+        CurrencyMethods::SetValue(CurrencyType::Coins, c.balance);
+        c.op(CurrencyType::Coins, c.value);
+        EXPECT_EQ(CurrencyMethods::GetValue(CurrencyType::Coins), c.expected) << c.balance << " and " << c.value;
     }
 }
 

@@ -1,6 +1,8 @@
 // The battle scene's root: the level-index clamp, the opening battle and the answers to a battle's end.
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "engine/core/Engine.h"
 #include "game/economy/CurrencyMethods.h"
 #include "game/flow/GameManager.h"
@@ -66,7 +68,8 @@ INSTANTIATE_TEST_SUITE_P(
                       EndCase{"TutorialNotStartedNoTopUp", {3, 1, 0}, 3},
                       EndCase{"TutorialFinishedNoTopUp", {3, 1, 2}, 3},
                       EndCase{"FiftyCoinsNoTopUp", {50, 1, 1}, 50},
-                      EndCase{"NegativeBalanceTopsUpToFifty", {-20, 1, 1}, 50}),
+                      EndCase{"NegativeBalanceTopsUpToFifty", {-20, 1, 1}, 50},
+                      EndCase{"LowestBalanceTopsUpToFifty", {INT_MIN, 1, 1}, 50}),
     [](const auto& param_info) { return std::string(param_info.param.name); });
 
 TEST_F(MainSceneManagerTest, SuccessKeepsTheOpeningBattlesAndTheCoins) {
@@ -84,6 +87,38 @@ TEST_F(MainSceneManagerTest, EndEventRaisedTwiceRepeatsTheCoinRules) {
     root->OnGameOver.Invoke();  // now a later loss: 5 coins, tutorial not begun: nothing
     EXPECT_EQ(Coins(), 5);
 }
+
+struct OutcomeCase {
+    const char* name;
+    bool first, second;  // victory or defeat, in the order the ends come
+    const char* ignored;
+};
+
+class OneOutcome : public MainSceneManagerTest, public ::testing::WithParamInterface<OutcomeCase> {};
+
+TEST_P(OneOutcome, TheOtherEndIsIgnoredAndLogged) {
+    const OutcomeCase& c = GetParam();
+    e.log().echoErrors = false;
+    Build({3, 1, 1});  // a defeat would top the coins up to 50
+    int successes = 0, overs = 0;
+    root->OnSuccess.AddListener([&] { ++successes; });
+    root->OnGameOver.AddListener([&] { ++overs; });
+    root->EndBattle(c.first);
+    const int coins = Coins();
+    root->EndBattle(c.second);
+    EXPECT_EQ(successes, c.first ? 1 : 0);
+    EXPECT_EQ(overs, c.first ? 0 : 1);
+    EXPECT_EQ(root->isVictory, c.first);
+    EXPECT_EQ(Coins(), coins) << "the ignored end pays nothing";
+    ASSERT_FALSE(e.log().lines().empty());
+    EXPECT_EQ(e.log().lines().back().text, std::string("MainSceneManager: ") + c.ignored);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, OneOutcome,
+    ::testing::Values(OutcomeCase{"WonThenLost", true, false, "the battle is already won; a defeat is ignored"},
+                      OutcomeCase{"LostThenWon", false, true, "the battle is already lost; a victory is ignored"}),
+    [](const auto& param_info) { return std::string(param_info.param.name); });
 
 TEST_F(MainSceneManagerTest, EditorListenersRunBeforeTheRoot) {
     std::vector<bool> seen;
@@ -129,6 +164,9 @@ TEST_F(MainSceneManagerTest, QuitTopUpOnlyWhileTheMenuTutorialIsHalfDone) {
     e.prefs().Set("totalCoins", 60);
     e.NotifyQuit();
     EXPECT_EQ(Coins(), 60);
+    e.prefs().Set("totalCoins", INT_MIN);  // damaged: the top-up must not overflow
+    e.NotifyQuit();
+    EXPECT_EQ(Coins(), 50);
 }
 
 TEST_F(MainSceneManagerTest, OpeningBattleStartsAtOnceAndMenuWaitsOtherwise) {

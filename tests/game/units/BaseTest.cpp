@@ -89,12 +89,15 @@ TEST_F(BaseTest, NoBaseFallsOnceTheBattleIsOver) {
     EXPECT_TRUE(ends.empty());
 }
 
-TEST_F(BaseTest, BothBasesFallingCloseTogetherEachEndTheBattleInTheOrderTheyFell) {
+TEST_F(BaseTest, BothBasesFallingCloseTogetherEndTheBattleOnceAsTheFirstFell) {
     manager->myBase->TakeHit(100000);
     Run(0.5f);
-    manager->enemyBase->TakeHit(100000);
+    manager->enemyBase->TakeHit(100000);  // within the 2 s before the loss is announced
     Run(3.0f);
-    EXPECT_EQ(ends, (std::vector<std::string>{"gameOver", "success"}));
+    EXPECT_EQ(ends, std::vector<std::string>{"gameOver"});
+    EXPECT_FALSE(root->isVictory);
+    ASSERT_FALSE(e.log().lines().empty());
+    EXPECT_EQ(e.log().lines().back().text, "MainSceneManager: the battle is already lost; a victory is ignored");
 }
 
 TEST_F(BaseTest, AMeleeBlowShakesTheBaseAndAnArrowDoesNot) {
