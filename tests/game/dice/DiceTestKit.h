@@ -21,6 +21,7 @@
 #include "game/dice/WorldDieController.h"
 #include "scenes/DiceSetup.h"
 #include "support/ShippedLooks.h"
+#include "support/ShopSlots.h"
 
 namespace dice_test {
 
@@ -46,6 +47,9 @@ protected:
             camera.isMain = true;
             camera.transform().localPosition = {0.0f, 0.0f, kCameraZ};
             scene.CreateObject("TouchManager").AddComponent<game::TouchManager>();
+            // The scene root only leads the bar to the shop, whose slots it reads at battle start.
+            auto& root = scene.CreateObject("MainSceneManager").AddComponent<game::MainSceneManager>();
+            testing_support::AddShopSlots(scene, root);
             scenes::BattleParts parts;
             scenes::AddDice(scene, DiceOnlyAssets(), parts);
         });
