@@ -17,6 +17,8 @@ const std::vector<DumpSection>& DumpSections() {
         AddCardsSections(list);
         AddTouchSections(list);
         AddScreensSections(list);
+        AddEconomySections(list);
+        AddMenuSections(list);
         return list;
     }();
     return sections;

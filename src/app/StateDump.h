@@ -39,5 +39,7 @@ void AddDiceSections(std::vector<DumpSection>& sections);
 void AddCardsSections(std::vector<DumpSection>& sections);
 void AddTouchSections(std::vector<DumpSection>& sections);
 void AddScreensSections(std::vector<DumpSection>& sections);
+void AddEconomySections(std::vector<DumpSection>& sections);
+void AddMenuSections(std::vector<DumpSection>& sections);
 
 }  // namespace app
