@@ -9,17 +9,26 @@ namespace {
 // A price of -1 says that nothing is left to buy.
 constexpr int kNothingLeft = -1;
 
+/// A price in coins; an upgrade's may also be -1, which ends the die's upgrades before that step.
+int ReadPrice(const Node& node, bool mayEndUpgrades) {
+    const int price = node.Int();
+    if (price < 0 && !(mayEndUpgrades && price == kNothingLeft))
+        node.Fail(mayEndUpgrades ? "a price of 0 coins or more, or -1 to end the die's upgrades before this step"
+                                 : "a price of 0 coins or more");
+    return price;
+}
+
 game::DiceUpgrade ReadDiceUpgrade(const Node& node) {
     node.OnlyMembers({"unlockPrice", "upgrade6Price", "upgrade8Price", "upgrade10Price", "upgrade12Price", "upgrade20Price"},
                      "a slot's prices");
     game::DiceUpgrade prices;
     // Unlocking always has a price: a slot is only ever for sale once its predecessor is unlocked.
-    prices.unlockPrice = node["unlockPrice"].Int(0);
-    prices.upgrade6Price = node["upgrade6Price"].Int(kNothingLeft);
-    prices.upgrade8Price = node["upgrade8Price"].Int(kNothingLeft);
-    prices.upgrade10Price = node["upgrade10Price"].Int(kNothingLeft);
-    prices.upgrade12Price = node["upgrade12Price"].Int(kNothingLeft);
-    prices.upgrade20Price = node["upgrade20Price"].Int(kNothingLeft);
+    prices.unlockPrice = ReadPrice(node["unlockPrice"], false);
+    prices.upgrade6Price = ReadPrice(node["upgrade6Price"], true);
+    prices.upgrade8Price = ReadPrice(node["upgrade8Price"], true);
+    prices.upgrade10Price = ReadPrice(node["upgrade10Price"], true);
+    prices.upgrade12Price = ReadPrice(node["upgrade12Price"], true);
+    prices.upgrade20Price = ReadPrice(node["upgrade20Price"], true);
     return prices;
 }
 
@@ -43,7 +52,7 @@ game::UpgradesDataList LoadPrices(const Node& root, size_t slotCount, size_t cat
     const std::vector<Node> entries = cards.Items();
     for (size_t i = 0; i < entries.size(); ++i)
         // Entry 0 is the first card's, never sold: any value is kept and none is read.
-        prices.cardUpgrade.push_back(i == 0 ? entries[i].Int() : entries[i].Int(0));
+        prices.cardUpgrade.push_back(i == 0 ? entries[i].Int() : ReadPrice(entries[i], false));
     return prices;
 }
 
