@@ -62,13 +62,13 @@ TEST_P(Purchase, PaysCountsReportsAndSavesOnlyWhatIsBought) {
     EXPECT_EQ(reports, c.reports);
 }
 
-// Slot 0 upgrades 6 -> 8 for 60, slot 1 unlocks for 40, slot 0 at 12 -> 20 for 200 (prices.json).
+// Slot 0 upgrades 6 -> 8 for 40, slot 1 unlocks for 20, slot 0 at 12 -> 20 for 35 (prices.json).
 INSTANTIATE_TEST_SUITE_P(
     Table, Purchase,
-    ::testing::Values(PurchaseCase{"UnlockBelowThePrice", {6, 0, 0, 0, 0}, 39, 1, 0, 39, {}},
-                      PurchaseCase{"UnlockAtExactlyThePrice", {6, 0, 0, 0, 0}, 40, 1, 4, 0, {{1, "2", "4"}}},
-                      PurchaseCase{"UpgradeAboveThePrice", {6, 0, 0, 0, 0}, 100, 0, 8, 40, {{1, "1", "8"}}},
-                      PurchaseCase{"UpgradeToTwenty", {12, 0, 0, 0, 0}, 200, 0, 20, 0, {{1, "1", "20"}}},
+    ::testing::Values(PurchaseCase{"UnlockBelowThePrice", {6, 0, 0, 0, 0}, 19, 1, 0, 19, {}},
+                      PurchaseCase{"UnlockAtExactlyThePrice", {6, 0, 0, 0, 0}, 20, 1, 4, 0, {{1, "2", "4"}}},
+                      PurchaseCase{"UpgradeAboveThePrice", {6, 0, 0, 0, 0}, 100, 0, 8, 60, {{1, "1", "8"}}},
+                      PurchaseCase{"UpgradeToTwenty", {12, 0, 0, 0, 0}, 35, 0, 20, 0, {{1, "1", "20"}}},
                       PurchaseCase{"Maxed", {20, 0, 0, 0, 0}, 1000, 0, 20, 1000, {}},
                       PurchaseCase{"HiddenSlot", {6, 0, 0, 0, 0}, 1000, 2, 0, 1000, {}}),
     [](const auto& param) { return param.param.name; });
@@ -96,7 +96,7 @@ TEST_F(ShopTest, AMaxedDieIsNeverBoughtThoughItsButtonKeepsItsFlag) {
     EXPECT_TRUE(Slot(0).actionButton->interactable) << "left as it was";
     Buy(0);
     EXPECT_EQ(Saved("amountDiceList_0"), 20);
-    EXPECT_EQ(Coins(), 200);
+    EXPECT_EQ(Coins(), 365);
 }
 
 // --- the saved face counts ------------------------------------------------------------------
@@ -147,15 +147,15 @@ TEST_P(BadgeRule, LightsIffSomethingIsAffordable) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, BadgeRule,
-    ::testing::Values(BadgeCase{"NothingAffordable", {6, 0, 0, 0, 0}, 39, 1, false},
-                      BadgeCase{"AnUnlock", {6, 0, 0, 0, 0}, 40, 1, true},
+    ::testing::Values(BadgeCase{"NothingAffordable", {6, 0, 0, 0, 0}, 19, 1, false},
+                      BadgeCase{"AnUnlock", {6, 0, 0, 0, 0}, 20, 1, true},
                       BadgeCase{"AllMaxedAndChestDone", {20, 20, 20, 20, 20}, 100000, 8, false},
-                      BadgeCase{"AllMaxedAndTheNextCard", {20, 20, 20, 20, 20}, 50, 1, true},
-                      BadgeCase{"AllMaxedAndTheCardTooDear", {20, 20, 20, 20, 20}, 49, 1, false}),
+                      BadgeCase{"AllMaxedAndTheNextCard", {20, 20, 20, 20, 20}, 30, 1, true},
+                      BadgeCase{"AllMaxedAndTheCardTooDear", {20, 20, 20, 20, 20}, 29, 1, false}),
     [](const auto& param) { return param.param.name; });
 
 TEST_F(ShopTest, AnAffordableUpgradeLightsItsSlotsArrowUntilThatSlotIsUpgraded) {
-    Start({{6, 0, 0, 0, 0}, 60});
+    Start({{6, 0, 0, 0, 0}, 40});
     EXPECT_TRUE(Slot(0).upArrowImage->activeSelf());
     Buy(0);
     EXPECT_FALSE(Slot(0).upArrowImage->activeSelf());
@@ -173,7 +173,7 @@ TEST_F(ShopTest, CoinsFromTheDevelopmentKeyRedrawTheShopAtOnce) {
 // --- the card chest and the deck view -------------------------------------------------------
 
 TEST_F(ShopTest, ACardAtExactlyItsPriceIsBoughtAndTheTabsWaitForTheRevealsEnd) {
-    Start({{6, 0, 0, 0, 0}, 50});
+    Start({{6, 0, 0, 0, 0}, 30});
     shop().BuyNextCard();
     EXPECT_EQ(Coins(), 0);
     EXPECT_EQ(Saved("nextCardId"), 2);
@@ -187,10 +187,10 @@ TEST_F(ShopTest, ACardAtExactlyItsPriceIsBoughtAndTheTabsWaitForTheRevealsEnd) {
 }
 
 TEST_F(ShopTest, TheChestBuysNothingBelowThePriceNorOnceCompleted) {
-    Start({{6, 0, 0, 0, 0}, 49});
+    Start({{6, 0, 0, 0, 0}, 29});
     shop().BuyNextCard();
     EXPECT_EQ(Saved("nextCardId"), 1);
-    EXPECT_EQ(Coins(), 49);
+    EXPECT_EQ(Coins(), 29);
     EXPECT_FALSE(shop().cardChest->unlockButton->interactable);
 
     Start({{6, 0, 0, 0, 0}, 100000, 8});
