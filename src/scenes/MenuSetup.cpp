@@ -75,8 +75,10 @@ constexpr Control kActionButton{"actionButton", ElementKind::Button};
 constexpr Control kPriceParent{"priceParent", {}};
 constexpr Control kPriceText{"priceText", ElementKind::Text};
 constexpr Control kUpArrowImage{"upArrowImage", {}};
-const std::vector<Control> kSlotControls{kDieImage,  kValueImage,   kValueText, kLockIcon,  kUpgradeArrow,
-                                         kBuyArea,   kActionButton, kPriceParent, kPriceText, kUpArrowImage};
+// The slot's name, "DIE 1" to "DIE 5".
+constexpr Control kSlotName{"slotName", ElementKind::Text};
+const std::vector<Control> kSlotControls{kDieImage,    kValueImage,  kValueText, kLockIcon,     kUpgradeArrow, kBuyArea,
+                                         kActionButton, kPriceParent, kPriceText, kUpArrowImage, kSlotName};
 
 // In a card of the deck view: the picture shown once the card is owned, over its silhouette.
 constexpr Control kOwnedCard{"Card", ElementKind::Image};
@@ -182,6 +184,7 @@ game::DieShop& AddSlot(GameObject& column, int index, const content::MenuLayout&
     slot.priceParent = parts.Object(kPriceParent);
     slot.priceText = parts.Get<engine::Text>(kPriceText);
     slot.upArrowImage = parts.Object(kUpArrowImage);
+    parts.Get<engine::Text>(kSlotName).text = fmt::format("DIE {}", index + 1);
     Bind(button, [shop = Ref<game::UpgradesManager>(shop), clicked = Ref<GameObject>(button.gameObject())] {
         if (shop && clicked) shop->ActionDiceShop(*clicked);
     });
