@@ -21,11 +21,6 @@ Json ShownOrNull(const engine::GameObject* object) {
     return object->activeSelf();
 }
 
-Json TextOf(const engine::Ref<engine::Text>& label) {
-    if (!label) return nullptr;
-    return label->text;
-}
-
 Json Interactable(const engine::Ref<engine::Button>& button) {
     if (!button) return nullptr;
     return button->interactable;
