@@ -140,10 +140,12 @@ const char* ToString(Autoplay::Result result) {
 
 Autoplay::Autoplay(GameSession& session) : _session(session) {}
 
-void Autoplay::Do(const std::string& line) {
+void RunPlayerRoad(GameSession& session, const std::string& line) {
     const ScriptCommands& commands = ScriptCommands::Standard();
-    RunScript(_session, Script::Parse(line, "autoplay", commands), commands);
+    RunScript(session, Script::Parse(line, "autoplay", commands), commands);
 }
+
+void Autoplay::Do(const std::string& line) { RunPlayerRoad(_session, line); }
 
 bool Autoplay::BattleRunning() const {
     auto* root = Root();

@@ -65,6 +65,9 @@ private:
     std::vector<double> _playedAt;
 };
 
+/// Runs one line of the script's commands: a player road, taken as a finger would.
+void RunPlayerRoad(GameSession& session, const std::string& line);
+
 /// The --autoplay run: plays, prints, and returns the process exit code: 0 when the battle ended,
 /// 1 when it had not ended after Autoplay::kMaxFrames, 2 when the scene offers the bot no road.
 int RunAutoplay(GameSession& session, std::ostream& out, std::ostream& err);

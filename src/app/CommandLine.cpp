@@ -7,6 +7,9 @@
 namespace app {
 
 namespace {
+// A campaign long enough for any balancing question, short enough to end.
+constexpr std::uint32_t kMaxCampaignBattles = 1000;
+
 bool ParseSeed(const std::string& text, std::uint32_t& seed) {
     if (text.empty() || text.size() > 10) return false;
     std::uint64_t value = 0;
@@ -49,6 +52,16 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             if (a == "--content") o.content = p;
             if (a == "--dump") o.dump = p;
             if (a == "--screenshot") o.screenshot = p;
+        } else if (a == "--campaign") {
+            auto v = value("a number of battles");
+            if (!v) return result;
+            std::uint32_t battles = 0;
+            if (!ParseSeed(*v, battles) || battles < 1 || battles > kMaxCampaignBattles) {
+                result.error = fmt::format("--campaign needs a number of battles from 1 to {}, not \"{}\"",
+                                           kMaxCampaignBattles, *v);
+                return result;
+            }
+            o.campaign = static_cast<int>(battles);
         } else if (a == "--seed") {
             auto v = value("a number");
             if (!v) return result;
@@ -62,6 +75,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
         }
     }
     if (o.script && o.autoplay) result.error = "--script and --autoplay cannot be used together";
+    if (o.campaign && (o.script || o.autoplay)) result.error = "--campaign cannot be used with --script or --autoplay";
     return result;
 }
 
@@ -73,6 +87,9 @@ usage: dicesiege [options]
   --headless         run without a window, at a fixed 1/60 s per frame
   --script FILE      play a scenario script (one command a line; see the README)
   --autoplay         let the bot play the current level to its end
+  --campaign N       let the bot play N battles from the saved level on, buying
+                     the cheapest affordable item in the shop before each; one
+                     line per battle (level, result, coins, what it bought)
   --seed N           seed of the game's random generator (default 1)
   --profile DIR      folder of the save data (default: $XDG_DATA_HOME/dicesiege,
                      else ~/.local/share/dicesiege)
@@ -82,7 +99,7 @@ usage: dicesiege [options]
   --verbose          echo information log lines to stderr
   --help             show this text
 
-Without --script or --autoplay a headless run plays 10 seconds and prints a summary.
+Without --script, --autoplay or --campaign a headless run plays 10 seconds and prints a summary.
 Exit codes: 0 done, 1 a script expectation failed, 2 bad command line, script or content,
 3 the save data could not be written by the end of the run.
 )";

@@ -12,6 +12,8 @@ struct Options {
     bool help = false;
     bool headless = false;
     bool autoplay = false;
+    /// --campaign N: the balancing bot plays N battles, shopping between them.
+    std::optional<int> campaign;
     std::optional<std::filesystem::path> script;
     std::uint32_t seed = 1;
     std::optional<std::filesystem::path> profile;

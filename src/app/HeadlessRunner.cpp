@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "app/Autoplay.h"
+#include "app/Campaign.h"
 #include "app/GameSession.h"
 #include "app/StateDump.h"
 #include "app/script/Script.h"
@@ -108,6 +109,8 @@ int RunHeadless(const Options& options, const std::filesystem::path& executable,
         }
     } else if (options.autoplay) {
         code = RunAutoplay(*session, out, err);
+    } else if (options.campaign) {
+        code = RunCampaign(*session, *options.campaign, out, err);
     } else if (presenter.playUnscripted) {
         presenter.playUnscripted(*session);
     } else {

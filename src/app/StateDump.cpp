@@ -1,5 +1,7 @@
 #include "app/StateDump.h"
 
+#include "engine/ui/Text.h"
+
 #include <string>
 
 #include <fmt/format.h>
@@ -7,6 +9,11 @@
 namespace app {
 
 double Readable(float value) { return std::stod(fmt::format("{}", value)); }
+
+Json TextOf(const engine::Ref<engine::Text>& label) {
+    if (!label) return nullptr;
+    return label->text;
+}
 
 const std::vector<DumpSection>& DumpSections() {
     static const std::vector<DumpSection> sections = [] {
@@ -17,6 +24,8 @@ const std::vector<DumpSection>& DumpSections() {
         AddCardsSections(list);
         AddTouchSections(list);
         AddScreensSections(list);
+        AddEconomySections(list);
+        AddMenuSections(list);
         return list;
     }();
     return sections;

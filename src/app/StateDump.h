@@ -14,6 +14,11 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Ref.h"
+
+namespace engine {
+class Text;
+}  // namespace engine
 
 namespace app {
 
@@ -31,6 +36,8 @@ std::string DumpText(engine::Engine& engine);
 
 /// A float as a person reads it (shortest text that reads back the same float).
 double Readable(float value);
+/// A label's text, or null without the label.
+Json TextOf(const engine::Ref<engine::Text>& label);
 
 // The sections of each subsystem (one function per file in src/app/dump/).
 void AddFlowSections(std::vector<DumpSection>& sections);
@@ -39,5 +46,7 @@ void AddDiceSections(std::vector<DumpSection>& sections);
 void AddCardsSections(std::vector<DumpSection>& sections);
 void AddTouchSections(std::vector<DumpSection>& sections);
 void AddScreensSections(std::vector<DumpSection>& sections);
+void AddEconomySections(std::vector<DumpSection>& sections);
+void AddMenuSections(std::vector<DumpSection>& sections);
 
 }  // namespace app

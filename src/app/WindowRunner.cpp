@@ -104,7 +104,7 @@ int RunWindow(const Options& options, const std::filesystem::path& executable, s
             << (window->vsync() ? ", vsync)" : ")") << "\n";
     WindowSession shown(*window);
     RunPresenter presenter;
-    const bool driven = options.script || options.autoplay;
+    const bool driven = options.script || options.autoplay || options.campaign;
     presenter.attach = [&](GameSession& session) { shown.Attach(session, driven); };
     presenter.playUnscripted = [&](GameSession& session) { shown.Play(session); };
     // The run itself (script, quit notifications, dump, screenshot) is the headless runner's;

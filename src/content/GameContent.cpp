@@ -5,18 +5,38 @@
 #include "content/LevelCatalogLoader.h"
 #include "content/Values.h"
 
+#include <fmt/format.h>
+
 namespace content {
 
 namespace {
 
-/// The tutorial hand's controller: its drop is started by clearing "DropDone".
-std::shared_ptr<const engine::AnimatorController> FindTutorialHand(const AnimatorControllerLoader::Controllers& controllers,
-                                                                   const std::filesystem::path& file) {
-    auto it = controllers.find("tutorialHand");
+/// Whether the game can set `name` true: a bool, or a trigger that its transition uses up.
+bool HasSwitchParameter(const engine::AnimatorController& controller, std::string_view name) {
+    const int index = controller.ParameterIndex(name);
+    if (index < 0) return false;
+    const auto kind = controller.def().parameters[static_cast<size_t>(index)].kind;
+    return kind == engine::AnimatorParameterKind::Bool || kind == engine::AnimatorParameterKind::Trigger;
+}
+
+/// The controller `name` of `what`, with the bool (or trigger) parameters the game sets on it.
+std::shared_ptr<const engine::AnimatorController> FindController(const AnimatorControllerLoader::Controllers& controllers,
+                                                                 const std::filesystem::path& file, const std::string& name,
+                                                                 const std::string& what,
+                                                                 std::initializer_list<const char*> parameters,
+                                                                 bool triggersToo = false,
+                                                                 std::initializer_list<const char*> states = {}) {
+    auto it = controllers.find(name);
     if (it == controllers.end())
-        throw ContentError(file.string(), "/controllers", "a controller named \"tutorialHand\" for the tutorial hand");
-    if (!HasBoolParameter(*it->second, "DropDone"))
-        throw ContentError(file.string(), "/controllers", "a bool parameter \"DropDone\" in \"tutorialHand\"");
+        throw ContentError(file.string(), "/controllers", fmt::format("a controller named \"{}\" for {}", name, what));
+    for (const char* parameter : parameters)
+        if (triggersToo ? !HasSwitchParameter(*it->second, parameter) : !HasBoolParameter(*it->second, parameter))
+            throw ContentError(file.string(), "/controllers",
+                               fmt::format("a bool {}parameter \"{}\" in \"{}\"", triggersToo ? "or trigger " : "",
+                                           parameter, name));
+    for (const char* state : states)
+        if (it->second->StateIndex(state) < 0)
+            throw ContentError(file.string(), "/controllers", fmt::format("a state \"{}\" in \"{}\"", state, name));
     return it->second;
 }
 
@@ -38,7 +58,14 @@ GameContent LoadGameContent(const std::filesystem::path& folder) {
         std::make_shared<const CardsContent>(LoadCards(Node::LoadFile(folder / "cards.json"), *content.units, animators));
     content.cardLayout =
         std::make_shared<const CardsLayout>(LoadCardsLayout(Node::LoadFile(folder / "battlefield_cards.json")));
-    content.tutorialHand = FindTutorialHand(animators, animatorsFile);
+    // The tutorial hand's drop is started by clearing "DropDone".
+    content.tutorialHand = FindController(animators, animatorsFile, "tutorialHand", "the tutorial hand", {"DropDone"});
+    content.menuTab = FindController(animators, animatorsFile, "menuTab", "a menu tab", {"Selected"}, false,
+                                     {"selected", "unselected"});
+    content.cardChest = FindController(animators, animatorsFile, "cardChest", "the card chest",
+                                       {"cardUnlocked", "unlockCompleted", "allUnlocked"}, true, {"reveal"});
+    content.prices = std::make_shared<const game::UpgradesDataList>(
+        LoadPrices(folder, game::kDiceShopSlotCount, content.cards->cards.size()));
     content.palette = std::make_shared<const Palette>(LoadPalette(folder));
     content.screens = std::make_shared<const ScreensContent>(LoadScreens(folder, *content.palette));
     return content;

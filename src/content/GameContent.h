@@ -12,6 +12,7 @@
 #include "content/UnitsLoader.h"
 #include "content/WavesLoader.h"
 #include "content/PaletteLoader.h"
+#include "content/PricesLoader.h"
 #include "content/ScreensLoader.h"
 #include "engine/anim/AnimatorController.h"
 #include "game/flow/LevelDataList.h"
@@ -35,6 +36,12 @@ struct GameContent {
     std::shared_ptr<const CardsLayout> cardLayout;
     /// The opening battle's sliding hand: "tutorialHand" of animators.json, with its bool "DropDone".
     std::shared_ptr<const engine::AnimatorController> tutorialHand;
+    /// The shop's prices: the dice slots' steps and the card chest's cards (prices.json).
+    std::shared_ptr<const game::UpgradesDataList> prices;
+    /// The controllers of a menu tab ("menuTab", bool "Selected") and of the card chest
+    /// ("cardChest", with "cardUnlocked", "unlockCompleted" and "allUnlocked").
+    std::shared_ptr<const engine::AnimatorController> menuTab;
+    std::shared_ptr<const engine::AnimatorController> cardChest;
     /// The named colours every look reads (palette.json).
     std::shared_ptr<const Palette> palette;
     /// The interface layouts of the scenes: screens, bars, counter, title screen, tutorial (screens.json).

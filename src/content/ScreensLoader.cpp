@@ -197,13 +197,45 @@ CoinCounterLayout ReadCoinCounter(const Node& node, const Palette& palette, engi
     return counter;
 }
 
+MenuPageDef ReadMenuPage(const Node& node) {
+    node.OnlyMembers({"element", "title", "icon"}, "a menu page");
+    return {node["element"].String(false), node["title"].String(false), node.StringOr("icon", "")};
+}
+
+/// A template: a panel element, made again for each copy.
+ElementDef ReadTemplate(const Node& node, const Palette& palette) {
+    ElementDef element = ReadElement(node, palette);
+    if (element.kind != ElementKind::Panel) node["kind"].Fail("a panel (a template is copied as a whole)");
+    return element;
+}
+
+MenuLayout ReadMenu(const Node& node, const Palette& palette) {
+    node.OnlyMembers({"pages", "tabTemplate", "tabWidth", "selectedTabWidth", "tabColor", "selectedTabColor",
+                      "dieShopSlot", "slotSpacing", "deckCard", "deckColumns", "deckSpacing"},
+                     "the menu");
+    MenuLayout menu;
+    menu.path = node.path();
+    for (const Node& page : node["pages"].Items(1)) menu.pages.push_back(ReadMenuPage(page));
+    menu.tabTemplate = ReadTemplate(node["tabTemplate"], palette);
+    menu.tabWidth = node["tabWidth"].Float(0.01f, 100.0f);
+    menu.selectedTabWidth = node["selectedTabWidth"].Float(0.01f, 100.0f);
+    menu.tabColor = ReadColorName(node["tabColor"], palette);
+    menu.selectedTabColor = ReadColorName(node["selectedTabColor"], palette);
+    menu.dieShopSlot = ReadTemplate(node["dieShopSlot"], palette);
+    menu.slotSpacing = node["slotSpacing"].Float(0, kMaxPixels);
+    menu.deckCard = ReadTemplate(node["deckCard"], palette);
+    menu.deckColumns = node["deckColumns"].Int(1, 16);
+    menu.deckSpacing = ReadVector2(node["deckSpacing"], 0, kMaxPixels);
+    return menu;
+}
+
 }  // namespace
 
 const char* ElementKindName(ElementKind kind) { return kKindNames[static_cast<size_t>(kind)].c_str(); }
 
 ScreensContent LoadScreens(const Node& root, const Palette& palette) {
     root.OnlyMembers({"description", "reference", "screens", "waveMarker", "waveBannerSeconds", "start", "tutorial",
-                      "diceBar", "coinCounter"},
+                      "menuTutorial", "menu", "diceBar", "coinCounter"},
                      "a screens file");
     ScreensContent screens;
     screens.file = root.file();
@@ -213,6 +245,8 @@ ScreensContent LoadScreens(const Node& root, const Palette& palette) {
     screens.waveBannerSeconds = root["waveBannerSeconds"].Float(0, kMaxSeconds);
     screens.start = ReadCanvas(root["start"], palette, screens.reference, true);
     screens.tutorial = ReadCanvas(root["tutorial"], palette, screens.reference, true);
+    screens.menuTutorial = ReadCanvas(root["menuTutorial"], palette, screens.reference, true);
+    screens.menu = ReadMenu(root["menu"], palette);
     screens.diceBar = ReadDiceBar(root["diceBar"], palette, screens.reference);
     screens.coinCounter = ReadCoinCounter(root["coinCounter"], palette, screens.reference);
     return screens;

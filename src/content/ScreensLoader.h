@@ -154,6 +154,36 @@ struct CoinCounterLayout {
     engine::Color color;
 };
 
+/// A page of the menu: the element it is (a child of the pages' holder, "MenuPagesManager") and
+/// what its tab shows.
+struct MenuPageDef {
+    std::string element;
+    std::string title;
+    /// The tab's picture (a sprite name).
+    std::string icon;
+};
+
+/// The menu's tabbed pages: the pages in tab order, the template each tab, dice shop slot and deck
+/// view card is made from, and how those copies are laid out.
+struct MenuLayout {
+    std::vector<MenuPageDef> pages;
+    /// A tab: a panel the tab bar's row lays out; its width share grows from `tabWidth` to
+    /// `selectedTabWidth` while it is selected, and its picture turns from `tabColor` to `selectedTabColor`.
+    ElementDef tabTemplate;
+    float tabWidth = 1.0f;
+    float selectedTabWidth = 1.5f;
+    engine::Color tabColor;
+    engine::Color selectedTabColor;
+    /// One dice shop slot; the slots stand in a column, the first at the top, `slotSpacing` apart.
+    ElementDef dieShopSlot;
+    float slotSpacing = 8.0f;
+    /// One card of the deck view; the cards fill rows of `deckColumns` from the top, `deckSpacing` apart.
+    ElementDef deckCard;
+    int deckColumns = 4;
+    engine::Vector2 deckSpacing{10, 10};
+    std::string path;
+};
+
 struct ScreensContent {
     /// The file the layouts were read from, for checks made after loading.
     std::string file;
@@ -166,8 +196,11 @@ struct ScreensContent {
     float waveBannerSeconds = 1.5f;
     /// The start scene's title screen, when it waits for the player.
     CanvasDef start;
-    /// The tutorial's objects, all over the battle's other interfaces.
+    /// The opening battle's tutorial objects, over the battle's other interfaces but under the screens.
     CanvasDef tutorial;
+    /// The menu tutorial's objects, over the screens (the menu among them).
+    CanvasDef menuTutorial;
+    MenuLayout menu;
     DiceBarLayout diceBar;
     CoinCounterLayout coinCounter;
 };

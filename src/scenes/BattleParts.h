@@ -8,6 +8,7 @@
 // The pointers are valid while the scene is being built; what must outlive the build is kept
 // through Ref<T> by the components themselves.
 namespace game {
+class CollectionManager;
 class DeckManager;
 class GameManager;
 class MainSceneManager;
@@ -17,6 +18,7 @@ class TouchManager;
 class TutorialController;
 class UIManager;
 class UnitsManager;
+class UpgradesManager;
 }  // namespace game
 
 namespace scenes {
@@ -34,6 +36,10 @@ struct BattleParts {
     game::TimelineManager* timeline = nullptr;
     game::RessourceManager* dice = nullptr;
     game::DeckManager* deck = nullptr;
+    /// The shop of the menu: the dice slots and the card chest.
+    game::UpgradesManager* upgrades = nullptr;
+    /// The menu's deck view.
+    game::CollectionManager* collection = nullptr;
 };
 
 }  // namespace scenes

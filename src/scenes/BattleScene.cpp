@@ -5,6 +5,8 @@
 #include "game/flow/GameManager.h"
 #include "game/flow/MainSceneManager.h"
 #include "game/flow/Timer.h"
+#include "game/economy/CollectionManager.h"
+#include "game/economy/UpgradesManager.h"
 #include "game/cards/DeckManager.h"
 #include "game/dice/RessourceManager.h"
 #include "game/flow/UIManager.h"
@@ -38,6 +40,8 @@ void ConnectSceneRoot(const BattleParts& parts) {
     parts.root->_uiManager = parts.ui;
     parts.root->_ressourceManager = parts.dice;
     parts.root->_deckManager = parts.deck;
+    parts.root->_upgradesManager = parts.upgrades;
+    parts.root->_collectionManager = parts.collection;
 }
 
 void BuildBattleScene(engine::Scene& scene, const SceneAssets& assets) {

@@ -14,7 +14,7 @@
 #include "game/cards/TouchManager.h"
 #include "game/dice/DiceBarElement.h"
 #include "game/dice/DiceController.h"
-#include "game/dice/DiceShopSlots.h"
+#include "game/economy/UpgradesManager.h"
 #include "game/dice/DiceStatus.h"
 #include "game/dice/WorldDieController.h"
 #include "game/dice/RessourceManager.h"
@@ -30,7 +30,7 @@ using engine::RectTransformDef;
 using engine::Vector2;
 
 // One die per shop slot.
-constexpr int kBarDice = game::DiceShopSlots::kSlotCount;
+constexpr int kBarDice = static_cast<int>(game::UpgradesManager::valueDice.size());
 // The animation event of the world die's roll that turns the rolled face up.
 constexpr const char* kDisplayValueEvent = "DisplayValue";
 // World dice lie over the cards and the units; their value over their body.

@@ -187,6 +187,15 @@ public:
         if (!element.active) object.SetActive(false);
     }
 
+    /// The panel's own parts on `object` (its rect), then its children.
+    void MakeInto(GameObject& object, const content::ElementDef& panel) {
+        object.AddComponent<engine::RectTransform>().Place(panel.rect);
+        _elements._made.push_back({&panel, &object, nullptr});
+        if (_made) _made(panel, object);
+        for (const content::ElementDef& child : panel.children) Make(object, child);
+        if (!panel.active) object.SetActive(false);
+    }
+
     Elements Take() { return std::move(_elements); }
 
 private:
@@ -221,6 +230,13 @@ private:
 Elements BuildElement(GameObject& parent, const content::ElementDef& element, const ElementMade& made) {
     ElementMaker maker(made);
     maker.Make(parent, element);
+    return maker.Take();
+}
+
+Elements BuildPanelInto(GameObject& object, const content::ElementDef& panel, const ElementMade& made) {
+    if (panel.kind != content::ElementKind::Panel) throw std::logic_error("only a panel is made into an object");
+    ElementMaker maker(made);
+    maker.MakeInto(object, panel);
     return maker.Take();
 }
 

@@ -124,6 +124,9 @@ using ElementMade = std::function<void(const content::ElementDef&, engine::GameO
 /// Makes `element` and the elements below it under `parent`, each as its kind says, children in file
 /// order (later ones drawn on top); an element authored hidden is hidden once its children are made.
 Elements BuildElement(engine::GameObject& parent, const content::ElementDef& element, const ElementMade& made = {});
+/// Makes the panel `panel` out of `object` itself (a template's copy): places it at the panel's rect,
+/// then makes the panel's children under it. Its own element is found in the result too.
+Elements BuildPanelInto(engine::GameObject& object, const content::ElementDef& panel, const ElementMade& made = {});
 /// Makes each of `elements` so, in order.
 Elements BuildElements(engine::GameObject& parent, const std::vector<content::ElementDef>& elements,
                        const ElementMade& made = {});

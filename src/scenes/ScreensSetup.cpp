@@ -16,6 +16,7 @@
 #include "game/menu/TimelineManager.h"
 #include "game/units/UnitsManager.h"
 #include "scenes/Kit.h"
+#include "scenes/MenuSetup.h"
 
 namespace scenes {
 
@@ -57,6 +58,8 @@ constexpr Control kPlayButton{"playButton", ElementKind::Button};
 
 /// What the screen builders bind to.
 struct ScreenContext {
+    engine::Scene& scene;
+    const SceneAssets& assets;
     game::UIManager& ui;
     BattleParts& parts;
     const content::ScreensContent& screens;
@@ -190,6 +193,8 @@ void AddMenu(GameObject& canvas, const ElementDef& authored, ScreenContext& cont
     engine::Button& play = menu.Get<engine::Button>(kPlayButton);
     BindTo(play, ui, &game::UIManager::OnPlayButtonClicked);
     ui.playButton = play;
+
+    AddMenuPages(context.scene, menu, context.assets, context.parts);
 }
 
 /// A screen the game knows: the controls its builder binds (checked at start-up) and the builder.
@@ -226,7 +231,7 @@ void AddScreens(engine::Scene& scene, const SceneAssets& assets, BattleParts& pa
     GameObject& canvas = AddCanvas(scene, screens.screens);
     auto& ui = scene.CreateObject("UIManager").AddComponent<game::UIManager>();
     parts.ui = &ui;
-    ScreenContext context{ui, parts, screens, WaveCount(*assets.content, parts)};
+    ScreenContext context{scene, assets, ui, parts, screens, WaveCount(*assets.content, parts)};
     // Made in the file's order, which is the drawing order.
     for (const ElementDef& screen : screens.screens.elements) {
         if (const ScreenBuilder* builder = BuilderOf(screen.name))
@@ -240,6 +245,7 @@ void CheckScreens(const content::ScreensContent& screens) {
     for (const ScreenBuilder& builder : ScreenBuilders()) {
         const ElementDef& screen = RequireControl(screens.file, screens.screens, builder.screen);
         for (const Control& control : builder.controls) RequireControl(screens.file, screen, control);
+        if (builder.screen.name == kMenuScreen.name) CheckMenuPages(screens, screen);
     }
 }
 

@@ -33,6 +33,7 @@ game::GameManager& AddGameManager(engine::Scene& scene, const SceneAssets& asset
     gm.CurrenciesData[game::CurrencyType::Coins] = {"coin"};
     gm.CurrenciesData[game::CurrencyType::Gems] = {"gem"};
     if (content.dice) gm._diceData = content.dice->catalog;
+    gm._upgradeData = content.prices;
     return gm;
 }
 

@@ -28,8 +28,10 @@ constexpr Control kMask{"mask", {}};
 constexpr Control kPointingHand{"handImagePointing", {}};
 constexpr Control kBaseKillBanner{"tutoBaseKill", {}};
 constexpr Control kSlidingHand{"handImageAnimDragDropParent", {}};
-constexpr Control kTutorialObjects[] = {kBlackImage,    kBlockImageBottom, kBlockImageTop, kMask,
-                                        kPointingHand,  kBaseKillBanner,   kSlidingHand};
+// The opening battle's on the tutorial's canvas, under the screens; the menu guidance's on a canvas
+// over them, so that the veil dims the menu and the blockers stop its controls.
+constexpr Control kBattleTutorialObjects[] = {kBaseKillBanner, kSlidingHand};
+constexpr Control kMenuTutorialObjects[] = {kBlackImage, kBlockImageBottom, kBlockImageTop, kMask, kPointingHand};
 
 /// The sliding hand slides by tween and presses onto the card by its animation, whose last event
 /// starts the next slide.
@@ -56,12 +58,14 @@ void AddTouch(engine::Scene& scene, const SceneAssets& assets, BattleParts& part
     auto& tutorial = scene.CreateObject("TutorialController").AddComponent<game::TutorialController>();
     GameObject& canvas = AddCanvas(scene, layout);
     const Elements objects = BuildElements(canvas, layout.elements);
+    const content::CanvasDef& menuLayout = content.screens->menuTutorial;
+    const Elements menuObjects = BuildElements(AddCanvas(scene, menuLayout), menuLayout.elements);
     // The menu guidance's objects: the menu, the shop and the card chest place and show them.
-    tutorial.blackImage = objects.Object(kBlackImage);
-    tutorial.blockImageBottom = objects.Object(kBlockImageBottom);
-    tutorial.blockImageTop = objects.Object(kBlockImageTop);
-    tutorial.mask = objects.Object(kMask);
-    tutorial.handImagePointing = objects.Object(kPointingHand);
+    tutorial.blackImage = menuObjects.Object(kBlackImage);
+    tutorial.blockImageBottom = menuObjects.Object(kBlockImageBottom);
+    tutorial.blockImageTop = menuObjects.Object(kBlockImageTop);
+    tutorial.mask = menuObjects.Object(kMask);
+    tutorial.handImagePointing = menuObjects.Object(kPointingHand);
     // The opening battle's.
     tutorial.tutoBaseKill = objects.Object(kBaseKillBanner);
     tutorial.handImageAnimDragDropParent = objects.Object(kSlidingHand);
@@ -70,7 +74,8 @@ void AddTouch(engine::Scene& scene, const SceneAssets& assets, BattleParts& part
 }
 
 void CheckTutorial(const content::ScreensContent& screens) {
-    for (const Control& control : kTutorialObjects) RequireControl(screens.file, screens.tutorial, control);
+    for (const Control& control : kBattleTutorialObjects) RequireControl(screens.file, screens.tutorial, control);
+    for (const Control& control : kMenuTutorialObjects) RequireControl(screens.file, screens.menuTutorial, control);
 }
 
 }  // namespace scenes

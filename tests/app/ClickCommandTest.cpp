@@ -65,7 +65,7 @@ TEST_F(ClickCommandTest, RefusesWhatNoPlayerCouldTapNamingTheButtonAndWhy) {
          "interactable)"},
         {"click retryButton\n",
          "click.script:1: there is no visible, interactable button named \"retryButton\" (the button is covered by "
-         "\"Panel\")"},
+         "\"unlockButton\")"},
     };
     for (const auto& c : cases) EXPECT_EQ(ErrorOf(c.line), c.error) << c.line;
 }

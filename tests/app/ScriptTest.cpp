@@ -172,6 +172,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Args{{"--seed", "4294967295"}, ""}, Args{{"--seed", "4294967296"}, "--seed needs a whole number"},
                       Args{{"--seed", "-1"}, "--seed needs"}, Args{{"--seed"}, "--seed needs a number"},
                       Args{{"--script"}, "--script needs a path"}, Args{{"--fast"}, "unknown argument \"--fast\""},
-                      Args{{"--script", "a", "--autoplay"}, "cannot be used together"}));
+                      Args{{"--script", "a", "--autoplay"}, "cannot be used together"},
+                      Args{{"--campaign", "12"}, ""}, Args{{"--campaign", "0"}, "--campaign needs a number of battles"},
+                      Args{{"--campaign", "ten"}, "--campaign needs"}, Args{{"--campaign", "3", "--autoplay"}, "--campaign cannot"}));
 
 }  // namespace

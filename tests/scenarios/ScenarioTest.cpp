@@ -181,7 +181,7 @@ TEST_F(CliTest, ASecondGameOnAProfileInUseExitsTwo) {
 TEST_F(CliTest, HelpListsEveryOption) {
     Exit e = RunBinary("--help");
     EXPECT_EQ(e.code, 0);
-    for (const char* option : {"--headless", "--script", "--seed", "--profile", "--content", "--dump", "--autoplay"})
+    for (const char* option : {"--headless", "--script", "--seed", "--profile", "--content", "--dump", "--autoplay", "--campaign"})
         EXPECT_NE(e.out.find(option), std::string::npos) << option;
 }
 

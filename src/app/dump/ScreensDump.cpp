@@ -20,11 +20,6 @@ Json Shown(const engine::Ref<engine::GameObject>& object) {
     return object->activeInHierarchy();
 }
 
-Json TextOf(const engine::Ref<engine::Text>& label) {
-    if (!label) return nullptr;
-    return label->text;
-}
-
 Json FillOf(const engine::Ref<engine::Image>& image) {
     if (!image) return nullptr;
     return Readable(image->fillAmount());

@@ -38,6 +38,18 @@ Json Shown(const engine::Ref<engine::GameObject>& object) {
     return {{"active", object->activeSelf()}};
 }
 
+/// A guidance object the menu tutorial places: shown or not, where, how large and how turned.
+Json Placed(const engine::Ref<engine::GameObject>& object) {
+    Json placed = Shown(object);
+    if (!object) return placed;
+    const engine::Transform& transform = object->transform();
+    const engine::Vector3 p = transform.position();
+    placed["position"] = Json::array({Pixel(p.x), Pixel(p.y)});
+    placed["scale"] = Pixel(transform.localScale.x);
+    placed["rotation"] = Pixel(transform.localEulerAngles().z);
+    return placed;
+}
+
 }  // namespace
 
 void AddTouchSections(std::vector<DumpSection>& sections) {
@@ -60,7 +72,12 @@ void AddTouchSections(std::vector<DumpSection>& sections) {
             hand["position"] = Json::array({Pixel(p.x), Pixel(p.y)});
         }
         dump["TutorialController"] = {{"handImageAnimDragDropParent", hand},
-                                      {"tutoBaseKill", Shown(tutorial->tutoBaseKill)}};
+                                      {"tutoBaseKill", Shown(tutorial->tutoBaseKill)},
+                                      {"handImagePointing", Placed(tutorial->handImagePointing)},
+                                      {"mask", Placed(tutorial->mask)},
+                                      {"blackImage", Shown(tutorial->blackImage)},
+                                      {"blockImageBottom", Shown(tutorial->blockImageBottom)},
+                                      {"blockImageTop", Shown(tutorial->blockImageTop)}};
     });
 }
 

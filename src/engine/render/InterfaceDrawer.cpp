@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/RootCanvases.h"
 #include "engine/render/SpriteShapes.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -16,6 +17,15 @@ namespace {
 Color WithAlpha(Color c, float alpha) {
     c.a *= alpha;
     return c;
+}
+
+/// The picture's colour as drawn: tinted by its button's disabled colour while it cannot be clicked.
+Color ShownColor(const Image& image) {
+    Color c = image.color;
+    const Button* button = image.gameObject().GetComponent<Button>();
+    if (!button || button->IsInteractable()) return c;
+    const Color tint = button->disabledColor;
+    return {c.r * tint.r, c.g * tint.g, c.b * tint.b, c.a * tint.a};
 }
 
 }  // namespace
@@ -43,7 +53,7 @@ void InterfaceDrawer::DrawBranch(const GameObject& object, float alpha, DrawList
 
 void InterfaceDrawer::DrawImage(const Image& image, float alpha, DrawList& list) {
     const RectTransform* rt = image.rectTransform();
-    const Color color = WithAlpha(image.color, alpha);
+    const Color color = WithAlpha(ShownColor(image), alpha);
     if (!rt || !(color.a > 0.0f)) return;
     const Rect r = rt->rect();
     const Transform& t = image.transform();

@@ -3,6 +3,7 @@
 // see InterfacePointer) while it is interactable, itself and through every canvas group above.
 // The button is hit through a graphic on its object or below it (usually its Image).
 #include "engine/core/Component.h"
+#include "engine/core/Math.h"
 #include "engine/event/InspectorEvent.h"
 #include "engine/input/PointerEvents.h"
 
@@ -11,6 +12,9 @@ namespace engine {
 class Button : public Component, public IPointerClickHandler {
 public:
     bool interactable = true;
+    /// Multiplies the colour of the picture on the button's object while it cannot be clicked, so
+    /// a player sees at once which controls are off (greyed and a little faded).
+    Color disabledColor{0.5f, 0.5f, 0.55f, 0.7f};
     InspectorEvent onClick;
 
     /// Its own flag and every canvas group above agree.

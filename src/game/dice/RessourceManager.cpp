@@ -4,9 +4,10 @@
 
 #include "engine/core/GameObject.h"
 #include "game/dice/DiceController.h"
-#include "game/dice/DiceShopSlots.h"
 #include "game/dice/DiceStatus.h"
-#include "game/flow/GameManager.h"
+#include "game/economy/DieShop.h"
+#include "game/economy/UpgradesManager.h"
+#include "game/flow/MainSceneManager.h"
 
 namespace game {
 
@@ -18,8 +19,11 @@ constexpr int kUpgradeCeiling = 8;
 
 void RessourceManager::InitDice() {
     ShowDice();
-    const GameManager* gm = GameManager::TryInstance();
-    const std::vector<DiceShopSlot> slots = DiceShopSlots::InitUpgrade(gm ? gm->_diceData.get() : nullptr);
+    // The shop owns the face counts: it seeds a fresh install's and draws its slots, whose face
+    // counts and locks the bar then takes over. A scene without the shop keeps the statuses it has.
+    MainSceneManager* root = mainSceneManager();
+    UpgradesManager* shop = root ? root->_upgradesManager.get() : nullptr;
+    if (shop) shop->InitUpgrade();
 
     // Collected afresh at every battle start, so that a battle started again in the same scene
     // pairs the same statuses with the same slots.
@@ -28,12 +32,13 @@ void RessourceManager::InitDice() {
 
     // The shop and the bar are authored with as many slots as dice; should they ever differ, the
     // dice without a slot keep the status they have rather than reading past the end.
-    const size_t paired = std::min(slots.size(), _diceStatus.size());
+    const size_t paired = shop ? std::min(shop->diceShop.size(), _diceStatus.size()) : 0;
     for (size_t i = 0; i < paired; ++i) {
-        if (DiceStatus* status = _diceStatus[i].get()) {
-            status->maxValue = slots[i].faceCount;
-            status->lockedDice = slots[i].locked;
-        }
+        const DieShop* slot = shop->diceShop[i].get();
+        DiceStatus* status = _diceStatus[i].get();
+        if (!slot || !status) continue;
+        status->maxValue = slot->faceCount;
+        status->lockedDice = slot->lockIcon && slot->lockIcon->activeSelf();
     }
 
     for (size_t i = 0; i < dices.size(); ++i) {

@@ -16,6 +16,7 @@ namespace game {
 class CardDataList;
 class DiceDataList;
 class EmenyWaveSettings;
+class UpgradesDataList;
 
 class GameManager : public SingletonMono<GameManager> {
 public:
@@ -30,6 +31,8 @@ public:
     std::shared_ptr<const DiceDataList> _diceData;
     /// The card catalogue, whose templates the deck copies.
     std::shared_ptr<const CardDataList> _cardData;
+    /// The shop's prices.
+    std::shared_ptr<const UpgradesDataList> _upgradeData;
 
     void OnCreate() override;
     void OnUpdate() override;

@@ -9,10 +9,13 @@
 #include "game/dice/DiceController.h"
 #include "game/dice/WorldDieController.h"
 #include "game/dice/RessourceManager.h"
+#include "game/economy/CollectionManager.h"
 #include "game/economy/CurrencyMethods.h"
+#include "game/economy/UpgradesManager.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/SaveUtils.h"
 #include "game/flow/UIManager.h"
+#include "game/menu/MenuPagesManager.h"
 #include "game/units/UnitsManager.h"
 
 namespace game {
@@ -40,6 +43,9 @@ void MainSceneManager::Init() {
     if (_unitsManager) _unitsManager->Init();  // both bases stand
     if (_uiManager) _uiManager->Init();          // the screens answer an end before the root does
     if (_deckManager) _deckManager->LoadDeck();  // the saved deck, or the first-time deck saved
+    if (_collectionManager) _collectionManager->UpdateDeck();  // the deck view shows the owned cards
+    if (auto* menu = MenuPagesManager::TryInstance()) menu->Init();  // tabs, first page, menu tutorial
+    if (_upgradesManager) _upgradesManager->InitUpgrade();  // a fresh install's dice seeded, the shop drawn
 
     // Each manager answers an end before the scene root does, because it subscribed first.
     OnSuccess.AddListener([this] { OnSuccessCallback(); });

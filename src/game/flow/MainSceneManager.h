@@ -12,10 +12,12 @@
 
 namespace game {
 
+class CollectionManager;
 class DeckManager;
 class RessourceManager;
 class UIManager;
 class UnitsManager;
+class UpgradesManager;
 
 class MainSceneManager : public SceneContextManager {
 public:
@@ -27,6 +29,10 @@ public:
     engine::Ref<RessourceManager> _ressourceManager;
     /// The deck: draw pile, the cards on the spots, the used pile.
     engine::Ref<DeckManager> _deckManager;
+    /// The shop: the dice slots and the card chest.
+    engine::Ref<UpgradesManager> _upgradesManager;
+    /// The menu's deck view.
+    engine::Ref<CollectionManager> _collectionManager;
     /// Coins that reached the coin counter during this battle; a new battle is a new scene load.
     int coinsCollectedInGame = 0;
     /// Raised when the enemy base has fallen.

@@ -36,5 +36,9 @@ void SaveUtils::SetNbUpgrades(int value) { Prefs::SetInt(SaveKeys::NbUpgrades, v
 int SaveUtils::GetNbUpgrades() { return Prefs::GetInt(SaveKeys::NbUpgrades, 0); }
 void SaveUtils::SetNbOfRoll(int value) { Prefs::SetInt(SaveKeys::NbOfRoll, value); }
 int SaveUtils::GetNbOfRoll() { return Prefs::GetInt(SaveKeys::NbOfRoll, 0); }
+void SaveUtils::SetNextCardId(int value) { Prefs::SetInt(SaveKeys::NextCardId, value); }
+int SaveUtils::GetNextCardId() { return Prefs::GetInt(SaveKeys::NextCardId, 1); }
+void SaveUtils::SetAmountDice(int slot, int value) { Prefs::SetInt(SaveKeys::AmountDiceList(slot), value); }
+int SaveUtils::GetAmountDice(int slot, int absent) { return Prefs::GetInt(SaveKeys::AmountDiceList(slot), absent); }
 
 }  // namespace game

@@ -40,6 +40,12 @@ public:
     static int GetNbUpgrades();
     static void SetNbOfRoll(int value);
     static int GetNbOfRoll();
+    /// The catalogue index of the card chest's next card; 1 when absent.
+    static void SetNextCardId(int value);
+    static int GetNextCardId();
+    /// The face count saved for dice shop slot `slot`; `absent` when the save holds none.
+    static void SetAmountDice(int slot, int value);
+    static int GetAmountDice(int slot, int absent = 0);
 };
 
 }  // namespace game

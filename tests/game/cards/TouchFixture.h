@@ -33,6 +33,7 @@
 #include "scenes/TouchSetup.h"
 #include "scenes/UnitsSetup.h"
 #include "support/ShippedContent.h"
+#include "support/ShopSlots.h"
 
 namespace touch_test {
 
@@ -106,6 +107,7 @@ protected:
         scenes::AddDice(scene, Assets(), parts);
         scenes::AddCards(scene, Assets(), parts);
         root._unitsManager = parts.units;  // the rest of the start-up is the fixture's, below
+        testing_support::AddShopSlots(scene, root);
     }
 
     bool AnySpotOccupied() const {

@@ -105,7 +105,8 @@ INSTANTIATE_TEST_SUITE_P(
         DamagedSlotsCase{"SevenAndNegativeFaces", {6, 7, -3, 12}, {6, 0, 0, 12, 0},
                          {"\"amountDiceList_1\" holds 7", "\"amountDiceList_2\" holds -3"}},
         DamagedSlotsCase{"AFloatIsNoFaceCount", {6.0f, 20}, {6, 20, 0, 0, 0}, {"\"amountDiceList_0\" holds 6, not a face count"}},
-        DamagedSlotsCase{"ALockedFirstSlot", {0, 8}, {6, 8, 0, 0, 0}, {"holds 0 (locked), but this slot always holds a die"}},
+        // The first slot reads 0 only before a fresh install's seeding: seeded without a word.
+        DamagedSlotsCase{"ALockedFirstSlotIsSeeded", {0, 8}, {6, 8, 0, 0, 0}, {}},
         DamagedSlotsCase{"AbsentSlotsAreSeededSilently", {8}, {8, 0, 0, 0, 0}, {}}),
     [](const auto& param_info) { return std::string(param_info.param.name); });
 
@@ -127,9 +128,18 @@ TEST_P(Recharge, LastsTheBaseCooldownTimesTheFaceCountFactor) {
 
 INSTANTIATE_TEST_SUITE_P(Table, Recharge,
                          ::testing::Values(RechargeCase{4, 5.0f}, RechargeCase{6, 5.0f}, RechargeCase{8, 6.0f},
-                                           RechargeCase{10, 6.75f}, RechargeCase{12, 7.5f}, RechargeCase{20, 10.0f},
-                                           RechargeCase{7, 5.0f}),
+                                           RechargeCase{10, 6.75f}, RechargeCase{12, 7.5f}, RechargeCase{20, 10.0f}),
                          [](const auto& param_info) { return "Faces" + std::to_string(param_info.param.faceCount); });
+
+// A save cannot bring such a die into the bar (the shop reseeds a damaged slot), but a status set
+// otherwise still recharges in the base cooldown.
+TEST_F(DiceScene, AFaceCountTheFactorTableLacksKeepsTheBaseCooldown) {
+    Start({6, 4, 0, 0, 0});
+    Die(1).diceStatus->maxValue = 7;
+    Die(1).cooldown = 5.0f;
+    Die(1).Init();
+    EXPECT_FLOAT_EQ(Die(1).cooldown, 5.0f);
+}
 
 TEST_F(DiceScene, TheFirstDieOfTheBarRollsAfterOnePercentOfItsCooldown) {
     Start({6, 6, 0, 0, 0});

@@ -21,6 +21,7 @@
 #include "game/dice/WorldDieController.h"
 #include "scenes/DiceSetup.h"
 #include "support/ShippedLooks.h"
+#include "support/ShopSlots.h"
 
 namespace dice_test {
 
@@ -47,6 +48,9 @@ protected:
             camera.transform().localPosition = {0.0f, 0.0f, kCameraZ};
             scenes::BattleParts parts;
             parts.touch = &scene.CreateObject("TouchManager").AddComponent<game::TouchManager>();
+            // The scene root only leads the bar to the shop, whose slots it reads at battle start.
+            auto& root = scene.CreateObject("MainSceneManager").AddComponent<game::MainSceneManager>();
+            testing_support::AddShopSlots(scene, root);
             scenes::AddDice(scene, DiceOnlyAssets(), parts);
         });
         e.scenes().LoadNow("Dice");

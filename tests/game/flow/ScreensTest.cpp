@@ -26,6 +26,7 @@ class ScreensTest : public ScreensFixture {
 protected:
     void SetUp() override {
         e.prefs().Set("FirstTimePlaying", 1);  // the menu shows; the tests start battles themselves
+        e.prefs().Set("NbTimesInMenu", 2);     // past the menu tutorial, which holds the play control back
         Build();
     }
 };
@@ -99,6 +100,7 @@ class LevelNavigation : public ScreensFixture, public ::testing::WithParamInterf
 TEST_P(LevelNavigation, SavesBothCountersAndReloads) {
     const NavigationCase& c = GetParam();
     e.prefs().Set("FirstTimePlaying", 1);
+    e.prefs().Set("NbTimesInMenu", 2);
     Build();
     game::GameManager& gm = *game::GameManager::TryInstance();
     gm.levelToPlay = c.levelToPlay;
@@ -126,6 +128,7 @@ INSTANTIATE_TEST_SUITE_P(Table, LevelNavigation,
 
 TEST_F(ScreensFixture, NextPastTheLastLevelIsSavedAsIsAndTheReloadWrapsOnlyTheIndex) {
     e.prefs().Set("FirstTimePlaying", 1);
+    e.prefs().Set("NbTimesInMenu", 2);
     e.prefs().Set("LevelToPlay", 9);
     e.prefs().Set("CurrentLevel", 9);
     Build(10);
@@ -152,6 +155,7 @@ class RetryTopUp : public ScreensFixture, public ::testing::WithParamInterface<R
 TEST_P(RetryTopUp, LiftsAStartingDeckToFiftyCoinsThenReplaysTheLevel) {
     const RetryCase& c = GetParam();
     e.prefs().Set("FirstTimePlaying", 1);
+    e.prefs().Set("NbTimesInMenu", 2);
     e.prefs().Set("LevelToPlay", 2);
     e.prefs().Set("totalCoins", c.coins);
     Build(10, c.deckSize);
