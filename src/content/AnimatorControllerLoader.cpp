@@ -17,6 +17,8 @@ void OnlyMembers(const Node& node, const char* what, std::initializer_list<std::
     node.OnlyMembers(known, what);
 }
 
+void CheckEveryStateEnds(const AnimatorController& controller, const Node& states);
+
 AnimatorParameterDef ReadParameter(const Node& node) {
     OnlyMembers(node, "a parameter", {"name", "kind", "default"});
     AnimatorParameterDef p;
@@ -70,7 +72,11 @@ AnimatorStateDef ReadState(const Node& node) {
     s.name = node["name"].String(false);
     s.length = node["length"].Float();
     s.loop = node.BoolOr("loop", false);
-    s.speed = node.FloatOr("speed", 1);
+    if (auto speed = node.Find("speed")) {
+        s.speed = speed->Float();
+        // The animator can hold a state still, but content that does so never finishes the state.
+        if (s.speed <= 0) speed->Fail("a speed above 0 (at 0 the state stands still and never ends)");
+    }
     s.speedParameter = node.StringOr("speedParameter", "");
     if (auto events = node.Find("events"))
         for (const Node& e : events->Items()) {
@@ -94,15 +100,39 @@ std::shared_ptr<const AnimatorController> ReadController(const Node& node) {
     if (auto any = node.Find("anyStateTransitions"))
         for (const Node& t : any->Items()) def.anyStateTransitions.push_back(ReadTransition(t));
     def.defaultState = node.StringOr("defaultState", "");
+    std::shared_ptr<const AnimatorController> controller;
     try {
-        return AnimatorController::Build(std::move(def));
+        controller = AnimatorController::Build(std::move(def));
     } catch (const AnimatorDefError& e) {
         // The definition mirrors the JSON member for member, so its path is the JSON path.
         throw ContentError(node.file(), node.path() + "/" + e.where(), e.expected());
     }
+    CheckEveryStateEnds(*controller, node["states"]);
+    return controller;
+}
+
+// A state that does not loop plays once and then holds its last pose. If its transitions all lead
+// back into itself, it replays for good: whatever waits for it to end (a roll, a press, a blow)
+// waits for ever. Without transitions it is a final pose (a death), which is meant.
+void CheckEveryStateEnds(const AnimatorController& controller, const Node& states) {
+    const std::vector<Node> nodes = states.Items();
+    for (size_t i = 0; i < nodes.size(); ++i) {
+        const int index = static_cast<int>(i);
+        if (controller.def().states[i].loop || controller.state(index).transitions.empty()) continue;
+        if (!HasWayOut(controller, index))
+            nodes[i]["transitions"].Fail(
+                "a transition to another state: a state that does not loop and only restarts itself never ends "
+                "(leave its transitions out to hold its last pose for good)");
+    }
 }
 
 }  // namespace
+
+bool HasWayOut(const AnimatorController& controller, int state) {
+    const auto& transitions = controller.state(state).transitions;
+    return std::any_of(transitions.begin(), transitions.end(),
+                       [state](const AnimatorController::Transition& t) { return t.to != state; });
+}
 
 AnimatorControllerLoader::Controllers AnimatorControllerLoader::Load(const Node& root) {
     OnlyMembers(root, "an animators file", {"controllers"});

@@ -38,4 +38,8 @@ public:
     static Controllers Load(const Node& root);
 };
 
+/// Whether state `state` of `controller` has a transition of its own to another state (the
+/// transitions from any state do not count: they answer other events, such as a death).
+bool HasWayOut(const engine::AnimatorController& controller, int state);
+
 }  // namespace content

@@ -1,6 +1,9 @@
 #include "content/BattlefieldLoader.h"
 
+#include <fmt/format.h>
+
 #include "content/Values.h"
+#include "game/units/BasePositions.h"
 
 namespace content {
 
@@ -8,14 +11,34 @@ namespace {
 
 // The battlefield is tens of world units across; a rectangle a thousand times larger is a typo.
 constexpr float kMaxExtent = 10000.0f;
+// The widest body (an agent radius of 5) must fit on the field, and the crowd needs room to pass.
+constexpr float kMinSide = 10.0f;
+constexpr const char* kSideReason = "world units: at least 10, room for the widest unit and the crowd around it";
 
+bool OnField(const engine::NavRect& r, engine::Vector2 p) {
+    return p.x >= r.x && p.x <= r.x + r.width && p.y >= r.y && p.y <= r.y + r.height;
+}
 
+// The units manager sets the bases out at fixed places; a base off the field is never reached.
+void CheckBasesOnField(const Node& walkable, const engine::NavRect& r) {
+    const struct {
+        const char* side;
+        engine::Vector2 at;
+    } bases[] = {{"the player's", game::kPlayerBasePosition}, {"the enemy's", game::kEnemyBasePosition}};
+    for (const auto& base : bases)
+        if (!OnField(r, base.at))
+            walkable.Fail(fmt::format("a walkable rectangle that holds both bases: {} base stands at ({}, {}), "
+                                      "outside x {} to {}, y {} to {}",
+                                      base.side, base.at.x, base.at.y, r.x, r.x + r.width, r.y, r.y + r.height));
+}
 
 void ReadNavigation(const Node& root, engine::NavFieldSettings& nav) {
     const Node walkable = root["walkable"];
     walkable.OnlyMembers({"x", "y", "width", "height"}, "the walkable rectangle");
     nav.walkable = {walkable["x"].Float(-kMaxExtent, kMaxExtent), walkable["y"].Float(-kMaxExtent, kMaxExtent),
-                    walkable["width"].Float(0, kMaxExtent), walkable["height"].Float(0, kMaxExtent)};
+                    ReadFloat(walkable["width"], kMinSide, kMaxExtent, kSideReason),
+                    ReadFloat(walkable["height"], kMinSide, kMaxExtent, kSideReason)};
+    CheckBasesOnField(walkable, nav.walkable);
     if (auto tuning = root.Find("navigation")) {
         tuning->OnlyMembers({"cellSize", "separationStrength", "separationPasses", "sidestep"}, "the navigation");
         nav.cellSize = tuning->FloatOr("cellSize", nav.cellSize, 0, kMaxExtent);

@@ -8,8 +8,9 @@
 //    "camera": {"position": [0, 3.5, -20], "orthographicSize": 29}}
 //
 // Refused with a ContentError naming the file, the JSON path and the reason: a missing or mistyped
-// value, a walkable rectangle or grid the navigation cannot use, a camera behind the battlefield,
-// and any member the reader does not know.
+// value, a walkable rectangle narrower or shorter than 10 world units or one that leaves out a
+// base's place (game/units/BasePositions.h), a grid the navigation cannot use, a camera behind the
+// battlefield, and any member the reader does not know.
 #include "content/Json.h"
 #include "engine/core/Math.h"
 #include "engine/nav/NavField.h"

@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "content/Values.h"
+#include "game/economy/UpgradesDataList.h"
 
 namespace content {
 
@@ -73,10 +74,25 @@ public:
             if (!names.insert(card.name).second) node["name"].Fail(fmt::format("a card name used once (\"{}\" is taken)", card.name));
             cards.cards.push_back(std::move(card));
         }
+        CheckFirstDeckPlayable(root["cards"].Items().front(), cards);
         return cards;
     }
 
 private:
+    // A new player's deck is the first card alone, played with the starting die; a card no face of
+    // that die can meet leaves the first battle unplayable. In battle the card plays its template's
+    // constraint.
+    static void CheckFirstDeckPlayable(const Node& node, const CardsContent& cards) {
+        const int faces = game::kFirstDieFaceCount;
+        const CardTemplateDef& played = *cards.FindTemplate(cards.cards.front().templateName);
+        for (int value = 1; value <= faces; ++value)
+            if (played.constraint.Accepts(value)) return;
+        node["template"].Fail(fmt::format(
+            "a first card that the starting die (faces 1 to {}) can play: it is a new player's whole deck, and the "
+            "template \"{}\" refuses every face",
+            faces, played.name));
+    }
+
     void ReadTypeSprites(const Node& node, CardsContent& cards) {
         node.OnlyMembers({"Unit", "Spell", "Utility"}, "the card fronts by type");
         cards.typeSprites.resize(game::kCardTypeCount);

@@ -23,7 +23,8 @@
 // path and the reason: an empty catalogue or template list, a duplicate card or template name, a
 // card name that is empty or holds ':' (the saved deck's separator), a card whose template is not
 // in the file, a spawn card whose unit is not a fighting unit of units.json, a cannon card whose
-// ball is not a cannon ball there, a constraint that no die value from 1 to 20 meets, and any
+// ball is not a cannon ball there, a constraint that no die value from 1 to 20 meets, a first card
+// (the first-time deck) whose template no face of the starting six-faced die meets, and any
 // member the reader does not know (a misspelt one would otherwise fall back to a default).
 //
 //   {"spots": [{"position": [-10.5, -28, -1], "left": true, "randomRotationRange": 3}, ... at least 4],

@@ -1,9 +1,14 @@
 #include "content/GameContent.h"
 
+#include <string>
+
+#include <fmt/format.h>
+
 #include "content/AnimatorControllerLoader.h"
 #include "content/Json.h"
 #include "content/LevelCatalogLoader.h"
 #include "content/Values.h"
+#include "engine/render/Camera.h"
 
 #include <fmt/format.h>
 
@@ -40,6 +45,35 @@ std::shared_ptr<const engine::AnimatorController> FindController(const AnimatorC
     return it->second;
 }
 
+// The battle's camera looks along +z with an orthographic view orthographicSize high on each side
+// of its centre, as wide as the portrait screen allows. A card spot behind it or outside that view
+// cannot be seen or touched, so no card could ever be played.
+void CheckSpotsInView(const BattlefieldLayout& battlefield, const CardsLayout& cards, const std::filesystem::path& file) {
+    const engine::Vector3 camera = battlefield.cameraPosition;
+    const float halfHeight = battlefield.cameraOrthographicSize;
+    const float halfWidth = halfHeight * static_cast<float>(engine::Camera::kDefaultPixelWidth) /
+                            static_cast<float>(engine::Camera::kDefaultPixelHeight);
+    for (size_t i = 0; i < cards.spots.size(); ++i) {
+        const engine::Vector3 spot = cards.spots[i].position;
+        const std::string path = fmt::format("/spots/{}/position", i);
+        if (spot.z <= camera.z)
+            throw ContentError(file.string(), path,
+                               fmt::format("a spot in front of the camera of battlefield.json (at z {}, looking toward +z); "
+                                           "this one, at z {}, is behind it",
+                                           camera.z, spot.z));
+        const float left = spot.x - cards.spotSize.x / 2, right = spot.x + cards.spotSize.x / 2;
+        const float bottom = spot.y - cards.spotSize.y / 2, top = spot.y + cards.spotSize.y / 2;
+        if (left < camera.x - halfWidth || right > camera.x + halfWidth || bottom < camera.y - halfHeight ||
+            top > camera.y + halfHeight)
+            throw ContentError(file.string(), path,
+                               fmt::format("a spot whose area lies in the view of the camera of battlefield.json "
+                                           "(x {} to {}, y {} to {} on the portrait screen); this one spans x {} to {}, "
+                                           "y {} to {}",
+                                           camera.x - halfWidth, camera.x + halfWidth, camera.y - halfHeight,
+                                           camera.y + halfHeight, left, right, bottom, top));
+    }
+}
+
 }  // namespace
 
 GameContent LoadGameContent(const std::filesystem::path& folder) {
@@ -58,6 +92,7 @@ GameContent LoadGameContent(const std::filesystem::path& folder) {
         std::make_shared<const CardsContent>(LoadCards(Node::LoadFile(folder / "cards.json"), *content.units, animators));
     content.cardLayout =
         std::make_shared<const CardsLayout>(LoadCardsLayout(Node::LoadFile(folder / "battlefield_cards.json")));
+    CheckSpotsInView(*content.battlefield, *content.cardLayout, folder / "battlefield_cards.json");
     // The tutorial hand's drop is started by clearing "DropDone".
     content.tutorialHand = FindController(animators, animatorsFile, "tutorialHand", "the tutorial hand", {"DropDone"});
     content.menuTab = FindController(animators, animatorsFile, "menuTab", "a menu tab", {"Selected"}, false,

@@ -1,8 +1,11 @@
 #pragma once
 // GameContent: every authored data asset of the game, loaded and checked at once from a content
 // folder. Loading either succeeds completely or throws ContentError; the game never starts on
-// half-read data. The assets are plain records, shared and read-only while the game runs; the
-// scene layer builds the object templates from them (scenes/SceneAssets.h).
+// half-read data. Across files it checks that the tutorial hand's controller is there and that
+// every card spot of battlefield_cards.json lies in front of the camera of battlefield.json and
+// wholly within its view on the portrait screen. The assets are plain records, shared and
+// read-only while the game runs; the scene layer builds the object templates from them
+// (scenes/SceneAssets.h).
 #include <filesystem>
 #include <memory>
 

@@ -16,19 +16,6 @@ namespace {
 // ---------------------------------------------------------------------------------------------
 // Reading values
 
-// Numbers with the reason a bound exists, so that the message says why a value is refused.
-int ReadInt(const Node& node, int min, int max, const char* why) {
-    int value = node.Int();
-    if (value < min || value > max) node.Fail(fmt::format("an integer from {} to {} ({})", min, max, why));
-    return value;
-}
-
-float ReadFloat(const Node& node, float min, float max, const char* why) {
-    float value = node.Float();
-    if (value < min || value > max) node.Fail(fmt::format("a number from {} to {} ({})", min, max, why));
-    return value;
-}
-
 Vector3 ReadVector(const Node& node) { return ReadVector3(node, -100, 100); }
 
 // A body's outline on the screen, by name: "circle", "triangle", "diamond", "hexagon", "octagon",
@@ -81,6 +68,11 @@ std::shared_ptr<const engine::AnimatorController> ReadUnitAnimator(const Node& n
 
 // ---------------------------------------------------------------------------------------------
 // Reading templates
+
+// Health and damage beyond this are no battle's: at one blow a second the base would stand for hours.
+constexpr int kMaxHealth = 100000;
+// A unit slower to strike than this barely takes part in a battle.
+constexpr float kMaxSecondsPerAttack = 10;
 
 const std::vector<std::string> kAttackerControllers{"UWarriorController", "UArcherController", "UGiantController",
                                                     "UBoss1Controller"};
@@ -156,9 +148,9 @@ private:
         UnitDef spec;
         spec.name = name;
         spec.controller = controller;
-        const Node health = node["totalHealth"];
-        spec.totalHealth = health.Int();
-        if (spec.totalHealth < 1) health.Fail("a maximum health of at least 1 (the health bar divides by it)");
+        spec.totalHealth = ReadInt(node["totalHealth"], 1, kMaxHealth,
+                                   "a maximum health of at least 1, as the health bar divides by it, and at most "
+                                   "100000, so that a battle's blows can wear it down");
         spec.rewardEnemyKilled = ReadInt(node["rewardEnemyKilled"], 0, 1000000, "coins, not negative");
         spec.secondsToDisappear = ReadFloat(node["secondsToDisappear"], 0, 60, "seconds from death to vanishing");
         spec.material = ReadMaterial(node["material"]);
@@ -207,19 +199,36 @@ private:
         attack.hitMaterial = ReadMaterial(node["hitMaterial"]);
         attack.durationNormalToHit = ReadFloat(node["durationNormalToHit"], 0, 10, "seconds of the blend to the hit look");
         attack.durationHitToNormal = ReadFloat(node["durationHitToNormal"], 0, 10, "seconds of the blend back");
-        attack.attackDamage = ReadInt(node["attackDamage"], 0, 1000000, "damage of one blow, not negative");
+        attack.attackDamage = ReadInt(node["attackDamage"], 1, kMaxHealth,
+                                      "damage of one blow: at least 1, or the unit never kills anything");
         attack.attackRange = ReadFloat(node["attackRange"], kUnitStoppingMargin, 100,
                                        "reach of a blow; the unit stops 0.5 short of it");
-        attack.attackSpeed = ReadFloat(node["attackSpeed"], 0.05f, 100, "seconds of one attack, more than 0");
-        attack.movementSpeed = ReadFloat(node["movementSpeed"], 0, 50, "world units per second");
+        attack.attackSpeed = ReadFloat(node["attackSpeed"], 0.05f, kMaxSecondsPerAttack,
+                                       "seconds of one attack, more than 0 and at most 10, so that the unit hits "
+                                       "while the battle lasts");
+        attack.movementSpeed = ReadFloat(node["movementSpeed"], 0.1f, 50,
+                                         "world units per second: at least 0.1, or the unit never reaches anything");
         attack.agentRadius = ReadFloat(node["agentRadius"], 0.05f, 5, "the size of its body on the field");
-        attack.attackLenght = node.FloatOr("attackLenght", 1, 0.05f, 100);
+        if (auto length = node.Find("attackLenght")) {
+            attack.attackLenght = ReadFloat(*length, 0.05f, 10, "the attack's length as a share of attackSpeed");
+            // One attack takes attackLenght x attackSpeed seconds (see the "unit" controller).
+            if (attack.attackLenght * attack.attackSpeed > kMaxSecondsPerAttack)
+                length->Fail(fmt::format("an attack of at most {} seconds: attackLenght x attackSpeed is {} s",
+                                         kMaxSecondsPerAttack, attack.attackLenght * attack.attackSpeed));
+        }
         attack.attackEventPos = node.FloatOr("attackEventPos", 0.5f, 0, 1);
         attack.hitSound = node.StringOr("hitSound", "");
         attack.attackState = node.StringOr("attackState", "attack");
         spec.animator = ReadUnitAnimator(node["animator"], _animators,
                                          {"IsAttacking", "isDead", "stuned", "unstuned", "attackDuration"},
                                          attack.attackState.c_str());
+        // The unit walks on once its target falls; an attack state that only restarts itself would
+        // keep it striking the air for good.
+        if (!HasWayOut(*spec.animator, spec.animator->StateIndex(attack.attackState)))
+            node[node.Has("attackState") ? "attackState" : "animator"].Fail(fmt::format(
+                "an attack state with a transition to another state (\"{}\" of \"{}\" only restarts itself, so the "
+                "unit could never walk on)",
+                attack.attackState, spec.animator->name()));
 
         if (auto effects = node.Find("stateEffects"))
             for (const Node& fx : effects->Items()) {

@@ -6,6 +6,18 @@
 
 namespace content {
 
+int ReadInt(const Node& node, int min, int max, const char* why) {
+    int value = node.Int();
+    if (value < min || value > max) node.Fail(fmt::format("an integer from {} to {} ({})", min, max, why));
+    return value;
+}
+
+float ReadFloat(const Node& node, float min, float max, const char* why) {
+    float value = node.Float();
+    if (value < min || value > max) node.Fail(fmt::format("a number from {} to {} ({})", min, max, why));
+    return value;
+}
+
 engine::Vector2 ReadVector2(const Node& node, float min, float max) {
     std::vector<Node> items = node.Items(2);
     if (items.size() != 2) node.Fail("two numbers [x, y]");

@@ -12,6 +12,11 @@
 
 namespace content {
 
+/// A number from `min` to `max`; a value outside says the range and `why` it exists, so that a
+/// designer reads the reason beside the bound ("an integer from 1 to 100000 (maximum health: ...)").
+int ReadInt(const Node& node, int min, int max, const char* why);
+float ReadFloat(const Node& node, float min, float max, const char* why);
+
 /// [x, y], each from `min` to `max`.
 engine::Vector2 ReadVector2(const Node& node, float min, float max);
 /// [x, y, z], each from `min` to `max`.

@@ -123,6 +123,13 @@ TEST(AnimatorControllerLoaderTest, BadFilesNameThePathAndTheReason) {
          "a float parameter (\"go\" is a bool)"},
         {"missing default state", File(kTwoStates, R"([{"name": "go", "kind": "bool"}])", R"(, "defaultState": "c")"),
          c + "/defaultState", "a state of this controller (\"c\" is not one)"},
+        {"speed that stands still", File(R"([{"name": "a", "length": 1, "speed": 0}])"), c + "/states/0/speed",
+         "a speed above 0"},
+        {"state that only restarts itself",
+         File(R"([{"name": "a", "length": 1, "loop": true, "transitions": [{"to": "b", "conditions": [{"parameter": "go", "mode": "true"}]}]},
+                 {"name": "b", "length": 1, "transitions": [{"to": "b", "exitTime": 1, "conditions": [{"parameter": "go", "mode": "true"}]},
+                                                            {"to": "b", "conditions": [{"parameter": "go", "mode": "false"}]}]}])"),
+         c + "/states/1/transitions", "only restarts itself never ends"},
         {"misspelt member", File(R"([{"name": "a", "lenght": 1}])"), c + "/states/0/lenght",
          "a member of a state (name, length, loop"},
     };

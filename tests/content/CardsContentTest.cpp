@@ -144,6 +144,10 @@ TEST(CardsLoaderTest, RefusesABadCatalogueNamingFilePathAndReason) {
         {"negative override", R"("unit": "Warrior")", R"("unit": "Warrior", "numberOverride": -1)",
          "/templates/0/numberOverride", "from 0"},
         {"unknown type", R"("type": "Spell")", R"("type": "Magic")", "/cards/1/type", "one of"},
+        // The first card is a new player's whole deck, rolled with a six-faced die.
+        {"first card beyond the starting die", R"("cardExplanation": "w")",
+         R"("cardExplanation": "w", "constraint": {"minValue": 7})", "/cards/0/template",
+         "the starting die (faces 1 to 6) can play"},
     };
     for (const Bad& c : cases) {
         SCOPED_TRACE(c.what);

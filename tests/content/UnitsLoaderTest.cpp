@@ -87,7 +87,13 @@ INSTANTIATE_TEST_SUITE_P(
     Table, BadTemplates,
     ::testing::Values(
         BadCase{"ZeroMaximumHealth", R"("totalHealth": 12)", R"("totalHealth": 0)", "/units/1/totalHealth", "maximum health"},
-        BadCase{"NegativeDamage", R"("attackDamage": 3)", R"("attackDamage": -3)", "/units/1/attackDamage", "not negative"},
+        BadCase{"NegativeDamage", R"("attackDamage": 3)", R"("attackDamage": -3)", "/units/1/attackDamage", "at least 1"},
+        BadCase{"DamageThatNeverKills", R"("attackDamage": 3)", R"("attackDamage": 0)", "/units/1/attackDamage", "never kills"},
+        BadCase{"HealthNoBattleWearsDown", R"("totalHealth": 12)", R"("totalHealth": 1e9)", "/units/1/totalHealth", "at most 100000"},
+        BadCase{"BaseHealthNoBattleWearsDown", R"("totalHealth": 100)", R"("totalHealth": 100001)", "/units/0/totalHealth", "wear it down"},
+        BadCase{"UnitThatNeverMoves", R"("movementSpeed": 2, "agentRadius": 0.6)", R"("movementSpeed": 0, "agentRadius": 0.6)", "/units/1/movementSpeed", "never reaches"},
+        BadCase{"UnitThatAlmostNeverHits", R"("attackSpeed": 1.5)", R"("attackSpeed": 100)", "/units/1/attackSpeed", "at most 10"},
+        BadCase{"AttackLengthThatStretchesTheAttack", R"("attackEventPos": 0.4)", R"("attackEventPos": 0.4, "attackLenght": 8)", "/units/1/attackLenght", "at most 10 seconds"},
         BadCase{"NegativeReward", R"("rewardEnemyKilled": 2)", R"("rewardEnemyKilled": -2)", "/units/1/rewardEnemyKilled", "not negative"},
         BadCase{"ZeroAttackSpeed", R"("attackSpeed": 1.5)", R"("attackSpeed": 0)", "/units/1/attackSpeed", "more than 0"},
         BadCase{"UnknownController", "UWarriorController", "UKnightController", "/units/1/controller", "one of"},
@@ -102,5 +108,28 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"RoleNamesNothing", R"("canonBall": "Ball")", R"("canonBall": "Bell")", "/roles/canonBall", "a cannon ball"},
         BadCase{"DuplicateName", R"("name": "A")", R"("name": "W")", "/units/2/name", "already taken"}),
     [](const auto& param_info) { return std::string(param_info.param.name); });
+
+TEST(UnitsLoader, AnAttackStateThatOnlyRestartsItselfIsRefused) {
+    // A looping attack state passes the animators file, but a unit playing it could never walk on.
+    const auto animators = content::AnimatorControllerLoader::Load(Node::Parse(R"({"controllers": [
+      {"name": "base", "parameters": [{"name": "Hit", "kind": "trigger"}, {"name": "isDead", "kind": "bool"}],
+       "states": [{"name": "idle", "length": 1}]},
+      {"name": "unit", "parameters": [{"name": "IsAttacking", "kind": "bool"}, {"name": "isDead", "kind": "bool"},
+        {"name": "stuned", "kind": "trigger"}, {"name": "unstuned", "kind": "trigger"}, {"name": "attackDuration", "kind": "float"}],
+       "states": [{"name": "move", "length": 1, "loop": true,
+                   "transitions": [{"to": "attack", "conditions": [{"parameter": "IsAttacking", "mode": "true"}]}]},
+                  {"name": "attack", "length": 1, "loop": true,
+                   "transitions": [{"to": "attack", "exitTime": 1, "conditions": [{"parameter": "IsAttacking", "mode": "true"}]}]}],
+       "anyStateTransitions": [{"to": "move", "conditions": [{"parameter": "isDead", "mode": "true"}]}]}]})",
+                                                                             "animators.json"));
+    try {
+        content::LoadUnits(Node::Parse(testing_support::kMinimalUnits, "units.json"), animators);
+        FAIL() << "accepted";
+    } catch (const ContentError& error) {
+        EXPECT_EQ(error.file(), "units.json");
+        EXPECT_EQ(error.path(), "/units/1/animator");
+        EXPECT_NE(error.expected().find("only restarts itself"), std::string::npos) << error.what();
+    }
+}
 
 }  // namespace

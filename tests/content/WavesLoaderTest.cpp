@@ -101,7 +101,14 @@ TEST(BattlefieldLoaderTest, ReadsTheLayoutAndRefusesWhatTheFieldCannotUse) {
         std::string from, to, path, mentions;
     };
     const Case cases[] = {
-        {R"("width": 30)", R"("width": 0)", "", "walkable width must be greater than 0"},
+        {R"("width": 30)", R"("width": 0)", "/walkable/width", "at least 10"},
+        // Too small for the crowd to move at all.
+        {R"("width": 30, "height": 58)", R"("width": 0.001, "height": 0.001)", "/walkable/width", "room for the widest unit"},
+        {R"("height": 58)", R"("height": 9.5)", "/walkable/height", "at least 10"},
+        // Large enough, but the bases stand off it.
+        {R"("y": -24)", R"("y": -18)", "/walkable", "the player's base stands at (0, -19)"},
+        {R"("x": -15, "y": -24, "width": 30, "height": 58)", R"("x": -15, "y": -24, "width": 15, "height": 58)",
+         "/walkable", "the enemy's base stands at (0.25, 27)"},
         {R"("cellSize": 2.5)", R"("cellSize": 0.001)", "", "too small"},
         // The coin's colour and counter are the palette's and the screens' now.
         {R"({"cellSize": 2.5})", R"({"cellSize": 2.5}, "coin": {"color": [1, 1, 1]})", "/coin", "is not one"},

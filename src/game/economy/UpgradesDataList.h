@@ -14,6 +14,8 @@ namespace game {
 
 /// The dice shop's slots, one per die of the dice bar.
 inline constexpr int kDiceShopSlotCount = 5;
+/// The face count of a fresh install's first die (the other slots start locked).
+inline constexpr int kFirstDieFaceCount = 6;
 
 /// The prices of one slot; each upgrade price is that of the step ending at the count in its name.
 struct DiceUpgrade {

@@ -48,7 +48,7 @@ const char* DieShopStateName(DieShopState state);
 class UpgradesManager : public SingletonMono<UpgradesManager> {
 public:
     /// The seed face counts of a fresh install: one six-faced die, the four others locked.
-    static constexpr std::array<int, kDiceShopSlotCount> valueDice{6, 0, 0, 0, 0};
+    static constexpr std::array<int, kDiceShopSlotCount> valueDice{kFirstDieFaceCount, 0, 0, 0, 0};
     /// The chest animation's bools.
     static constexpr const char* kCardUnlocked = "cardUnlocked";
     static constexpr const char* kUnlockCompleted = "unlockCompleted";

@@ -13,6 +13,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/pool/Pool.h"
+#include "game/units/BasePositions.h"
 #include "game/units/UBaseController.h"
 #include "game/units/UnitController.h"
 
@@ -23,10 +24,6 @@ using engine::Vector3;
 
 namespace {
 
-// Where the bases stand, in the world's x-y plane. The enemy base sits a quarter unit off the
-// centre line, so that units walking straight up do not meet its corner head-on.
-constexpr Vector2 kPlayerBasePosition{0.0f, -19.0f};
-constexpr Vector2 kEnemyBasePosition{0.25f, 27.0f};
 // Rows of a spawn start in front of the side's base.
 constexpr Vector3 kPlayerRowsOffset{0.0f, 2.0f, 0.0f};
 constexpr Vector3 kEnemyRowsOffset{0.0f, -5.0f, 0.0f};
