@@ -15,8 +15,13 @@
 //                   "numberColor": "white"},
 //    "waveBannerSeconds": 1.5,
 //    "start": {"name": "StartCanvas", "keepsReference": true, "elements": [...]},
-//    "tutorial": {"name": "TutorialCanvas", "sortingOrder": 7,
-//                 "sprites": {"tutorialMask": {"shape": "ring", "thickness": 10}, ...}, "elements": [...]},
+//    "tutorial": {"name": "TutorialCanvas", "sortingOrder": 7, "sprites": {...}, "elements": [...]},
+//    "menuTutorial": {"name": "MenuTutorialCanvas", "sortingOrder": 9,
+//                     "sprites": {"tutorialMask": {"shape": "ring", "thickness": 7}, ...}, "elements": [...]},
+//    "menu": {"pages": [{"element": "ShopPage", "title": "Shop", "icon": "shopIcon"}, ...],
+//             "tabTemplate": {panel}, "tabWidth": 1, "selectedTabWidth": 1.6, "tabColor": "tab",
+//             "selectedTabColor": "tabSelected", "dieShopSlot": {panel}, "slotSpacing": 6,
+//             "deckCard": {panel}, "deckColumns": 4, "deckSpacing": [10, 14]},
 //    "diceBar": {"canvas": {"name": "DiceCanvas", "sortingOrder": 5},
 //                "rect": {"anchor": [0.5, 0], "pivot": [0.5, 0], "position": [0, 24]},
 //                "dieSize": [88, 88], "spacing": 12, "fontSize": 44,
@@ -24,6 +29,10 @@
 //    "coinCounter": {"canvas": {"name": "CoinCanvas", "sortingOrder": 10, "sprites": {"coin": {"shape": "circle"}}},
 //                    "rect": {"anchor": [1, 1], "pivot": [1, 1], "position": [-16, -56], "size": [180, 60]},
 //                    "fontSize": 40, "iconSize": [48, 48], "pictureSize": [48, 48], "color": "coin"}}
+//
+// The menu's templates are panels the scene copies (one tab per page, one slot per die of the dice
+// bar, one deck view card per catalogue card); the elements the game binds in them and in the menu
+// screen are checked with the screens' (scenes/MenuSetup.h).
 //
 // A canvas: "name", "sortingOrder" (higher on top, default 0), "keepsReference" (scale the canvas
 // so the whole reference stays on screen; default false: canvas pixels are screen pixels),

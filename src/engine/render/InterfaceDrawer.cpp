@@ -19,10 +19,18 @@ Color WithAlpha(Color c, float alpha) {
     return c;
 }
 
+/// The button a picture belongs to: the first on its object or above it (a tab's background
+/// belongs to the tab), or none.
+const Button* OwningButton(const GameObject& object) {
+    for (const Transform* t = &object.transform(); t; t = t->parent())
+        if (const Button* button = t->gameObject().GetComponent<Button>()) return button;
+    return nullptr;
+}
+
 /// The picture's colour as drawn: tinted by its button's disabled colour while it cannot be clicked.
 Color ShownColor(const Image& image) {
     Color c = image.color;
-    const Button* button = image.gameObject().GetComponent<Button>();
+    const Button* button = OwningButton(image.gameObject());
     if (!button || button->IsInteractable()) return c;
     const Color tint = button->disabledColor;
     return {c.r * tint.r, c.g * tint.g, c.b * tint.b, c.a * tint.a};

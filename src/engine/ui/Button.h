@@ -12,8 +12,8 @@ namespace engine {
 class Button : public Component, public IPointerClickHandler {
 public:
     bool interactable = true;
-    /// Multiplies the colour of the picture on the button's object while it cannot be clicked, so
-    /// a player sees at once which controls are off (greyed and a little faded).
+    /// Multiplies the colour of the pictures on the button's object and below it while it cannot
+    /// be clicked, so a player sees at once which controls are off (greyed and a little faded).
     Color disabledColor{0.5f, 0.5f, 0.55f, 0.7f};
     InspectorEvent onClick;
 

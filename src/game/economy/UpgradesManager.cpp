@@ -61,9 +61,7 @@ void SetText(const engine::Ref<engine::Text>& label, const std::string& text) {
     if (label) label->text = text;
 }
 
-/// The next card to sell: "nextCardId", 1 when absent. Catalogue entry 0 is the first card, which
-/// is never sold, so a saved index below 1 (damaged) sells from card 1.
-int NextCardId() { return std::max(SaveUtils::GetNextCardId(), 1); }
+int NextCardId() { return SaveUtils::GetNextCardId(); }
 
 }  // namespace
 

@@ -1,5 +1,6 @@
 #include "game/flow/SaveUtils.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <fmt/format.h>
@@ -37,7 +38,11 @@ int SaveUtils::GetNbUpgrades() { return Prefs::GetInt(SaveKeys::NbUpgrades, 0); 
 void SaveUtils::SetNbOfRoll(int value) { Prefs::SetInt(SaveKeys::NbOfRoll, value); }
 int SaveUtils::GetNbOfRoll() { return Prefs::GetInt(SaveKeys::NbOfRoll, 0); }
 void SaveUtils::SetNextCardId(int value) { Prefs::SetInt(SaveKeys::NextCardId, value); }
-int SaveUtils::GetNextCardId() { return Prefs::GetInt(SaveKeys::NextCardId, 1); }
+int SaveUtils::GetNextCardId() {
+    // The first card (index 0) is every player's and is never sold, so an index below 1 is damaged
+    // data that reads as the first sale.
+    return std::max(Prefs::GetInt(SaveKeys::NextCardId, 1), 1);
+}
 void SaveUtils::SetAmountDice(int slot, int value) { Prefs::SetInt(SaveKeys::AmountDiceList(slot), value); }
 int SaveUtils::GetAmountDice(int slot, int absent) { return Prefs::GetInt(SaveKeys::AmountDiceList(slot), absent); }
 

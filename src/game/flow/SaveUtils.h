@@ -40,7 +40,7 @@ public:
     static int GetNbUpgrades();
     static void SetNbOfRoll(int value);
     static int GetNbOfRoll();
-    /// The catalogue index of the card chest's next card; 1 when absent.
+    /// The catalogue index of the card chest's next card; 1 when absent (or below 1, damaged).
     static void SetNextCardId(int value);
     static int GetNextCardId();
     /// The face count saved for dice shop slot `slot`; `absent` when the save holds none.

@@ -23,25 +23,31 @@ constexpr const char* kSelected = "Selected";
 using Shown = MenuTutorial::Object;
 
 /// The second dice slot's button, which the first visit leads to.
-const engine::GameObject* SecondSlotButton() {
+const engine::Button* SecondSlotButton() {
     UpgradesManager* shop = UpgradesManager::TryInstance();
-    if (!shop || shop->diceShop.size() < 2 || !shop->diceShop[1] || !shop->diceShop[1]->actionButton) return nullptr;
-    return &shop->diceShop[1]->actionButton->gameObject();
+    if (!shop || shop->diceShop.size() < 2 || !shop->diceShop[1]) return nullptr;
+    return shop->diceShop[1]->actionButton.get();
 }
 
 /// The card chest's button, which the second visit leads to.
-const engine::GameObject* ChestButton() {
+const engine::Button* ChestButton() {
     UpgradesManager* shop = UpgradesManager::TryInstance();
-    if (!shop || !shop->cardChest || !shop->cardChest->unlockButton) return nullptr;
-    return &shop->cardChest->unlockButton->gameObject();
+    if (!shop || !shop->cardChest) return nullptr;
+    return shop->cardChest->unlockButton.get();
 }
 
 /// Steps 2 and 6: the veil and a blocker on, and the hand upright under the control to press.
-void LeadTo(const engine::GameObject* control, Shown blocker, float maskScale, float maskRise) {
+/// A purchase the coins do not pay for yet cannot end the guidance, so then nothing is blocked and
+/// the play control works again: the player goes on playing and is guided again next visit.
+void LeadTo(const engine::Button* control, Shown blocker, float maskScale, float maskRise) {
+    const bool payable = control && control->IsInteractable();
     MenuTutorial::Show(Shown::HandImagePointing, false);
     MenuTutorial::Show(Shown::BlackImage, true);
-    MenuTutorial::Show(blocker, true);
-    MenuTutorial::PointAt(MenuTutorial::WorldPosition(control),
+    if (payable)
+        MenuTutorial::Show(blocker, true);
+    else
+        MenuTutorial::SetPlayInteractable(true);
+    MenuTutorial::PointAt(MenuTutorial::WorldPosition(control ? &control->gameObject() : nullptr),
                           {.handOffset = {170.0f, -60.0f, 0.0f}, .handDegrees = 0.0f, .maskOffset = {0.0f, maskRise, 0.0f},
                            .maskScale = maskScale});
 }

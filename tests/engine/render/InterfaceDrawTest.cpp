@@ -7,6 +7,7 @@
 #include "RenderTestKit.h"
 #include "engine/render/InterfaceDrawer.h"
 #include "engine/render/SpriteShapes.h"
+#include "engine/ui/Button.h"
 
 using namespace engine;
 using render_test::AreaOf;
@@ -107,6 +108,24 @@ TEST_F(InterfaceDrawTest, CanvasGroupsFadeTheirBranchAndHiddenBranchesAreNotDraw
     const DrawList& drawn = Draw();
     EXPECT_EQ(Sources(drawn), (std::vector<std::string>{"screen", "inner"}));
     EXPECT_NEAR(drawn.vertices()[drawn.indices()[render_test::Find(drawn, "inner")->first]].color.a, 0.25f, 1e-5f);
+}
+
+// A button that cannot be clicked shows it: its picture and the pictures below it are greyed.
+TEST_F(InterfaceDrawTest, AButtonThatCannotBeClickedIsDrawnGreyed) {
+    auto colorOf = [](const DrawList& drawn, const char* source) {
+        return drawn.vertices()[drawn.indices()[render_test::Find(drawn, source)->first]].color;
+    };
+    GameObject& on = ui.Element("on", BoxAt(0, 0, 100, 100));
+    on.AddComponent<Button>();
+    GameObject& off = ui.Element("off", BoxAt(0, 0, 100, 100));
+    auto& button = off.AddComponent<Button>();
+    button.interactable = false;
+    ui.Element("offChild", BoxAt(0, 0, 50, 50), &off.transform());
+
+    const DrawList& drawn = Draw();
+    EXPECT_EQ(colorOf(drawn, "on"), (Color{1, 1, 1, 1}));
+    EXPECT_EQ(colorOf(drawn, "off"), button.disabledColor);
+    EXPECT_EQ(colorOf(drawn, "offChild"), button.disabledColor);
 }
 
 TEST_F(InterfaceDrawTest, CanvasesBySortingOrderThenCreationAndChildrenAfterTheirParents) {

@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/ui/Text.h"
 #include "game/economy/UpgradesDataList.h"
+#include "game/flow/GameManager.h"
 #include "game/menu/PagesSelector.h"
 #include "game/menu/MenuTab.h"
 
@@ -97,6 +98,24 @@ TEST_F(ShopTest, AMaxedDieIsNeverBoughtThoughItsButtonKeepsItsFlag) {
     Buy(0);
     EXPECT_EQ(Saved("amountDiceList_0"), 20);
     EXPECT_EQ(Coins(), 365);
+}
+
+// Prices may end a die's upgrades early (-1): its slot is maxed there and a click buys nothing at
+// the price it showed before.
+TEST_F(ShopTest, ADieWhoseNextStepHasNoPriceIsMaxedThere) {
+    Start({{6, 0, 0, 0, 0}, 1000});
+    auto prices = std::make_shared<game::UpgradesDataList>(*shop().upgradeData());
+    prices->diceUpgrade[0].upgrade10Price = -1;
+    game::GameManager::TryInstance()->_upgradeData = prices;
+    shop().InitUpgrade();
+    Buy(0);  // 6 -> 8 is still priced
+    ASSERT_EQ(Saved("amountDiceList_0"), 8);
+    EXPECT_EQ(shop().GetSlotState(0), game::DieShopState::Maxed);
+    EXPECT_EQ(Slot(0).actionLabel->text, "MAXED");
+    const int coins = Coins();
+    Buy(0);
+    EXPECT_EQ(Saved("amountDiceList_0"), 8);
+    EXPECT_EQ(Coins(), coins);
 }
 
 // --- the saved face counts ------------------------------------------------------------------
@@ -200,6 +219,15 @@ TEST_F(ShopTest, TheChestBuysNothingBelowThePriceNorOnceCompleted) {
     shop().BuyNextCard();
     EXPECT_EQ(Saved("nextCardId"), 8);
     EXPECT_TRUE(reports.empty());
+}
+
+TEST_F(ShopTest, ADamagedNextCardIndexSellsFromTheSecondCard) {
+    Start({{6, 0, 0, 0, 0}, 30, 0});
+    EXPECT_EQ(shop().cardChest->price, 30);
+    EXPECT_TRUE(game::CollectionManager::TryInstance()->deckCards[0]->activeSelf()) << "the first card is owned";
+    shop().BuyNextCard();
+    EXPECT_EQ(engine::Prefs::GetString("DeckParsed"), "Warriors:Archers") << "never the first card again";
+    EXPECT_EQ(Saved("nextCardId"), 2);
 }
 
 TEST_F(ShopTest, TheDeckViewShowsTheOwnedCardsAndNeverHidesOne) {
