@@ -1,6 +1,11 @@
 #pragma once
 // GameObject: a named node of a scene with a Transform and components. Objects are owned by the
 // World; code that may outlive one holds it through Ref<GameObject>.
+//
+// Whether an object is active in the hierarchy (its own flag and every ancestor's) is kept, not
+// climbed for: SetActive and re-parenting bring the object and its descendants up to date, so the
+// question costs nothing however deep the object stands and however often it is asked.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <utility>
@@ -31,7 +36,7 @@ public:
     World& world() const { return *_world; }
 
     bool activeSelf() const { return _activeSelf; }
-    bool activeInHierarchy() const;
+    bool activeInHierarchy() const { return _activeInHierarchy; }
     void SetActive(bool active);
     bool markedForDestroy() const { return _markedForDestroy; }
     bool survivesLoads() const { return _survivesLoads; }
@@ -40,6 +45,7 @@ public:
     T& AddComponent(Args&&... args) {
         auto component = std::make_unique<T>(std::forward<Args>(args)...);
         T& ref = *component;
+        component->_hooks = Component::FrameHooksOf<T>();
         Attach(std::move(component));
         return ref;
     }
@@ -78,7 +84,11 @@ public:
 
 private:
     friend class World;
+    friend class Transform;
     void Attach(std::unique_ptr<Component> component);
+    /// Brings the kept "active in hierarchy" of this object and, where it changes, of its
+    /// descendants up to date with the flags and the parents.
+    void RefreshActiveInHierarchy();
     template <class T>
     void CollectInChildren(std::vector<T*>& found, bool includeInactive) const {
         if (!includeInactive && !activeInHierarchy()) return;
@@ -92,7 +102,9 @@ private:
     Transform _transform{*this};
     std::vector<std::unique_ptr<Component>> _components;
     LifeToken _life = std::make_shared<const char>('g');
+    std::uint64_t _serial = 0;  // creation order in the world
     bool _activeSelf = true;
+    bool _activeInHierarchy = true;
     bool _markedForDestroy = false;
     bool _survivesLoads = false;
 };

@@ -1,0 +1,64 @@
+#pragma once
+// CreationList: the World's bookkeeping list of objects or components in creation order.
+//
+// Every item comes with its creation serial, and items are added in increasing serial order, so
+// the list stays sorted by serial and an item is found again by binary search: taking one out costs
+// a logarithm of the list's length, never a walk over it. Taking out leaves a hole (a null item)
+// instead of shifting the rest, so a loop that walks the list by index while hooks add or take out
+// items carries on safely; holes are skipped by whoever walks the list and closed by Compact, which
+// the World runs only while no loop walks it.
+//
+// Never: reorders items, or keeps an item's serial after it is compacted away.
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+namespace engine {
+
+/// `Item` is a pointer or a unique_ptr; a null item is a hole.
+template <class Item>
+class CreationList {
+public:
+    /// Appends `item`; `serial` must exceed every serial already in the list.
+    void Add(std::uint64_t serial, Item item) {
+        _slots.push_back({serial, std::move(item)});
+    }
+
+    /// Takes the item of `serial` out, leaving a hole; a null item when it is not in the list.
+    Item Take(std::uint64_t serial) {
+        auto at = std::lower_bound(_slots.begin(), _slots.end(), serial,
+                                   [](const Slot& slot, std::uint64_t s) { return slot.serial < s; });
+        if (at == _slots.end() || at->serial != serial || !at->item) return Item{};
+        ++_holes;
+        return std::exchange(at->item, Item{});
+    }
+
+    /// Closes the holes, keeping the order of the items.
+    void Compact() {
+        if (_holes == 0) return;
+        std::erase_if(_slots, [](const Slot& slot) { return !slot.item; });
+        _holes = 0;
+    }
+    /// Compacts once holes make up a quarter of the list, so that taking items out stays cheap on
+    /// average and walks do not wade through many holes.
+    void CompactIfSparse() {
+        if (_holes * 4 > _slots.size()) Compact();
+    }
+
+    std::size_t size() const { return _slots.size(); }
+    std::size_t holes() const { return _holes; }
+    /// The item at `index` (null for a hole).
+    const Item& operator[](std::size_t index) const { return _slots[index].item; }
+
+private:
+    struct Slot {
+        std::uint64_t serial;
+        Item item;
+    };
+    std::vector<Slot> _slots;
+    std::size_t _holes = 0;
+};
+
+}  // namespace engine
