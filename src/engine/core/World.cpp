@@ -218,6 +218,7 @@ void World::DestroyNow(std::vector<GameObject*> doomed) {
         dying.push_back(_objects.Take(o->_serial));
     }
     dying.clear();  // in creation order
+    ++_destructions;  // after the frees: a cache made during the hooks above must not pass for current
     std::erase_if(_pendingCreation, [](const Ref<Component>& r) { return !r.alive(); });
 }
 
@@ -239,6 +240,7 @@ void World::FlushDestroyed() {
             Forget(*c);
             auto& list = c->gameObject()._components;
             std::erase_if(list, [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
+            ++_destructions;
         }
         if (!doomed.empty()) DestroyNow(std::move(doomed));
     }

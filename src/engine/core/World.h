@@ -68,6 +68,9 @@ public:
 
     /// Live objects in creation order.
     std::vector<GameObject*> objects() const;
+    /// Counts the destructions of objects and components so far: raw pointers that a cache keeps
+    /// into the world are all still valid while this count stands still.
+    std::uint64_t destructions() const { return _destructions; }
     GameObject* Find(const std::string& name) const;
     /// Every live, not-yet-destroyed component of type T, in creation order; being enabled or
     /// deactivated changes nothing here. Lookups happen every frame (ray casts, the interface hit
@@ -141,6 +144,7 @@ private:
     mutable std::unordered_map<std::type_index, Membership> _memberships;      // by a component's class
 
     std::uint64_t _nextSerial = 1;
+    std::uint64_t _destructions = 0;
     CreationList<std::unique_ptr<GameObject>> _objects;
     CreationList<Component*> _components;
     // The components whose class has the hook, for the frame loops; the unstarted ones leave

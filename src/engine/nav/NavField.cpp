@@ -37,14 +37,6 @@ bool Finite(float value) { return std::isfinite(value); }
 
 }  // namespace
 
-Vector2 NavRect::Clamp(Vector2 point, float inset) const {
-    float left = x + inset, right = x + width - inset;
-    float bottom = y + inset, top = y + height - inset;
-    if (left > right) left = right = x + width / 2;
-    if (bottom > top) bottom = top = y + height / 2;
-    return {std::clamp(point.x, left, right), std::clamp(point.y, bottom, top)};
-}
-
 std::optional<std::string> NavFieldSettings::Check() const {
     const NavRect& r = walkable;
     if (!Finite(r.x) || !Finite(r.y)) return fmt::format("walkable x and y must be numbers (got {}, {})", r.x, r.y);
@@ -66,8 +58,7 @@ std::optional<std::string> NavFieldSettings::Check() const {
 
 NavField::NavField(NavFieldSettings settings) : _settings(settings) {
     if (auto problem = _settings.Check()) throw std::invalid_argument("NavField: " + *problem);
-    _columns = std::max(1, static_cast<int>(std::ceil(_settings.walkable.width / _settings.cellSize)));
-    _rows = std::max(1, static_cast<int>(std::ceil(_settings.walkable.height / _settings.cellSize)));
+    _grid.Layout(_settings.walkable, _settings.cellSize);
 }
 
 NavField* NavField::FindActive(const World& world) {
@@ -90,7 +81,7 @@ void NavField::OnDisable() {
         agent->_velocity = Vector3::Zero();
     }
     _agents.clear();
-    _gridCurrent = false;
+    MarkMoved();
 }
 
 void NavField::Register(NavAgent& agent) {
@@ -99,7 +90,7 @@ void NavField::Register(NavAgent& agent) {
                                [](std::uint64_t serial, const NavAgent* a) { return serial < a->_serial; });
     _agents.insert(at, &agent);
     agent._field = this;
-    _gridCurrent = false;
+    MarkMoved();
 }
 
 void NavField::Unregister(NavAgent& agent) {
@@ -107,7 +98,7 @@ void NavField::Unregister(NavAgent& agent) {
                                [](const NavAgent* a, std::uint64_t serial) { return a->_serial < serial; });
     if (at != _agents.end() && *at == &agent) _agents.erase(at);
     agent._field = nullptr;
-    _gridCurrent = false;
+    MarkMoved();
 }
 
 // ---- Stepping ---------------------------------------------------------------------------------
@@ -126,7 +117,7 @@ void NavField::Step(float deltaTime) {
     KeepInside();  // the passes then keep everyone inside as they push
     for (int pass = 0; pass < _settings.separationPasses; ++pass) Separate();
     WriteBack(deltaTime);
-    _gridCurrent = false;  // built over the positions before separation
+    MarkMoved();  // and the grid was built over the positions before separation
 }
 
 void NavField::LoadBodies() {
@@ -168,7 +159,7 @@ void NavField::FindContacts() {
     _contacts.clear();
     for (int i = 0; i < static_cast<int>(_bodies.size()); ++i) {
         const Body& a = _bodies[static_cast<size_t>(i)];
-        ForEachNear(a.pos, (a.radius + _largestRadius) * kContactSlack, [&](int j) {
+        _grid.ForEachNear(a.pos, (a.radius + _largestRadius) * kContactSlack, [&](int j) {
             if (j <= i) return;  // each pair once
             const Body& b = _bodies[static_cast<size_t>(j)];
             if (!a.movable && !b.movable) return;
@@ -248,42 +239,8 @@ Vector2 NavField::SteeringTarget(Vector3 destination, float agentRadius) const {
 
 // ---- The grid ---------------------------------------------------------------------------------
 
-int NavField::CellIndex(float value, float origin, int count) const {
-    float cell = (value - origin) / _settings.cellSize;
-    if (!(cell >= 0)) return 0;  // also catches NaN, which must never reach the int conversion
-    if (cell >= static_cast<float>(count)) return count - 1;
-    return static_cast<int>(cell);
-}
-
 void NavField::BuildGrid() {
-    // Counting sort: each cell's bodies end up contiguous and in creation order.
-    const size_t cells = static_cast<size_t>(_columns) * static_cast<size_t>(_rows);
-    _cellStart.assign(cells + 1, 0);
-    _cellBodies.resize(_bodies.size());
-    const NavRect& r = _settings.walkable;
-    auto cellOf = [&](const Body& b) {
-        return static_cast<size_t>(CellIndex(b.pos.y, r.y, _rows)) * static_cast<size_t>(_columns) +
-               static_cast<size_t>(CellIndex(b.pos.x, r.x, _columns));
-    };
-    for (const Body& body : _bodies) ++_cellStart[cellOf(body) + 1];
-    for (size_t c = 0; c < cells; ++c) _cellStart[c + 1] += _cellStart[c];
-    _cellCursor.assign(_cellStart.begin(), _cellStart.end() - 1);
-    for (size_t i = 0; i < _bodies.size(); ++i)
-        _cellBodies[static_cast<size_t>(_cellCursor[cellOf(_bodies[i])]++)] = static_cast<int>(i);
-}
-
-template <class Visit>
-void NavField::ForEachNear(Vector2 centre, float reach, Visit visit) const {
-    // Positions off the grid were counted in its edge cells, and clamping keeps the cell range
-    // monotonic, so clamped ranges still cover every body within reach.
-    const NavRect& r = _settings.walkable;
-    int firstColumn = CellIndex(centre.x - reach, r.x, _columns), lastColumn = CellIndex(centre.x + reach, r.x, _columns);
-    int firstRow = CellIndex(centre.y - reach, r.y, _rows), lastRow = CellIndex(centre.y + reach, r.y, _rows);
-    for (int row = firstRow; row <= lastRow; ++row)
-        for (int column = firstColumn; column <= lastColumn; ++column) {
-            size_t cell = static_cast<size_t>(row) * static_cast<size_t>(_columns) + static_cast<size_t>(column);
-            for (int k = _cellStart[cell]; k < _cellStart[cell + 1]; ++k) visit(_cellBodies[static_cast<size_t>(k)]);
-        }
+    _grid.Fill(_bodies.size(), [&](std::size_t i) { return _bodies[i].pos; });
 }
 
 std::vector<NavAgent*> NavField::AgentsInRadius(Vector3 point, float radius) {
@@ -296,7 +253,7 @@ std::vector<NavAgent*> NavField::AgentsInRadius(Vector3 point, float radius) {
     }
     Vector2 centre{point.x, point.y};
     std::vector<int> hits;
-    ForEachNear(centre, radius, [&](int i) {
+    _grid.ForEachNear(centre, radius, [&](int i) {
         Vector2 d = _bodies[static_cast<size_t>(i)].pos - centre;
         if (Dot(d, d) < radius * radius) hits.push_back(i);
     });
