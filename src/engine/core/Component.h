@@ -72,9 +72,11 @@ public:
 private:
     friend class World;
     friend class GameObject;
+    friend class Routines;
     GameObject* _gameObject = nullptr;
     LifeToken _life = std::make_shared<const char>('c');
     std::uint64_t _serial = 0;  // creation order in the world, set when attached
+    int _routines = 0;          // routines started and not yet cleared away (kept by Routines)
     FrameHooks _hooks;
     bool _enabled = true;
     bool _created = false;   // OnCreate has run
