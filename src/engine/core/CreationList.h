@@ -8,6 +8,9 @@
 // items carries on safely; holes are skipped by whoever walks the list and closed by Compact, which
 // the World runs only while no loop walks it.
 //
+// Each slot also carries a flag that its owner may use as a cheap, list-local hint (the World marks
+// the components that may be able to run, so its loops skip the others without touching them).
+//
 // Never: reorders items, or keeps an item's serial after it is compacted away.
 #include <algorithm>
 #include <cstddef>
@@ -22,18 +25,23 @@ template <class Item>
 class CreationList {
 public:
     /// Appends `item`; `serial` must exceed every serial already in the list.
-    void Add(std::uint64_t serial, Item item) {
-        _slots.push_back({serial, std::move(item)});
+    void Add(std::uint64_t serial, Item item, bool flag = false) {
+        _slots.push_back({serial, std::move(item), flag});
     }
 
     /// Takes the item of `serial` out, leaving a hole; a null item when it is not in the list.
     Item Take(std::uint64_t serial) {
-        auto at = std::lower_bound(_slots.begin(), _slots.end(), serial,
-                                   [](const Slot& slot, std::uint64_t s) { return slot.serial < s; });
-        if (at == _slots.end() || at->serial != serial || !at->item) return Item{};
+        Slot* slot = Find(serial);
+        if (!slot) return Item{};
         ++_holes;
-        return std::exchange(at->item, Item{});
+        slot->flag = false;
+        return std::exchange(slot->item, Item{});
     }
+    /// Sets the flag of the item of `serial`, when it is in the list.
+    void SetFlag(std::uint64_t serial, bool flag) {
+        if (Slot* slot = Find(serial)) slot->flag = flag;
+    }
+    bool flag(std::size_t index) const { return _slots[index].flag; }
 
     /// Closes the holes, keeping the order of the items.
     void Compact() {
@@ -56,7 +64,13 @@ private:
     struct Slot {
         std::uint64_t serial;
         Item item;
+        bool flag;
     };
+    Slot* Find(std::uint64_t serial) {
+        auto at = std::lower_bound(_slots.begin(), _slots.end(), serial,
+                                   [](const Slot& slot, std::uint64_t s) { return slot.serial < s; });
+        return at == _slots.end() || at->serial != serial || !at->item ? nullptr : &*at;
+    }
     std::vector<Slot> _slots;
     std::size_t _holes = 0;
 };

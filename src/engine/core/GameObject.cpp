@@ -13,6 +13,7 @@ void GameObject::RefreshActiveInHierarchy() {
     const bool now = _activeSelf && (!parent || parent->gameObject()._activeInHierarchy);
     if (now == _activeInHierarchy) return;  // nor can any descendant's have changed
     _activeInHierarchy = now;
+    for (auto& c : _components) _world->OnRunStateChanged(*c);
     for (Transform* child : _transform.children()) child->gameObject().RefreshActiveInHierarchy();
 }
 

@@ -61,6 +61,7 @@ void World::Invoke(Component& component, void (Component::*hook)()) {
 
 void World::Awaken(Component& c) {
     c._created = true;
+    OnRunStateChanged(c);
     Invoke(c, &Component::OnCreate);
 }
 
@@ -104,6 +105,15 @@ void World::Forget(Component& c) {
     if (c._hooks.update) _updaters.Take(c._serial);
     if (c._hooks.lateUpdate) _lateUpdaters.Take(c._serial);
     for (std::size_t list : ListsHolding(c)) _typeLists[list]->members.Take(c._serial);
+}
+
+void World::OnRunStateChanged(Component& c) {
+    const Component::FrameHooks hooks = c._hooks;
+    if (!hooks.start && !hooks.update && !hooks.lateUpdate) return;
+    const bool runs = c._created && c._enabled && !c._markedForDestroy && c._gameObject->activeInHierarchy();
+    if (!c._started) _unstarted.SetFlag(c._serial, runs);
+    if (hooks.update) _updaters.SetFlag(c._serial, runs && c._started);
+    if (hooks.lateUpdate) _lateUpdaters.SetFlag(c._serial, runs && c._started);
 }
 
 void World::Tidy() {
@@ -168,7 +178,10 @@ void World::MarkTree(GameObject& object) {
     ForEachInTree(object, [this](GameObject& o) {
         if (!o._markedForDestroy) _doomedObjects.push_back(&o);
         o._markedForDestroy = true;
-        for (auto& c : o._components) c->_markedForDestroy = true;
+        for (auto& c : o._components) {
+            c->_markedForDestroy = true;
+            OnRunStateChanged(*c);
+        }
     });
     _hasDoomed = true;
 }
@@ -181,6 +194,7 @@ void World::Destroy(GameObject& object) {
 void World::Destroy(Component& component) {
     if (component._markedForDestroy) return;
     component._markedForDestroy = true;
+    OnRunStateChanged(component);
     _doomedComponents.push_back(&component);
     _hasDoomed = true;
 }
@@ -252,27 +266,26 @@ void World::RunStartsAndUpdates() {
     // Components made during this step's hooks wait for the next frame.
     const std::size_t unstarted = _unstarted.size(), updaters = _updaters.size();
     for (std::size_t i = 0; i < unstarted; ++i) {
+        if (!_unstarted.flag(i)) continue;
         Component* c = _unstarted[i];
         if (c && !c->_started && !c->_markedForDestroy && c->isActiveAndEnabled()) {
             c->_started = true;
             _unstarted.Take(c->_serial);
+            OnRunStateChanged(*c);
             Invoke(*c, &Component::OnStart);
         }
     }
-    for (std::size_t i = 0; i < updaters; ++i) {
-        Component* c = _updaters[i];
-        if (c && c->_started && !c->_markedForDestroy && c->isActiveAndEnabled()) Invoke(*c, &Component::OnUpdate);
-    }
+    // A flag is set exactly while its component is started, created, enabled, active and not
+    // marked (OnRunStateChanged follows every change of these), so it alone decides.
+    for (std::size_t i = 0; i < updaters; ++i)
+        if (_updaters.flag(i)) Invoke(*_updaters[i], &Component::OnUpdate);
 }
 
 void World::RunLateUpdates() {
     WalkGuard guard(_walking);
     const std::size_t count = _lateUpdaters.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        Component* c = _lateUpdaters[i];
-        if (c && c->_started && !c->_markedForDestroy && c->isActiveAndEnabled())
-            Invoke(*c, &Component::OnLateUpdate);
-    }
+    for (std::size_t i = 0; i < count; ++i)
+        if (_lateUpdaters.flag(i)) Invoke(*_lateUpdaters[i], &Component::OnLateUpdate);
 }
 
 void World::NotifyQuit() {

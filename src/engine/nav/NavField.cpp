@@ -156,23 +156,36 @@ void NavField::Seek(float deltaTime) {
 }
 
 void NavField::FindContacts() {
-    _contacts.clear();
+    // The bodies near one another sit side by side in slot order, so the search reads them in a row.
+    _near.resize(_bodies.size());
+    for (std::size_t slot = 0; slot < _grid.slots(); ++slot) {
+        const Body& body = _bodies[static_cast<std::size_t>(_grid.point(slot))];
+        _near[slot] = {body.pos, body.radius, body.movable};
+    }
+    // Every candidate is tested in full and written down, and kept only when it is a contact: no
+    // branch to mispredict on the pairs that are not.
+    std::size_t found = 0;
     for (int i = 0; i < static_cast<int>(_bodies.size()); ++i) {
         const Body& a = _bodies[static_cast<size_t>(i)];
-        _grid.ForEachNear(a.pos, (a.radius + _largestRadius) * kContactSlack, [&](int j) {
-            if (j <= i) return;  // each pair once
-            const Body& b = _bodies[static_cast<size_t>(j)];
-            if (!a.movable && !b.movable) return;
-            float reach = (a.radius + b.radius) * kContactSlack;
-            Vector2 d = a.pos - b.pos;
-            if (Dot(d, d) < reach * reach) _contacts.push_back({i, j});
+        _grid.ForEachSlotNear(a.pos, (a.radius + _largestRadius) * kContactSlack, [&](std::size_t slot) {
+            const int j = _grid.point(slot);
+            const Near& b = _near[slot];
+            const float reach = (a.radius + b.radius) * kContactSlack;
+            const Vector2 d = a.pos - b.pos;
+            // Each pair once, and never two agents that both hold their ground.
+            const bool contact = (j > i) & (a.movable | b.movable) & (Dot(d, d) < reach * reach);
+            if (found == _contacts.size()) _contacts.resize(found * 2 + 64);
+            _contacts[found] = {i, j};
+            found += contact ? 1 : 0;
         });
     }
+    _contactCount = found;
 }
 
 void NavField::Separate() {
     const float strength = _settings.separationStrength;
-    for (const Contact& contact : _contacts) {
+    for (std::size_t k = 0; k < _contactCount; ++k) {
+        const Contact& contact = _contacts[k];
         Body& a = _bodies[static_cast<size_t>(contact.a)];
         Body& b = _bodies[static_cast<size_t>(contact.b)];
         Vector2 d = a.pos - b.pos;

@@ -123,10 +123,18 @@ private:
     // Scratch reused from step to step, so a steady field does not allocate.
     std::vector<Body> _bodies;
     UniformGrid _grid;  // over the bodies, by their index
+    /// What the contact search reads of each body, in the grid's slot order.
+    struct Near {
+        Vector2 pos;
+        float radius;
+        bool movable;
+    };
+    std::vector<Near> _near;
     struct Contact {
         int a, b;
     };
-    std::vector<Contact> _contacts;
+    std::vector<Contact> _contacts;  // the first _contactCount are this step's; the rest is room
+    std::size_t _contactCount = 0;
     float _largestRadius = 0;
     bool _gridCurrent = false;  // the grid matches the agents' present positions
     std::uint64_t _moves = 0;

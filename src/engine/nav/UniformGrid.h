@@ -13,6 +13,7 @@
 //   held as many points as it holds now.
 //
 // Never: keeps the points' positions (callers keep their own), or moves a point between fills.
+#include <algorithm>
 #include <cstddef>
 #include <span>
 #include <vector>
@@ -27,7 +28,13 @@ struct NavRect {
 
     /// `point` moved into the rectangle shrunk by `inset` on every side (onto its centre line when
     /// the rectangle is narrower than twice the inset).
-    Vector2 Clamp(Vector2 point, float inset = 0) const;
+    Vector2 Clamp(Vector2 point, float inset = 0) const {
+        float left = x + inset, right = x + width - inset;
+        float bottom = y + inset, top = y + height - inset;
+        if (left > right) left = right = x + width / 2;
+        if (bottom > top) bottom = top = y + height / 2;
+        return {std::clamp(point.x, left, right), std::clamp(point.y, bottom, top)};
+    }
 };
 
 class UniformGrid {
@@ -57,14 +64,25 @@ public:
     /// `centre` touches, cell by cell in the grid's fixed order.
     template <class Visit>
     void ForEachNear(Vector2 centre, float reach, Visit visit) const {
+        ForEachSlotNear(centre, reach, [&](std::size_t slot) { visit(_points[slot]); });
+    }
+    /// The same walk by slot: the grid keeps its points cell after cell, and `point(slot)` is the
+    /// number of the point in a slot, so a caller may keep its own data in slot order and read it
+    /// without jumping about.
+    template <class Visit>
+    void ForEachSlotNear(Vector2 centre, float reach, Visit visit) const {
         // Clamping keeps the cell range monotonic, so clamped ranges still cover every point within
         // reach, those counted in the edge cells included.
         const int firstColumn = Column(centre.x - reach), lastColumn = Column(centre.x + reach);
         const int firstRow = Row(centre.y - reach), lastRow = Row(centre.y + reach);
         for (int row = firstRow; row <= lastRow; ++row)
-            for (int column = firstColumn; column <= lastColumn; ++column)
-                for (int i : Cell(column, row)) visit(i);
+            for (int column = firstColumn; column <= lastColumn; ++column) {
+                const std::size_t cell = CellAt(column, row);
+                for (int slot = _cellStart[cell]; slot < _cellStart[cell + 1]; ++slot) visit(static_cast<std::size_t>(slot));
+            }
     }
+    int point(std::size_t slot) const { return _points[slot]; }
+    std::size_t slots() const { return _points.size(); }
 
     /// The column and row holding a coordinate, clamped onto the grid.
     int Column(float x) const { return Index(x, _area.x, _columns); }
@@ -77,14 +95,11 @@ public:
         const std::size_t c = CellAt(column, row);
         return {_points.data() + _cellStart[c], static_cast<std::size_t>(_cellStart[c + 1] - _cellStart[c])};
     }
-    /// The bottom-left corner of a cell (of the cell past the grid's last, for its top-right edge).
+    /// The bottom-left corner of a cell. Points counted in a cell lie in it (up to rounding), unless
+    /// they are off the area and counted in an edge cell.
     Vector2 CellCorner(int column, int row) const {
         return {_area.x + static_cast<float>(column) * _cellSize, _area.y + static_cast<float>(row) * _cellSize};
     }
-    /// The distance in the plane from `point` to the nearest place of a cell (0 inside it). Points
-    /// counted in a cell lie in it (up to rounding), unless they are off the area and counted in an
-    /// edge cell.
-    float DistanceToCell(Vector2 point, int column, int row) const;
 
 private:
     int Index(float value, float origin, int count) const {

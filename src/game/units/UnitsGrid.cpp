@@ -80,15 +80,23 @@ float UnitsGrid::Margin(Vector3 around) const {
 }
 
 IUnitController* UnitsGrid::Nearest(Vector3 here, float reach) const {
-    const Vector2 centre{here.x, here.y};
+    // Distances are never negative: no reach, or a reach that is not a number, finds nothing.
+    if (!(reach > 0) || !Finite(here)) return nullptr;
     const float margin = Margin(here);
     std::size_t best = _units.size();
     float bestDistance = kInfinity;
     // Distances in three dimensions are never shorter than in the plane, so a cell farther in the
     // plane than the reach, or than the best so far, holds nothing that wins.
     auto limit = [&] { return std::min(reach, bestDistance) + margin; };
-    auto scan = [&](int column, int row) {
-        if (_grid.DistanceToCell(centre, column, row) >= limit()) return;
+    const float size = _grid.cellSize();
+    const Vector2 origin = _grid.CellCorner(0, 0);
+    // How far `value` lies outside the band of cells [first, first + 1) along one axis.
+    auto gap = [size](float value, float low) { return std::max({low - value, value - (low + size), 0.0f}); };
+    auto columnGap = [&](int column) { return gap(here.x, origin.x + static_cast<float>(column) * size); };
+    auto rowGap = [&](int row) { return gap(here.y, origin.y + static_cast<float>(row) * size); };
+    auto scan = [&](int column, int row, float dy) {
+        const float dx = columnGap(column), bound = limit();
+        if (dx * dx + dy * dy >= bound * bound) return;
         for (int i : _grid.Cell(column, row)) {
             const auto k = static_cast<std::size_t>(i);
             if (!_units[k]) continue;
@@ -100,6 +108,15 @@ IUnitController* UnitsGrid::Nearest(Vector3 here, float reach) const {
             }
         }
     };
+    auto scanRow = [&](int row, int firstColumn, int lastColumn) {
+        const float dy = rowGap(row);
+        if (dy >= limit()) return;  // the whole row is out of the running
+        for (int column = firstColumn; column <= lastColumn; ++column) scan(column, row, dy);
+    };
+    auto scanColumn = [&](int column, int firstRow, int lastRow) {
+        if (columnGap(column) >= limit()) return;
+        for (int row = firstRow; row <= lastRow; ++row) scan(column, row, rowGap(row));
+    };
     // Rings of cells round the searcher's cell, nearest first, until the cells left beyond the
     // last ring are all farther than what could still win.
     const int cx = _grid.Column(here.x), cy = _grid.Row(here.y);
@@ -107,23 +124,19 @@ IUnitController* UnitsGrid::Nearest(Vector3 here, float reach) const {
     const int rings = std::max({cx, lastColumn - cx, cy, lastRow - cy});
     for (int k = 0; k <= rings; ++k) {
         const int x0 = cx - k, x1 = cx + k, y0 = cy - k, y1 = cy + k;
-        for (int column = std::max(x0, 0); column <= std::min(x1, lastColumn); ++column) {
-            if (y0 >= 0) scan(column, y0);
-            if (y1 <= lastRow && k > 0) scan(column, y1);
-        }
-        for (int row = std::max(y0 + 1, 0); row <= std::min(y1 - 1, lastRow); ++row) {
-            if (x0 >= 0) scan(x0, row);
-            if (x1 <= lastColumn && k > 0) scan(x1, row);
-        }
+        const int left = std::max(x0, 0), right = std::min(x1, lastColumn);
+        if (y0 >= 0) scanRow(y0, left, right);
+        if (y1 <= lastRow && k > 0) scanRow(y1, left, right);
+        const int bottom = std::max(y0 + 1, 0), top = std::min(y1 - 1, lastRow);
+        if (x0 >= 0 && k > 0) scanColumn(x0, bottom, top);
+        if (x1 <= lastColumn && k > 0) scanColumn(x1, bottom, top);
         // How far the searcher stands inside the block of rings visited, on the sides where cells
         // remain; standing outside it, nothing is ruled out yet.
-        const Vector2 low = _grid.CellCorner(std::max(x0, 0), std::max(y0, 0));
-        const Vector2 high = _grid.CellCorner(std::min(x1, lastColumn) + 1, std::min(y1, lastRow) + 1);
         float inside = kInfinity;
-        if (x0 > 0) inside = std::min(inside, here.x - low.x);
-        if (x1 < lastColumn) inside = std::min(inside, high.x - here.x);
-        if (y0 > 0) inside = std::min(inside, here.y - low.y);
-        if (y1 < lastRow) inside = std::min(inside, high.y - here.y);
+        if (x0 > 0) inside = std::min(inside, here.x - (origin.x + static_cast<float>(x0) * size));
+        if (x1 < lastColumn) inside = std::min(inside, origin.x + static_cast<float>(x1 + 1) * size - here.x);
+        if (y0 > 0) inside = std::min(inside, here.y - (origin.y + static_cast<float>(y0) * size));
+        if (y1 < lastRow) inside = std::min(inside, origin.y + static_cast<float>(y1 + 1) * size - here.y);
         if (inside == kInfinity || inside >= limit()) break;  // every cell visited, or none left can win
     }
     return best < _units.size() ? _units[best] : nullptr;
