@@ -22,6 +22,9 @@ GameObject& World::CreateObject(std::string name, Transform* parent) {
 
 namespace {
 
+// How many components ahead the frame loops fetch into the cache.
+constexpr std::size_t kLookAhead = 8;
+
 /// Keeps the World's lists from being compacted while a frame loop walks them by index.
 class WalkGuard {
 public:
@@ -277,15 +280,20 @@ void World::RunStartsAndUpdates() {
     }
     // A flag is set exactly while its component is started, created, enabled, active and not
     // marked (OnRunStateChanged follows every change of these), so it alone decides.
-    for (std::size_t i = 0; i < updaters; ++i)
+    for (std::size_t i = 0; i < updaters; ++i) {
+        // The components lie all over the heap: ask for the ones a few steps ahead early.
+        if (i + kLookAhead < updaters) __builtin_prefetch(_updaters[i + kLookAhead]);
         if (_updaters.flag(i)) Invoke(*_updaters[i], &Component::OnUpdate);
+    }
 }
 
 void World::RunLateUpdates() {
     WalkGuard guard(_walking);
     const std::size_t count = _lateUpdaters.size();
-    for (std::size_t i = 0; i < count; ++i)
+    for (std::size_t i = 0; i < count; ++i) {
+        if (i + kLookAhead < count) __builtin_prefetch(_lateUpdaters[i + kLookAhead]);
         if (_lateUpdaters.flag(i)) Invoke(*_lateUpdaters[i], &Component::OnLateUpdate);
+    }
 }
 
 void World::NotifyQuit() {

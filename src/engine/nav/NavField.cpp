@@ -35,6 +35,13 @@ Vector2 SplitDirection(int a, int b) { return kSplitDirections[(a * 5 + b * 3) %
 
 bool Finite(float value) { return std::isfinite(value); }
 
+// Agents and their objects lie all over the heap: a walk over them asks early for those a few
+// steps ahead, the agent farther on, then the transform of one nearer (whose agent is in by then).
+void FetchAhead(const std::vector<NavAgent*>& agents, size_t i) {
+    if (i + 16 < agents.size()) __builtin_prefetch(agents[i + 16]);
+    if (i + 8 < agents.size()) __builtin_prefetch(&agents[i + 8]->gameObject().transform());
+}
+
 }  // namespace
 
 std::optional<std::string> NavFieldSettings::Check() const {
@@ -122,15 +129,18 @@ void NavField::Step(float deltaTime) {
 
 void NavField::LoadBodies() {
     _bodies.resize(_agents.size());
+    _walks.resize(_agents.size());
     _largestRadius = 0;
     for (size_t i = 0; i < _agents.size(); ++i) {
+        FetchAhead(_agents, i);
         const NavAgent& agent = *_agents[i];
         Vector3 p = agent.transform().position();
         Body& body = _bodies[i];
-        body.start = body.pos = {p.x, p.y};
-        body.z = p.z;
-        body.heading = {0, 0};
-        body.targetDistance = 0;
+        Walk& walk = _walks[i];
+        walk.start = body.pos = {p.x, p.y};
+        walk.z = p.z;
+        walk.heading = {0, 0};
+        walk.targetDistance = 0;
         body.radius = NonNegative(agent.radius);
         body.movable = !agent.isStopped;
         _largestRadius = std::max(_largestRadius, body.radius);
@@ -142,26 +152,24 @@ void NavField::Seek(float deltaTime) {
     for (size_t i = 0; i < _agents.size(); ++i) {
         const NavAgent& agent = *_agents[i];
         Body& body = _bodies[i];
+        Walk& walk = _walks[i];
         if (!body.movable || !agent._hasDestination) continue;
-        Vector2 toTarget = SteeringTarget(agent._destination, body.radius) - body.start;
+        Vector2 toTarget = SteeringTarget(agent._destination, body.radius) - walk.start;
         float distance = toTarget.Magnitude();
-        body.targetDistance = distance;
+        walk.targetDistance = distance;
         float stop = NonNegative(agent.stoppingDistance);
         if (!(distance > stop)) continue;  // arrived (or no sensible distance)
-        body.heading = toTarget * (1 / distance);
+        walk.heading = toTarget * (1 / distance);
         // Never past the stopping distance, so an arrived agent stands still instead of jittering.
-        float walk = std::min(NonNegative(agent.speed) * deltaTime, distance - stop);
-        body.pos = body.start + body.heading * walk;
+        float step = std::min(NonNegative(agent.speed) * deltaTime, distance - stop);
+        body.pos = walk.start + walk.heading * step;
     }
 }
 
 void NavField::FindContacts() {
     // The bodies near one another sit side by side in slot order, so the search reads them in a row.
     _near.resize(_bodies.size());
-    for (std::size_t slot = 0; slot < _grid.slots(); ++slot) {
-        const Body& body = _bodies[static_cast<std::size_t>(_grid.point(slot))];
-        _near[slot] = {body.pos, body.radius, body.movable};
-    }
+    for (std::size_t slot = 0; slot < _grid.slots(); ++slot) _near[slot] = _bodies[static_cast<std::size_t>(_grid.point(slot))];
     // Every candidate is tested in full and written down, and kept only when it is a contact: no
     // branch to mispredict on the pairs that are not.
     std::size_t found = 0;
@@ -169,7 +177,7 @@ void NavField::FindContacts() {
         const Body& a = _bodies[static_cast<size_t>(i)];
         _grid.ForEachSlotNear(a.pos, (a.radius + _largestRadius) * kContactSlack, [&](std::size_t slot) {
             const int j = _grid.point(slot);
-            const Near& b = _near[slot];
+            const Body& b = _near[slot];
             const float reach = (a.radius + b.radius) * kContactSlack;
             const Vector2 d = a.pos - b.pos;
             // Each pair once, and never two agents that both hold their ground.
@@ -203,9 +211,9 @@ void NavField::Separate() {
             if (refusedA > 0) MoveInside(b, normal * -refusedA);
             if (refusedB > 0) MoveInside(a, normal * refusedB);
         } else if (a.movable) {
-            MoveInside(a, PushPast(a, normal, distance, b.radius, push));
+            MoveInside(a, PushPast(_walks[static_cast<size_t>(contact.a)], normal, distance, b.radius, push));
         } else {
-            MoveInside(b, PushPast(b, normal * -1, distance, a.radius, push));
+            MoveInside(b, PushPast(_walks[static_cast<size_t>(contact.b)], normal * -1, distance, a.radius, push));
         }
     }
 }
@@ -218,7 +226,7 @@ float NavField::MoveInside(Body& body, Vector2 move) const {
     return length > 0 ? Dot(wanted - body.pos, move) / length : 0;
 }
 
-Vector2 NavField::PushPast(const Body& mover, Vector2 normal, float distance, float blockerRadius, float push) const {
+Vector2 NavField::PushPast(const Walk& mover, Vector2 normal, float distance, float blockerRadius, float push) const {
     Vector2 out = normal * push;
     // Slide only when the blocker bars the way to a goal beyond it; an agent headed for the
     // blocker itself (chasing it) just presses against it.
@@ -238,11 +246,12 @@ void NavField::KeepInside() {
 
 void NavField::WriteBack(float deltaTime) {
     for (size_t i = 0; i < _agents.size(); ++i) {
+        FetchAhead(_agents, i);
         NavAgent& agent = *_agents[i];
         const Body& body = _bodies[i];
-        Vector2 moved = body.pos - body.start;
+        Vector2 moved = body.pos - _walks[i].start;
         agent._velocity = {moved.x / deltaTime, moved.y / deltaTime, 0};
-        if (moved.x != 0 || moved.y != 0) agent.transform().SetPosition({body.pos.x, body.pos.y, body.z});
+        if (moved.x != 0 || moved.y != 0) agent.transform().SetPosition({body.pos.x, body.pos.y, _walks[i].z});
     }
 }
 

@@ -93,14 +93,19 @@ private:
         ++_moves;
     }
 
-    /// One agent's working copy during a step.
+    /// One agent's working copy during a step: what the separation passes read and move, kept
+    /// small so that the crowd's bodies stay in the cache ...
     struct Body {
-        Vector2 start, pos;
+        Vector2 pos;
+        float radius;
+        bool movable;
+    };
+    /// ... and the rest of it, by the same index.
+    struct Walk {
+        Vector2 start;
         float z;               // kept as it is
         Vector2 heading;       // unit direction of its seek, zero when it is not walking
         float targetDistance;  // from its start to its steering target
-        float radius;
-        bool movable;
     };
     void Seek(float deltaTime);
     void FindContacts();
@@ -116,20 +121,15 @@ private:
     /// (along its direction) the walls refused.
     float MoveInside(Body& body, Vector2 move) const;
     /// The push that moves `mover` out of an overlap with an agent that does not yield.
-    Vector2 PushPast(const Body& mover, Vector2 normal, float distance, float blockerRadius, float push) const;
+    Vector2 PushPast(const Walk& mover, Vector2 normal, float distance, float blockerRadius, float push) const;
 
     NavFieldSettings _settings;
     std::vector<NavAgent*> _agents;  // sorted by creation serial
     // Scratch reused from step to step, so a steady field does not allocate.
     std::vector<Body> _bodies;
+    std::vector<Walk> _walks;
     UniformGrid _grid;  // over the bodies, by their index
-    /// What the contact search reads of each body, in the grid's slot order.
-    struct Near {
-        Vector2 pos;
-        float radius;
-        bool movable;
-    };
-    std::vector<Near> _near;
+    std::vector<Body> _near;  // the bodies in the grid's slot order, for the contact search
     struct Contact {
         int a, b;
     };
