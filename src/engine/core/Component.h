@@ -45,7 +45,11 @@ public:
     /// Stops every routine this component owns.
     void StopAllRoutines();
 
-    const LifeToken& lifeToken() const { return _life; }
+    /// Made on first use: most objects and components are never held through a Ref.
+    const LifeToken& lifeToken() const {
+        if (!_life) _life = std::make_shared<const char>('c');
+        return _life;
+    }
 
     virtual void OnCreate() {}
     virtual void OnEnable() {}
@@ -74,7 +78,7 @@ private:
     friend class GameObject;
     friend class Routines;
     GameObject* _gameObject = nullptr;
-    LifeToken _life = std::make_shared<const char>('c');
+    mutable LifeToken _life;
     std::uint64_t _serial = 0;  // creation order in the world, set when attached
     int _routines = 0;          // routines started and not yet cleared away (kept by Routines)
     FrameHooks _hooks;

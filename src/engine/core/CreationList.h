@@ -26,7 +26,7 @@ class CreationList {
 public:
     /// Appends `item`; `serial` must exceed every serial already in the list.
     void Add(std::uint64_t serial, Item item, bool flag = false) {
-        _slots.push_back({serial, std::move(item), flag});
+        _slots.push_back({(serial << 1) | (flag ? 1u : 0u), std::move(item)});
     }
 
     /// Takes the item of `serial` out, leaving a hole; a null item when it is not in the list.
@@ -34,14 +34,14 @@ public:
         Slot* slot = Find(serial);
         if (!slot) return Item{};
         ++_holes;
-        slot->flag = false;
+        slot->SetFlag(false);
         return std::exchange(slot->item, Item{});
     }
     /// Sets the flag of the item of `serial`, when it is in the list.
     void SetFlag(std::uint64_t serial, bool flag) {
-        if (Slot* slot = Find(serial)) slot->flag = flag;
+        if (Slot* slot = Find(serial)) slot->SetFlag(flag);
     }
-    bool flag(std::size_t index) const { return _slots[index].flag; }
+    bool flag(std::size_t index) const { return (_slots[index].key & 1u) != 0; }
 
     /// Closes the holes, keeping the order of the items.
     void Compact() {
@@ -61,15 +61,17 @@ public:
     const Item& operator[](std::size_t index) const { return _slots[index].item; }
 
 private:
+    // The serial and the flag share a word (the flag in the lowest bit), so a slot is two words.
     struct Slot {
-        std::uint64_t serial;
+        std::uint64_t key;
         Item item;
-        bool flag;
+        std::uint64_t serial() const { return key >> 1; }
+        void SetFlag(bool on) { key = (key & ~std::uint64_t{1}) | (on ? 1u : 0u); }
     };
     Slot* Find(std::uint64_t serial) {
         auto at = std::lower_bound(_slots.begin(), _slots.end(), serial,
-                                   [](const Slot& slot, std::uint64_t s) { return slot.serial < s; });
-        return at == _slots.end() || at->serial != serial || !at->item ? nullptr : &*at;
+                                   [](const Slot& slot, std::uint64_t s) { return slot.serial() < s; });
+        return at == _slots.end() || at->serial() != serial || !at->item ? nullptr : &*at;
     }
     std::vector<Slot> _slots;
     std::size_t _holes = 0;

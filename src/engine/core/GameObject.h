@@ -80,7 +80,11 @@ public:
     }
     const std::vector<std::unique_ptr<Component>>& components() const { return _components; }
 
-    const LifeToken& lifeToken() const { return _life; }
+    /// Made on first use: most objects and components are never held through a Ref.
+    const LifeToken& lifeToken() const {
+        if (!_life) _life = std::make_shared<const char>('g');
+        return _life;
+    }
 
 private:
     friend class World;
@@ -101,7 +105,7 @@ private:
     World* _world;
     Transform _transform{*this};
     std::vector<std::unique_ptr<Component>> _components;
-    LifeToken _life = std::make_shared<const char>('g');
+    mutable LifeToken _life;
     std::uint64_t _serial = 0;  // creation order in the world
     bool _activeSelf = true;
     bool _activeInHierarchy = true;
