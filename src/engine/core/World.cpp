@@ -6,6 +6,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/ScopedCount.h"
 
 namespace engine {
 
@@ -24,18 +25,6 @@ namespace {
 
 // How many components ahead the frame loops fetch into the cache.
 constexpr std::size_t kLookAhead = 8;
-
-/// Keeps the World's lists from being compacted while a frame loop walks them by index.
-class WalkGuard {
-public:
-    explicit WalkGuard(int& walking) : _walking(walking) { ++_walking; }
-    ~WalkGuard() { --_walking; }
-    WalkGuard(const WalkGuard&) = delete;
-    WalkGuard& operator=(const WalkGuard&) = delete;
-
-private:
-    int& _walking;
-};
 
 }  // namespace
 
@@ -265,7 +254,7 @@ void World::FlushDestroyed() {
 }
 
 void World::RunStartsAndUpdates() {
-    WalkGuard guard(_walking);
+    ScopedCount walking(_walking);  // the lists keep their holes meanwhile
     // Components made during this step's hooks wait for the next frame.
     const std::size_t unstarted = _unstarted.size(), updaters = _updaters.size();
     for (std::size_t i = 0; i < unstarted; ++i) {
@@ -288,7 +277,7 @@ void World::RunStartsAndUpdates() {
 }
 
 void World::RunLateUpdates() {
-    WalkGuard guard(_walking);
+    ScopedCount walking(_walking);  // the lists keep their holes meanwhile
     const std::size_t count = _lateUpdaters.size();
     for (std::size_t i = 0; i < count; ++i) {
         if (i + kLookAhead < count) __builtin_prefetch(_lateUpdaters[i + kLookAhead]);
@@ -297,7 +286,7 @@ void World::RunLateUpdates() {
 }
 
 void World::NotifyQuit() {
-    WalkGuard guard(_walking);
+    ScopedCount walking(_walking);  // the lists keep their holes meanwhile
     const std::size_t count = _components.size();
     for (std::size_t i = 0; i < count; ++i) {
         Component* c = _components[i];
@@ -306,7 +295,7 @@ void World::NotifyQuit() {
 }
 
 void World::NotifyFocus(bool hasFocus) {
-    WalkGuard guard(_walking);
+    ScopedCount walking(_walking);  // the lists keep their holes meanwhile
     const std::size_t count = _components.size();
     for (std::size_t i = 0; i < count; ++i) {
         Component* c = _components[i];
