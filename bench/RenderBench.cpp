@@ -1,12 +1,14 @@
 // Drawing a battle-sized frame at 540 x 960: 300 units (a body and a two-part health bar each,
 // their hit points as world text every tenth), a dice bar and a progress fill on the interface.
 // The software renderer offscreen, the accelerated one in a hidden window where there is a display,
-// and start-up to the first drawn frame.
+// and start-up to the first drawn frame. Then a real battle of many living units, fighting, drawn
+// whole by the software renderer.
 #include <benchmark/benchmark.h>
 
 #include <memory>
 #include <string>
 
+#include "BenchBattle.h"
 #include "app/GameSession.h"
 #include "engine/core/Engine.h"
 #include "engine/render/Render.h"
@@ -135,5 +137,41 @@ void BM_StartupToFirstFrame(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_StartupToFirstFrame)->Unit(benchmark::kMillisecond);
+
+/// A real battle of `count` living units that have fought for a few seconds (bodies, outlines,
+/// health bars and the battle's interface), as the screenshots draw it.
+class DrawnBattle {
+public:
+    explicit DrawnBattle(int count) {
+        _battle.Spawn(count);
+        _battle.session().RunFrames(240);
+    }
+    World& world() { return _battle.session().engine().world(); }
+
+private:
+    bench::BenchBattle _battle;
+};
+
+/// Building the draw list of a battle frame and drawing it with the software renderer.
+void BM_BattleSoftwareFrame(benchmark::State& state) {
+    DrawnBattle battle(static_cast<int>(state.range(0)));
+    OffscreenBackend backend({540, 960});
+    ApplyScreenSize(battle.world(), backend.size());
+    FrameDrawer drawer;
+    for (auto _ : state) {
+        drawer.Draw(battle.world(), backend);
+        backend.EndFrame();
+    }
+}
+BENCHMARK(BM_BattleSoftwareFrame)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+/// Building the draw list of a battle frame alone.
+void BM_BattleDrawList(benchmark::State& state) {
+    DrawnBattle battle(static_cast<int>(state.range(0)));
+    ApplyScreenSize(battle.world(), {540, 960});
+    FrameDrawer drawer;
+    for (auto _ : state) benchmark::DoNotOptimize(drawer.Build(battle.world()).commands().size());
+}
+BENCHMARK(BM_BattleDrawList)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

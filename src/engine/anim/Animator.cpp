@@ -7,6 +7,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/ScopedCount.h"
 #include "engine/core/Time.h"
 
 namespace engine {
@@ -21,18 +22,6 @@ constexpr double kExitTimeTolerance = 1e-5;
 constexpr long kMaxPlaysPerFrame = 16;
 // Plays asked for from inside the callbacks of the play they cause; past this they are a loop.
 constexpr int kMaxChainedPlays = 8;
-
-// Marks the animator as inside a callback for as long as it lives, exceptions included.
-class DispatchScope {
-public:
-    explicit DispatchScope(int& depth) : _depth(depth) { ++_depth; }
-    ~DispatchScope() { --_depth; }
-    DispatchScope(const DispatchScope&) = delete;
-    DispatchScope& operator=(const DispatchScope&) = delete;
-
-private:
-    int& _depth;
-};
 
 }  // namespace
 
@@ -163,7 +152,7 @@ void Animator::Attach(std::string_view stateName, std::unique_ptr<StateMachineBe
 template <class Call>
 bool Animator::ForEachBehaviour(int state, Call call) {
     unsigned generation = _generation;
-    DispatchScope scope(_dispatchDepth);
+    ScopedCount scope(_dispatchDepth);  // inside a callback while it lives
     // By index: a callback may attach behaviours, which moves the list (not the behaviours).
     for (size_t i = 0; i < _behaviours.size(); ++i) {
         if (_behaviours[i].state != state) continue;
@@ -182,7 +171,7 @@ void Animator::Deliver(const AnimationEventDef& event) {
     }
     // A copy, so a handler that replaces the handler does not destroy itself mid-call.
     EventHandler handler = _eventHandler;
-    DispatchScope scope(_dispatchDepth);
+    ScopedCount scope(_dispatchDepth);  // inside a callback while it lives
     handler(event.function);
 }
 

@@ -13,6 +13,7 @@ bool Component::isActiveAndEnabled() const { return _enabled && _created && _gam
 void Component::SetEnabled(bool enabled) {
     if (enabled == _enabled) return;
     _enabled = enabled;
+    if (_gameObject) _gameObject->world().OnRunStateChanged(*this);
     if (!_created || !_gameObject->activeInHierarchy()) return;
     if (enabled) {
         if (!_enabledHookRan) {

@@ -8,7 +8,13 @@
 //   OnDestroy  when destroyed (at the end of the frame in which Destroy was asked)
 //   OnQuit / OnFocus(bool)   application quit and focus notifications
 // A hook that throws is logged as an error and the frame goes on.
+//
+// The World walks only the components whose class overrides OnStart, OnUpdate or OnLateUpdate in
+// its frame loops (AddComponent tells from the class), so a component that never updates costs
+// nothing per frame.
+#include <cstdint>
 #include <string>
+#include <type_traits>
 
 #include "engine/core/Ref.h"
 #include "engine/routine/Routine.h"
@@ -39,7 +45,11 @@ public:
     /// Stops every routine this component owns.
     void StopAllRoutines();
 
-    const LifeToken& lifeToken() const { return _life; }
+    /// Made on first use: most objects and components are never held through a Ref.
+    const LifeToken& lifeToken() const {
+        if (!_life) _life = std::make_shared<const char>('c');
+        return _life;
+    }
 
     virtual void OnCreate() {}
     virtual void OnEnable() {}
@@ -51,11 +61,27 @@ public:
     virtual void OnQuit() {}
     virtual void OnFocus(bool /*hasFocus*/) {}
 
+    /// Which per-frame hooks a component class overrides.
+    struct FrameHooks {
+        bool start = true, update = true, lateUpdate = true;
+    };
+    template <class T>
+    static constexpr FrameHooks FrameHooksOf() {
+        // &T::OnUpdate names the override nearest to T; its class is Component when none overrides it.
+        using Hook = void (Component::*)();
+        return {!std::is_same_v<decltype(&T::OnStart), Hook>, !std::is_same_v<decltype(&T::OnUpdate), Hook>,
+                !std::is_same_v<decltype(&T::OnLateUpdate), Hook>};
+    }
+
 private:
     friend class World;
     friend class GameObject;
+    friend class Routines;
     GameObject* _gameObject = nullptr;
-    LifeToken _life = std::make_shared<const char>('c');
+    mutable LifeToken _life;
+    std::uint64_t _serial = 0;  // creation order in the world, set when attached
+    int _routines = 0;          // routines started and not yet cleared away (kept by Routines)
+    FrameHooks _hooks;
     bool _enabled = true;
     bool _created = false;   // OnCreate has run
     bool _started = false;   // OnStart has run

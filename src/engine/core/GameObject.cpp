@@ -8,16 +8,21 @@ GameObject::GameObject(World& world, std::string objectName) : name(std::move(ob
 
 GameObject::~GameObject() = default;
 
-bool GameObject::activeInHierarchy() const {
-    for (const Transform* t = &_transform; t; t = t->parent())
-        if (!t->gameObject()._activeSelf) return false;
-    return true;
+void GameObject::RefreshActiveInHierarchy() {
+    const Transform* parent = _transform.parent();
+    const bool now = _activeSelf && (!parent || parent->gameObject()._activeInHierarchy);
+    if (now == _activeInHierarchy) return;  // nor can any descendant's have changed
+    _activeInHierarchy = now;
+    for (auto& c : _components) _world->OnRunStateChanged(*c);
+    for (Transform* child : _transform.children()) child->gameObject().RefreshActiveInHierarchy();
 }
 
 void GameObject::SetActive(bool active) {
     if (active == _activeSelf) return;
-    bool wasActive = activeInHierarchy();
+    bool wasActive = _activeInHierarchy;
     _activeSelf = active;
+    // Before any hook runs, so that the hooks see the tree as it now is.
+    RefreshActiveInHierarchy();
     _world->OnActiveChanged(*this, wasActive);
 }
 

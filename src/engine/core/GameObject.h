@@ -1,6 +1,11 @@
 #pragma once
 // GameObject: a named node of a scene with a Transform and components. Objects are owned by the
 // World; code that may outlive one holds it through Ref<GameObject>.
+//
+// Whether an object is active in the hierarchy (its own flag and every ancestor's) is kept, not
+// climbed for: SetActive and re-parenting bring the object and its descendants up to date, so the
+// question costs nothing however deep the object stands and however often it is asked.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <utility>
@@ -31,7 +36,7 @@ public:
     World& world() const { return *_world; }
 
     bool activeSelf() const { return _activeSelf; }
-    bool activeInHierarchy() const;
+    bool activeInHierarchy() const { return _activeInHierarchy; }
     void SetActive(bool active);
     bool markedForDestroy() const { return _markedForDestroy; }
     bool survivesLoads() const { return _survivesLoads; }
@@ -40,6 +45,7 @@ public:
     T& AddComponent(Args&&... args) {
         auto component = std::make_unique<T>(std::forward<Args>(args)...);
         T& ref = *component;
+        component->_hooks = Component::FrameHooksOf<T>();
         Attach(std::move(component));
         return ref;
     }
@@ -74,11 +80,19 @@ public:
     }
     const std::vector<std::unique_ptr<Component>>& components() const { return _components; }
 
-    const LifeToken& lifeToken() const { return _life; }
+    /// Made on first use: most objects and components are never held through a Ref.
+    const LifeToken& lifeToken() const {
+        if (!_life) _life = std::make_shared<const char>('g');
+        return _life;
+    }
 
 private:
     friend class World;
+    friend class Transform;
     void Attach(std::unique_ptr<Component> component);
+    /// Brings the kept "active in hierarchy" of this object and, where it changes, of its
+    /// descendants up to date with the flags and the parents.
+    void RefreshActiveInHierarchy();
     template <class T>
     void CollectInChildren(std::vector<T*>& found, bool includeInactive) const {
         if (!includeInactive && !activeInHierarchy()) return;
@@ -91,8 +105,10 @@ private:
     World* _world;
     Transform _transform{*this};
     std::vector<std::unique_ptr<Component>> _components;
-    LifeToken _life = std::make_shared<const char>('g');
+    mutable LifeToken _life;
+    std::uint64_t _serial = 0;  // creation order in the world
     bool _activeSelf = true;
+    bool _activeInHierarchy = true;
     bool _markedForDestroy = false;
     bool _survivesLoads = false;
 };

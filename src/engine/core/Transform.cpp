@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/core/GameObject.h"
+
 namespace engine {
 
 void Transform::SetParent(Transform* parent, bool keepWorld) {
@@ -11,6 +13,7 @@ void Transform::SetParent(Transform* parent, bool keepWorld) {
     if (_parent) _parent->DetachChild(this);
     _parent = parent;
     if (_parent) _parent->_children.push_back(this);
+    _owner->RefreshActiveInHierarchy();
     if (keepWorld) {
         SetPosition(worldPos);
         SetRotation(worldRot);

@@ -6,17 +6,27 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/ScopedCount.h"
 
 namespace engine {
 
 World::~World() { DestroyAll(); }
 
 GameObject& World::CreateObject(std::string name, Transform* parent) {
-    _objects.push_back(std::make_unique<GameObject>(*this, std::move(name)));
-    GameObject& object = *_objects.back();
+    auto made = std::make_unique<GameObject>(*this, std::move(name));
+    GameObject& object = *made;
+    object._serial = _nextSerial++;
+    _objects.Add(object._serial, std::move(made));
     if (parent) object.transform().SetParent(parent, false);
     return object;
 }
+
+namespace {
+
+// How many components ahead the frame loops fetch into the cache.
+constexpr std::size_t kLookAhead = 8;
+
+}  // namespace
 
 World::ConstructionScope::ConstructionScope(World& world) : _world(world) { ++_world._constructionDepth; }
 
@@ -43,6 +53,7 @@ void World::Invoke(Component& component, void (Component::*hook)()) {
 
 void World::Awaken(Component& c) {
     c._created = true;
+    OnRunStateChanged(c);
     Invoke(c, &Component::OnCreate);
 }
 
@@ -58,9 +69,63 @@ void World::Disable(Component& c) {
     Invoke(c, &Component::OnDisable);
 }
 
+const CreationList<Component*>& World::TypeMembers(std::type_index type, Matcher matches) const {
+    auto [at, made] = _typeListIndex.try_emplace(type, _typeLists.size());
+    if (made) {
+        // The first ask for this type: its list starts from every component there is.
+        auto list = std::make_unique<TypeList>(TypeList{matches, {}});
+        for (std::size_t i = 0; i < _components.size(); ++i)
+            if (Component* c = _components[i]; c && matches(*c)) list->members.Add(c->_serial, c);
+        _typeLists.push_back(std::move(list));
+    }
+    CreationList<Component*>& members = _typeLists[at->second]->members;
+    members.CompactIfSparse();  // no loop walks a type list: FindAll answers with copies
+    return members;
+}
+
+const std::vector<std::size_t>& World::ListsHolding(const Component& c) const {
+    Membership& membership = _memberships[std::type_index(typeid(c))];
+    // Type lists made since this class was last looked at are checked now, once per class.
+    for (; membership.checked < _typeLists.size(); ++membership.checked)
+        if (_typeLists[membership.checked]->matches(c)) membership.lists.push_back(membership.checked);
+    return membership.lists;
+}
+
+void World::Forget(Component& c) {
+    _components.Take(c._serial);
+    if (c._hooks.start || c._hooks.update || c._hooks.lateUpdate) _unstarted.Take(c._serial);
+    if (c._hooks.update) _updaters.Take(c._serial);
+    if (c._hooks.lateUpdate) _lateUpdaters.Take(c._serial);
+    for (std::size_t list : ListsHolding(c)) _typeLists[list]->members.Take(c._serial);
+}
+
+void World::OnRunStateChanged(Component& c) {
+    const Component::FrameHooks hooks = c._hooks;
+    if (!hooks.start && !hooks.update && !hooks.lateUpdate) return;
+    const bool runs = c._created && c._enabled && !c._markedForDestroy && c._gameObject->activeInHierarchy();
+    if (!c._started) _unstarted.SetFlag(c._serial, runs);
+    if (hooks.update) _updaters.SetFlag(c._serial, runs && c._started);
+    if (hooks.lateUpdate) _lateUpdaters.SetFlag(c._serial, runs && c._started);
+}
+
+void World::Tidy() {
+    if (_walking > 0) return;
+    _objects.CompactIfSparse();
+    _components.CompactIfSparse();
+    _unstarted.CompactIfSparse();
+    _updaters.CompactIfSparse();
+    _lateUpdaters.CompactIfSparse();
+    for (auto& list : _typeLists) list->members.CompactIfSparse();
+}
+
 void World::OnComponentAttached(Component& component) {
-    ++_version;
-    _ordered.push_back(&component);
+    component._serial = _nextSerial++;
+    _components.Add(component._serial, &component);
+    const Component::FrameHooks hooks = component._hooks;
+    if (hooks.start || hooks.update || hooks.lateUpdate) _unstarted.Add(component._serial, &component);
+    if (hooks.update) _updaters.Add(component._serial, &component);
+    if (hooks.lateUpdate) _lateUpdaters.Add(component._serial, &component);
+    for (std::size_t list : ListsHolding(component)) _typeLists[list]->members.Add(component._serial, &component);
     if (_constructionDepth > 0) {
         _pendingCreation.emplace_back(&component);
         return;
@@ -102,10 +167,13 @@ void World::OnActiveChanged(GameObject& object, bool wasActive) {
 }
 
 void World::MarkTree(GameObject& object) {
-    ++_version;
     ForEachInTree(object, [this](GameObject& o) {
+        if (!o._markedForDestroy) _doomedObjects.push_back(&o);
         o._markedForDestroy = true;
-        for (auto& c : o._components) c->_markedForDestroy = true;
+        for (auto& c : o._components) {
+            c->_markedForDestroy = true;
+            OnRunStateChanged(*c);
+        }
     });
     _hasDoomed = true;
 }
@@ -117,8 +185,8 @@ void World::Destroy(GameObject& object) {
 
 void World::Destroy(Component& component) {
     if (component._markedForDestroy) return;
-    ++_version;
     component._markedForDestroy = true;
+    OnRunStateChanged(component);
     _doomedComponents.push_back(&component);
     _hasDoomed = true;
 }
@@ -142,9 +210,6 @@ void World::DestroyNow(std::vector<GameObject*> doomed) {
             if (c->_created) Invoke(*c, &Component::OnDestroy);
 
     std::unordered_set<GameObject*> set(doomed.begin(), doomed.end());
-    std::unordered_set<Component*> deadComponents;
-    for (GameObject* o : doomed)
-        for (auto& c : o->_components) deadComponents.insert(c.get());
     // Unlink from surviving parents; links among doomed objects die with them.
     for (GameObject* o : doomed) {
         Transform* parent = o->transform().parent();
@@ -152,18 +217,24 @@ void World::DestroyNow(std::vector<GameObject*> doomed) {
         o->transform()._parent = nullptr;
         o->transform()._children.clear();
     }
-    for (Component*& c : _ordered)
-        if (c && deadComponents.contains(c)) c = nullptr;
+    std::vector<std::unique_ptr<GameObject>> dying;
+    dying.reserve(doomed.size());
+    for (GameObject* o : doomed) {
+        for (auto& c : o->_components) Forget(*c);
+        dying.push_back(_objects.Take(o->_serial));
+    }
+    dying.clear();  // in creation order
+    ++_destructions;  // after the frees: a cache made during the hooks above must not pass for current
     std::erase_if(_pendingCreation, [](const Ref<Component>& r) { return !r.alive(); });
-    std::erase_if(_objects, [&](const std::unique_ptr<GameObject>& o) { return set.contains(o.get()); });
 }
 
 void World::FlushDestroyed() {
     while (_hasDoomed) {
         _hasDoomed = false;
-        std::vector<GameObject*> doomed;
-        for (auto& o : _objects)
-            if (o->_markedForDestroy) doomed.push_back(o.get());
+        // In creation order, as the hooks run in.
+        std::vector<GameObject*> doomed = std::move(_doomedObjects);
+        _doomedObjects.clear();
+        std::sort(doomed.begin(), doomed.end(), [](const GameObject* a, const GameObject* b) { return a->_serial < b->_serial; });
         auto components = std::move(_doomedComponents);
         _doomedComponents.clear();
         // Lone components on objects that stay.
@@ -172,52 +243,62 @@ void World::FlushDestroyed() {
             Disable(*c);
             c->StopAllRoutines();
             if (c->_created) Invoke(*c, &Component::OnDestroy);
-            for (Component*& slot : _ordered)
-                if (slot == c) slot = nullptr;
+            Forget(*c);
             auto& list = c->gameObject()._components;
             std::erase_if(list, [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
+            ++_destructions;
         }
         if (!doomed.empty()) DestroyNow(std::move(doomed));
     }
-    std::erase(_ordered, nullptr);
+    Tidy();
 }
 
 void World::RunStartsAndUpdates() {
-    size_t count = _ordered.size();
-    for (size_t i = 0; i < count; ++i) {
-        Component* c = _ordered[i];
+    ScopedCount walking(_walking);  // the lists keep their holes meanwhile
+    // Components made during this step's hooks wait for the next frame.
+    const std::size_t unstarted = _unstarted.size(), updaters = _updaters.size();
+    for (std::size_t i = 0; i < unstarted; ++i) {
+        if (!_unstarted.flag(i)) continue;
+        Component* c = _unstarted[i];
         if (c && !c->_started && !c->_markedForDestroy && c->isActiveAndEnabled()) {
             c->_started = true;
+            _unstarted.Take(c->_serial);
+            OnRunStateChanged(*c);
             Invoke(*c, &Component::OnStart);
         }
     }
-    for (size_t i = 0; i < count; ++i) {
-        Component* c = _ordered[i];
-        if (c && c->_started && !c->_markedForDestroy && c->isActiveAndEnabled()) Invoke(*c, &Component::OnUpdate);
+    // A flag is set exactly while its component is started, created, enabled, active and not
+    // marked (OnRunStateChanged follows every change of these), so it alone decides.
+    for (std::size_t i = 0; i < updaters; ++i) {
+        // The components lie all over the heap: ask for the ones a few steps ahead early.
+        if (i + kLookAhead < updaters) __builtin_prefetch(_updaters[i + kLookAhead]);
+        if (_updaters.flag(i)) Invoke(*_updaters[i], &Component::OnUpdate);
     }
 }
 
 void World::RunLateUpdates() {
-    size_t count = _ordered.size();
-    for (size_t i = 0; i < count; ++i) {
-        Component* c = _ordered[i];
-        if (c && c->_started && !c->_markedForDestroy && c->isActiveAndEnabled())
-            Invoke(*c, &Component::OnLateUpdate);
+    ScopedCount walking(_walking);  // the lists keep their holes meanwhile
+    const std::size_t count = _lateUpdaters.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        if (i + kLookAhead < count) __builtin_prefetch(_lateUpdaters[i + kLookAhead]);
+        if (_lateUpdaters.flag(i)) Invoke(*_lateUpdaters[i], &Component::OnLateUpdate);
     }
 }
 
 void World::NotifyQuit() {
-    size_t count = _ordered.size();
-    for (size_t i = 0; i < count; ++i) {
-        Component* c = _ordered[i];
+    ScopedCount walking(_walking);  // the lists keep their holes meanwhile
+    const std::size_t count = _components.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* c = _components[i];
         if (c && c->_created && c->gameObject().activeInHierarchy()) Invoke(*c, &Component::OnQuit);
     }
 }
 
 void World::NotifyFocus(bool hasFocus) {
-    size_t count = _ordered.size();
-    for (size_t i = 0; i < count; ++i) {
-        Component* c = _ordered[i];
+    ScopedCount walking(_walking);  // the lists keep their holes meanwhile
+    const std::size_t count = _components.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* c = _components[i];
         if (!c || !c->_created || !c->gameObject().activeInHierarchy()) continue;
         try {
             c->OnFocus(hasFocus);
@@ -229,28 +310,28 @@ void World::NotifyFocus(bool hasFocus) {
 
 void World::DestroySceneObjects() {
     FlushDestroyed();
-    for (auto& o : _objects)
-        if (!o->_survivesLoads && !o->transform().parent()) MarkTree(*o);
+    for (std::size_t i = 0; i < _objects.size(); ++i)
+        if (GameObject* o = _objects[i].get(); o && !o->_survivesLoads && !o->transform().parent()) MarkTree(*o);
     FlushDestroyed();
 }
 
 void World::DestroyAll() {
     FlushDestroyed();
-    for (auto& o : _objects)
-        if (!o->transform().parent()) MarkTree(*o);
+    for (std::size_t i = 0; i < _objects.size(); ++i)
+        if (GameObject* o = _objects[i].get(); o && !o->transform().parent()) MarkTree(*o);
     FlushDestroyed();
 }
 
 std::vector<GameObject*> World::objects() const {
     std::vector<GameObject*> list;
-    for (auto& o : _objects)
-        if (!o->_markedForDestroy) list.push_back(o.get());
+    for (std::size_t i = 0; i < _objects.size(); ++i)
+        if (GameObject* o = _objects[i].get(); o && !o->_markedForDestroy) list.push_back(o);
     return list;
 }
 
 GameObject* World::Find(const std::string& name) const {
-    for (auto& o : _objects)
-        if (!o->_markedForDestroy && o->name == name) return o.get();
+    for (std::size_t i = 0; i < _objects.size(); ++i)
+        if (GameObject* o = _objects[i].get(); o && !o->_markedForDestroy && o->name == name) return o;
     return nullptr;
 }
 

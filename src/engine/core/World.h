@@ -7,14 +7,24 @@
 // - Destroy marks; the object goes at the end of the frame (FlushDestroyed), after OnDisable and
 //   OnDestroy. Until then Refs still see it.
 // - Objects marked with DontDestroyOnLoad survive scene loads, with their children.
+//
+// Bookkeeping that never grows with the world: every object and component carries a creation
+// serial, and the World's lists (its objects, its components, those with frame hooks, the answer
+// of FindAll for each type asked for) are kept in creation order and brought up to date as
+// components come and go, found again by serial (see CreationList). Adding a component or
+// destroying one costs the same in a world of ten objects as in one of a hundred thousand. The frame
+// loops walk only the components that have a hook of their own to run.
+#include <cstddef>
 #include <cstdint>
 #include <functional>
-#include <typeindex>
-#include <unordered_map>
 #include <memory>
 #include <string>
+#include <type_traits>
+#include <typeindex>
+#include <unordered_map>
 #include <vector>
 
+#include "engine/core/CreationList.h"
 #include "engine/core/GameObject.h"
 
 namespace engine {
@@ -58,34 +68,62 @@ public:
 
     /// Live objects in creation order.
     std::vector<GameObject*> objects() const;
+    /// Counts the destructions of objects and components so far: raw pointers that a cache keeps
+    /// into the world are all still valid while this count stands still.
+    std::uint64_t destructions() const { return _destructions; }
     GameObject* Find(const std::string& name) const;
-    /// Every live, not-yet-destroyed component of type T, in creation order. Lookups happen every
-    /// frame (ray casts, the interface hit test), so each type's answer is kept until a component
-    /// is added or marked for destruction; being enabled or deactivated changes nothing here.
+    /// Every live, not-yet-destroyed component of type T, in creation order; being enabled or
+    /// deactivated changes nothing here. Lookups happen every frame (ray casts, the interface hit
+    /// test), so each type asked for keeps its own list, made on the first ask and kept up to date
+    /// from then on: an answer costs the length of the answer.
     template <class T>
     std::vector<T*> FindAll() const {
-        FoundList& found = _found[std::type_index(typeid(T))];
-        if (found.version != _version) {
-            found.version = _version;
-            found.items.clear();
-            for (Component* c : _ordered)
-                if (c && !c->_markedForDestroy)
-                    if (auto* t = dynamic_cast<T*>(c)) found.items.push_back(t);
-        }
-        std::vector<T*> list;
-        list.reserve(found.items.size());
-        for (void* item : found.items) list.push_back(static_cast<T*>(item));
-        return list;
+        const CreationList<Component*>& members = MembersOf<T>();
+        std::vector<T*> found;
+        found.reserve(members.size() - members.holes());
+        for (std::size_t i = 0; i < members.size(); ++i)
+            if (Component* c = members[i]; c && !c->_markedForDestroy) found.push_back(As<T>(c));
+        return found;
     }
 
-    // Called by GameObject.
+    // Called by GameObject and Component.
     void OnComponentAttached(Component& component);
     void OnActiveChanged(GameObject& object, bool wasActive);
+    /// Brings the frame loops' flags up to date after a component's created, enabled, active,
+    /// marked or started state changed: the loops look only at the components that can run.
+    void OnRunStateChanged(Component& component);
 
     /// Runs one hook of one component, logging whatever it throws.
     static void Invoke(Component& component, void (Component::*hook)());
 
 private:
+    /// The components that FindAll<T> answers with (marked ones included; FindAll skips them).
+    template <class T>
+    const CreationList<Component*>& MembersOf() const {
+        if constexpr (std::is_same_v<T, Component>) {
+            return _components;
+        } else {
+            return TypeMembers(typeid(T), [](const Component& c) { return dynamic_cast<const T*>(&c) != nullptr; });
+        }
+    }
+    /// A member of T's list seen as a T: a plain downcast where the language allows it (the list
+    /// holds only Ts), the checked cast across interfaces.
+    template <class T>
+    static T* As(Component* c) {
+        if constexpr (requires { static_cast<T*>(c); })
+            return static_cast<T*>(c);
+        else
+            return dynamic_cast<T*>(c);
+    }
+    using Matcher = bool (*)(const Component&);
+    const CreationList<Component*>& TypeMembers(std::type_index type, Matcher matches) const;
+    /// The indices of the type lists that hold components of `c`'s own class.
+    const std::vector<std::size_t>& ListsHolding(const Component& c) const;
+    /// Takes a component out of every list of the world.
+    void Forget(Component& c);
+    /// Closes the holes that destruction left in the lists, unless a frame loop is walking them.
+    void Tidy();
+
     void Awaken(Component& c);
     void Enable(Component& c);
     void Disable(Component& c);
@@ -94,20 +132,34 @@ private:
     template <class Fn>
     void ForEachInTree(GameObject& root, Fn fn);
 
-    /// A type's FindAll answer (pointers already cast to that type) and the version it was made at.
-    struct FoundList {
-        std::uint64_t version = ~std::uint64_t{0};
-        std::vector<void*> items;
+    /// The components FindAll answers for one type asked for, and the test of belonging to it.
+    struct TypeList {
+        Matcher matches;
+        CreationList<Component*> members;
     };
-    mutable std::unordered_map<std::type_index, FoundList> _found;
-    /// Bumped whenever the set of live, unmarked components changes.
-    std::uint64_t _version = 0;
+    /// Which type lists a component class belongs to, worked out for the first `checked` lists.
+    struct Membership {
+        std::size_t checked = 0;
+        std::vector<std::size_t> lists;
+    };
+    mutable std::vector<std::unique_ptr<TypeList>> _typeLists;
+    mutable std::unordered_map<std::type_index, std::size_t> _typeListIndex;    // by the type asked for
+    mutable std::unordered_map<std::type_index, Membership> _memberships;      // by a component's class
 
-    std::vector<std::unique_ptr<GameObject>> _objects;
-    std::vector<Component*> _ordered;  // creation order; null where destroyed
+    std::uint64_t _nextSerial = 1;
+    std::uint64_t _destructions = 0;
+    CreationList<std::unique_ptr<GameObject>> _objects;
+    CreationList<Component*> _components;
+    // The components whose class has the hook, for the frame loops; the unstarted ones leave
+    // theirs once started. A slot's flag is set exactly while its component can run its hook
+    // (created, enabled, active, not marked, and started for the update lists); the loops skip the
+    // others without touching them.
+    CreationList<Component*> _unstarted, _updaters, _lateUpdaters;
     std::vector<Ref<Component>> _pendingCreation;
+    std::vector<GameObject*> _doomedObjects;  // marked since the last flush
     std::vector<Component*> _doomedComponents;
     int _constructionDepth = 0;
+    int _walking = 0;  // frame loops under way, during which the lists keep their holes
     bool _hasDoomed = false;
 };
 

@@ -35,15 +35,14 @@ Vector2 SplitDirection(int a, int b) { return kSplitDirections[(a * 5 + b * 3) %
 
 bool Finite(float value) { return std::isfinite(value); }
 
-}  // namespace
-
-Vector2 NavRect::Clamp(Vector2 point, float inset) const {
-    float left = x + inset, right = x + width - inset;
-    float bottom = y + inset, top = y + height - inset;
-    if (left > right) left = right = x + width / 2;
-    if (bottom > top) bottom = top = y + height / 2;
-    return {std::clamp(point.x, left, right), std::clamp(point.y, bottom, top)};
+// Agents and their objects lie all over the heap: a walk over them asks early for those a few
+// steps ahead, the agent farther on, then the transform of one nearer (whose agent is in by then).
+void FetchAhead(const std::vector<NavAgent*>& agents, size_t i) {
+    if (i + 16 < agents.size()) __builtin_prefetch(agents[i + 16]);
+    if (i + 8 < agents.size()) __builtin_prefetch(&agents[i + 8]->gameObject().transform());
 }
+
+}  // namespace
 
 std::optional<std::string> NavFieldSettings::Check() const {
     const NavRect& r = walkable;
@@ -66,8 +65,7 @@ std::optional<std::string> NavFieldSettings::Check() const {
 
 NavField::NavField(NavFieldSettings settings) : _settings(settings) {
     if (auto problem = _settings.Check()) throw std::invalid_argument("NavField: " + *problem);
-    _columns = std::max(1, static_cast<int>(std::ceil(_settings.walkable.width / _settings.cellSize)));
-    _rows = std::max(1, static_cast<int>(std::ceil(_settings.walkable.height / _settings.cellSize)));
+    _grid.Layout(_settings.walkable, _settings.cellSize);
 }
 
 NavField* NavField::FindActive(const World& world) {
@@ -90,7 +88,7 @@ void NavField::OnDisable() {
         agent->_velocity = Vector3::Zero();
     }
     _agents.clear();
-    _gridCurrent = false;
+    MarkMoved();
 }
 
 void NavField::Register(NavAgent& agent) {
@@ -99,7 +97,7 @@ void NavField::Register(NavAgent& agent) {
                                [](std::uint64_t serial, const NavAgent* a) { return serial < a->_serial; });
     _agents.insert(at, &agent);
     agent._field = this;
-    _gridCurrent = false;
+    MarkMoved();
 }
 
 void NavField::Unregister(NavAgent& agent) {
@@ -107,7 +105,7 @@ void NavField::Unregister(NavAgent& agent) {
                                [](const NavAgent* a, std::uint64_t serial) { return a->_serial < serial; });
     if (at != _agents.end() && *at == &agent) _agents.erase(at);
     agent._field = nullptr;
-    _gridCurrent = false;
+    MarkMoved();
 }
 
 // ---- Stepping ---------------------------------------------------------------------------------
@@ -126,20 +124,23 @@ void NavField::Step(float deltaTime) {
     KeepInside();  // the passes then keep everyone inside as they push
     for (int pass = 0; pass < _settings.separationPasses; ++pass) Separate();
     WriteBack(deltaTime);
-    _gridCurrent = false;  // built over the positions before separation
+    MarkMoved();  // and the grid was built over the positions before separation
 }
 
 void NavField::LoadBodies() {
     _bodies.resize(_agents.size());
+    _walks.resize(_agents.size());
     _largestRadius = 0;
     for (size_t i = 0; i < _agents.size(); ++i) {
+        FetchAhead(_agents, i);
         const NavAgent& agent = *_agents[i];
         Vector3 p = agent.transform().position();
         Body& body = _bodies[i];
-        body.start = body.pos = {p.x, p.y};
-        body.z = p.z;
-        body.heading = {0, 0};
-        body.targetDistance = 0;
+        Walk& walk = _walks[i];
+        walk.start = body.pos = {p.x, p.y};
+        walk.z = p.z;
+        walk.heading = {0, 0};
+        walk.targetDistance = 0;
         body.radius = NonNegative(agent.radius);
         body.movable = !agent.isStopped;
         _largestRadius = std::max(_largestRadius, body.radius);
@@ -151,37 +152,48 @@ void NavField::Seek(float deltaTime) {
     for (size_t i = 0; i < _agents.size(); ++i) {
         const NavAgent& agent = *_agents[i];
         Body& body = _bodies[i];
+        Walk& walk = _walks[i];
         if (!body.movable || !agent._hasDestination) continue;
-        Vector2 toTarget = SteeringTarget(agent._destination, body.radius) - body.start;
+        Vector2 toTarget = SteeringTarget(agent._destination, body.radius) - walk.start;
         float distance = toTarget.Magnitude();
-        body.targetDistance = distance;
+        walk.targetDistance = distance;
         float stop = NonNegative(agent.stoppingDistance);
         if (!(distance > stop)) continue;  // arrived (or no sensible distance)
-        body.heading = toTarget * (1 / distance);
+        walk.heading = toTarget * (1 / distance);
         // Never past the stopping distance, so an arrived agent stands still instead of jittering.
-        float walk = std::min(NonNegative(agent.speed) * deltaTime, distance - stop);
-        body.pos = body.start + body.heading * walk;
+        float step = std::min(NonNegative(agent.speed) * deltaTime, distance - stop);
+        body.pos = walk.start + walk.heading * step;
     }
 }
 
 void NavField::FindContacts() {
-    _contacts.clear();
+    // The bodies near one another sit side by side in slot order, so the search reads them in a row.
+    _near.resize(_bodies.size());
+    for (std::size_t slot = 0; slot < _grid.slots(); ++slot) _near[slot] = _bodies[static_cast<std::size_t>(_grid.point(slot))];
+    // Every candidate is tested in full and written down, and kept only when it is a contact: no
+    // branch to mispredict on the pairs that are not.
+    std::size_t found = 0;
     for (int i = 0; i < static_cast<int>(_bodies.size()); ++i) {
         const Body& a = _bodies[static_cast<size_t>(i)];
-        ForEachNear(a.pos, (a.radius + _largestRadius) * kContactSlack, [&](int j) {
-            if (j <= i) return;  // each pair once
-            const Body& b = _bodies[static_cast<size_t>(j)];
-            if (!a.movable && !b.movable) return;
-            float reach = (a.radius + b.radius) * kContactSlack;
-            Vector2 d = a.pos - b.pos;
-            if (Dot(d, d) < reach * reach) _contacts.push_back({i, j});
+        _grid.ForEachSlotNear(a.pos, (a.radius + _largestRadius) * kContactSlack, [&](std::size_t slot) {
+            const int j = _grid.point(slot);
+            const Body& b = _near[slot];
+            const float reach = (a.radius + b.radius) * kContactSlack;
+            const Vector2 d = a.pos - b.pos;
+            // Each pair once, and never two agents that both hold their ground.
+            const bool contact = (j > i) & (a.movable | b.movable) & (Dot(d, d) < reach * reach);
+            if (found == _contacts.size()) _contacts.resize(found * 2 + 64);
+            _contacts[found] = {i, j};
+            found += contact ? 1 : 0;
         });
     }
+    _contactCount = found;
 }
 
 void NavField::Separate() {
     const float strength = _settings.separationStrength;
-    for (const Contact& contact : _contacts) {
+    for (std::size_t k = 0; k < _contactCount; ++k) {
+        const Contact& contact = _contacts[k];
         Body& a = _bodies[static_cast<size_t>(contact.a)];
         Body& b = _bodies[static_cast<size_t>(contact.b)];
         Vector2 d = a.pos - b.pos;
@@ -199,9 +211,9 @@ void NavField::Separate() {
             if (refusedA > 0) MoveInside(b, normal * -refusedA);
             if (refusedB > 0) MoveInside(a, normal * refusedB);
         } else if (a.movable) {
-            MoveInside(a, PushPast(a, normal, distance, b.radius, push));
+            MoveInside(a, PushPast(_walks[static_cast<size_t>(contact.a)], normal, distance, b.radius, push));
         } else {
-            MoveInside(b, PushPast(b, normal * -1, distance, a.radius, push));
+            MoveInside(b, PushPast(_walks[static_cast<size_t>(contact.b)], normal * -1, distance, a.radius, push));
         }
     }
 }
@@ -214,7 +226,7 @@ float NavField::MoveInside(Body& body, Vector2 move) const {
     return length > 0 ? Dot(wanted - body.pos, move) / length : 0;
 }
 
-Vector2 NavField::PushPast(const Body& mover, Vector2 normal, float distance, float blockerRadius, float push) const {
+Vector2 NavField::PushPast(const Walk& mover, Vector2 normal, float distance, float blockerRadius, float push) const {
     Vector2 out = normal * push;
     // Slide only when the blocker bars the way to a goal beyond it; an agent headed for the
     // blocker itself (chasing it) just presses against it.
@@ -234,11 +246,12 @@ void NavField::KeepInside() {
 
 void NavField::WriteBack(float deltaTime) {
     for (size_t i = 0; i < _agents.size(); ++i) {
+        FetchAhead(_agents, i);
         NavAgent& agent = *_agents[i];
         const Body& body = _bodies[i];
-        Vector2 moved = body.pos - body.start;
+        Vector2 moved = body.pos - _walks[i].start;
         agent._velocity = {moved.x / deltaTime, moved.y / deltaTime, 0};
-        if (moved.x != 0 || moved.y != 0) agent.transform().SetPosition({body.pos.x, body.pos.y, body.z});
+        if (moved.x != 0 || moved.y != 0) agent.transform().SetPosition({body.pos.x, body.pos.y, _walks[i].z});
     }
 }
 
@@ -248,42 +261,8 @@ Vector2 NavField::SteeringTarget(Vector3 destination, float agentRadius) const {
 
 // ---- The grid ---------------------------------------------------------------------------------
 
-int NavField::CellIndex(float value, float origin, int count) const {
-    float cell = (value - origin) / _settings.cellSize;
-    if (!(cell >= 0)) return 0;  // also catches NaN, which must never reach the int conversion
-    if (cell >= static_cast<float>(count)) return count - 1;
-    return static_cast<int>(cell);
-}
-
 void NavField::BuildGrid() {
-    // Counting sort: each cell's bodies end up contiguous and in creation order.
-    const size_t cells = static_cast<size_t>(_columns) * static_cast<size_t>(_rows);
-    _cellStart.assign(cells + 1, 0);
-    _cellBodies.resize(_bodies.size());
-    const NavRect& r = _settings.walkable;
-    auto cellOf = [&](const Body& b) {
-        return static_cast<size_t>(CellIndex(b.pos.y, r.y, _rows)) * static_cast<size_t>(_columns) +
-               static_cast<size_t>(CellIndex(b.pos.x, r.x, _columns));
-    };
-    for (const Body& body : _bodies) ++_cellStart[cellOf(body) + 1];
-    for (size_t c = 0; c < cells; ++c) _cellStart[c + 1] += _cellStart[c];
-    _cellCursor.assign(_cellStart.begin(), _cellStart.end() - 1);
-    for (size_t i = 0; i < _bodies.size(); ++i)
-        _cellBodies[static_cast<size_t>(_cellCursor[cellOf(_bodies[i])]++)] = static_cast<int>(i);
-}
-
-template <class Visit>
-void NavField::ForEachNear(Vector2 centre, float reach, Visit visit) const {
-    // Positions off the grid were counted in its edge cells, and clamping keeps the cell range
-    // monotonic, so clamped ranges still cover every body within reach.
-    const NavRect& r = _settings.walkable;
-    int firstColumn = CellIndex(centre.x - reach, r.x, _columns), lastColumn = CellIndex(centre.x + reach, r.x, _columns);
-    int firstRow = CellIndex(centre.y - reach, r.y, _rows), lastRow = CellIndex(centre.y + reach, r.y, _rows);
-    for (int row = firstRow; row <= lastRow; ++row)
-        for (int column = firstColumn; column <= lastColumn; ++column) {
-            size_t cell = static_cast<size_t>(row) * static_cast<size_t>(_columns) + static_cast<size_t>(column);
-            for (int k = _cellStart[cell]; k < _cellStart[cell + 1]; ++k) visit(_cellBodies[static_cast<size_t>(k)]);
-        }
+    _grid.Fill(_bodies.size(), [&](std::size_t i) { return _bodies[i].pos; });
 }
 
 std::vector<NavAgent*> NavField::AgentsInRadius(Vector3 point, float radius) {
@@ -296,7 +275,7 @@ std::vector<NavAgent*> NavField::AgentsInRadius(Vector3 point, float radius) {
     }
     Vector2 centre{point.x, point.y};
     std::vector<int> hits;
-    ForEachNear(centre, radius, [&](int i) {
+    _grid.ForEachNear(centre, radius, [&](int i) {
         Vector2 d = _bodies[static_cast<size_t>(i)].pos - centre;
         if (Dot(d, d) < radius * radius) hits.push_back(i);
     });

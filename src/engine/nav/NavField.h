@@ -27,22 +27,16 @@
 #include <string>
 #include <vector>
 
+#include <cstdint>
+
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/nav/NavAgent.h"
+#include "engine/nav/UniformGrid.h"
 
 namespace engine {
 
 class World;
-
-/// A rectangle of the x-y plane, (x, y) its bottom-left corner.
-struct NavRect {
-    float x = 0, y = 0, width = 0, height = 0;
-
-    /// `point` moved into the rectangle shrunk by `inset` on every side (onto its centre line when
-    /// the rectangle is narrower than twice the inset).
-    Vector2 Clamp(Vector2 point, float inset = 0) const;
-};
 
 /// How a NavField is laid out and how firmly it separates agents. Authored; the defaults suit a
 /// portrait battlefield with both bases on the y axis.
@@ -82,6 +76,10 @@ public:
     /// The first enabled field of `world`, or nullptr.
     static NavField* FindActive(const World& world);
 
+    /// Counts the events after which an agent may stand elsewhere than before: steps, warps, and
+    /// agents joining or leaving. Whoever keeps agents' positions keeps them while this stays put.
+    std::uint64_t moves() const { return _moves; }
+
     void OnEnable() override;
     void OnDisable() override;
     void OnLateUpdate() override;
@@ -90,16 +88,24 @@ private:
     friend class NavAgent;
     void Register(NavAgent& agent);
     void Unregister(NavAgent& agent);
-    void MarkMoved() { _gridCurrent = false; }
+    void MarkMoved() {
+        _gridCurrent = false;
+        ++_moves;
+    }
 
-    /// One agent's working copy during a step.
+    /// One agent's working copy during a step: what the separation passes read and move, kept
+    /// small so that the crowd's bodies stay in the cache ...
     struct Body {
-        Vector2 start, pos;
+        Vector2 pos;
+        float radius;
+        bool movable;
+    };
+    /// ... and the rest of it, by the same index.
+    struct Walk {
+        Vector2 start;
         float z;               // kept as it is
         Vector2 heading;       // unit direction of its seek, zero when it is not walking
         float targetDistance;  // from its start to its steering target
-        float radius;
-        bool movable;
     };
     void Seek(float deltaTime);
     void FindContacts();
@@ -109,31 +115,29 @@ private:
 
     /// Rebuilds the grid over the bodies' current positions.
     void BuildGrid();
-    /// The cell coordinate of a world coordinate along one axis, clamped onto the grid.
-    int CellIndex(float value, float origin, int count) const;
-    /// Calls `visit(index)` for every body in the cells that a circle touches.
-    template <class Visit>
-    void ForEachNear(Vector2 centre, float reach, Visit visit) const;
     /// Reads every agent's place and size into the bodies, standing still.
     void LoadBodies();
     /// Moves a body by `move`, no farther than the walls allow; answers how much of the move
     /// (along its direction) the walls refused.
     float MoveInside(Body& body, Vector2 move) const;
     /// The push that moves `mover` out of an overlap with an agent that does not yield.
-    Vector2 PushPast(const Body& mover, Vector2 normal, float distance, float blockerRadius, float push) const;
+    Vector2 PushPast(const Walk& mover, Vector2 normal, float distance, float blockerRadius, float push) const;
 
     NavFieldSettings _settings;
-    int _columns = 1, _rows = 1;
     std::vector<NavAgent*> _agents;  // sorted by creation serial
     // Scratch reused from step to step, so a steady field does not allocate.
     std::vector<Body> _bodies;
-    std::vector<int> _cellStart, _cellBodies, _cellCursor;
+    std::vector<Walk> _walks;
+    UniformGrid _grid;  // over the bodies, by their index
+    std::vector<Body> _near;  // the bodies in the grid's slot order, for the contact search
     struct Contact {
         int a, b;
     };
-    std::vector<Contact> _contacts;
+    std::vector<Contact> _contacts;  // the first _contactCount are this step's; the rest is room
+    std::size_t _contactCount = 0;
     float _largestRadius = 0;
     bool _gridCurrent = false;  // the grid matches the agents' present positions
+    std::uint64_t _moves = 0;
 };
 
 }  // namespace engine

@@ -70,6 +70,7 @@ void Routines::Start(Component& owner, Routine routine) {
     if (!h) return;
     auto task = std::make_unique<RoutineTask>();
     task->owner = Ref<Component>(&owner);
+    ++owner._routines;
     task->root = h;
     task->current = h;
     h.promise().task = task.get();
@@ -87,21 +88,29 @@ void Routines::Resume(RoutineTask& task) {
     task.current.resume();
     --_resumeDepth;
     task.running = false;
+    if (task.done || task.stopped) _ended = true;
 }
 
 void Routines::StopAll(const Component& owner) {
+    if (owner._routines == 0) return;
     for (auto& t : _tasks)
-        if (t->owner.get() == &owner) t->stopped = true;
+        if (t->owner.get() == &owner) {
+            t->stopped = true;
+            _ended = true;
+        }
     Sweep();
 }
 
 void Routines::Sweep() {
     // Frames are destroyed only when no routine is mid-resume, since one may be stopping itself.
-    if (_resumeDepth > 0) return;
+    // A routine whose owner is gone was stopped when its owner was destroyed.
+    if (!_ended || _resumeDepth > 0) return;
+    _ended = false;
     for (auto& t : _tasks)
         if ((t->done || t->stopped || !t->owner.alive()) && !t->running && t->root) {
             t->root.destroy();
             t->root = {};
+            if (Component* owner = t->owner.get()) --owner->_routines;
         }
     std::erase_if(_tasks, [](const std::unique_ptr<RoutineTask>& t) { return !t->root; });
 }
@@ -115,7 +124,7 @@ void Routines::ResumeTimed(double time, double unscaledTime, std::int64_t frame)
     constexpr double kEpsilon = 1e-7;
     for (size_t i = 0; i < count; ++i) {
         RoutineTask& t = *_tasks[i];
-        if (t.done || t.stopped || !t.owner.alive()) continue;
+        if (t.done || t.stopped) continue;
         bool ready = false;
         switch (t.wait) {
             // A timed wait always lasts at least until the next frame.
@@ -126,7 +135,7 @@ void Routines::ResumeTimed(double time, double unscaledTime, std::int64_t frame)
             case WaitKind::NextFrame: ready = frame > t.frameStarted; break;
             default: break;
         }
-        if (ready) Resume(t);
+        if (ready && t.owner.alive()) Resume(t);
     }
     Sweep();
 }
@@ -142,6 +151,7 @@ void Routines::ResumeEndOfFrame() {
 
 void Routines::Clear() {
     for (auto& t : _tasks) t->stopped = true;
+    _ended = true;
     int depth = _resumeDepth;
     _resumeDepth = 0;
     Sweep();

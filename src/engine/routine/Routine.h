@@ -8,6 +8,10 @@
 // resume after the frame's updates; waits for the end of the frame resume after rendering. Awaiting
 // another Routine runs it to its end first. A routine stops (its frame is destroyed, never resumed)
 // when its owner is destroyed, its object deactivated, or StopAllRoutines is called.
+//
+// The scheduler resumes routines in the order they were started. It costs little for the many
+// components that own no routine: stopping their routines is a counter's check, and finished
+// routines are cleared away only when some have finished.
 #include <coroutine>
 #include <cstdint>
 #include <exception>
@@ -123,9 +127,11 @@ public:
 
 private:
     void Resume(RoutineTask& task);
+    /// Destroys the frames of the routines that have ended or were stopped, when there are any.
     void Sweep();
 
     std::vector<std::unique_ptr<RoutineTask>> _tasks;
+    bool _ended = false;  // some routine may have ended or been stopped since the last sweep
     double _time = 0, _unscaledTime = 0;
     std::int64_t _frame = 0;
     int _resumeDepth = 0;

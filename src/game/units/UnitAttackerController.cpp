@@ -14,47 +14,6 @@ namespace game {
 using engine::Ref;
 using engine::Vector3;
 
-namespace {
-
-// Skips, without a transform, the units that are plainly out of reach. Units standing under the
-// same parent as the searcher (every unit stands under the world object) are compared in that
-// parent's space, where distances are the world's scaled by the parent's uniform scale. Only the
-// units the test keeps have their world distance measured, and that distance alone decides, so the
-// search finds exactly what a full scan would; the margin is far above the rounding of a transform
-// at the battlefield's scale.
-class ReachFilter {
-public:
-    ReachFilter(const engine::Transform& searcher, float reach) : _reach(reach) {
-        _parent = searcher.parent();
-        if (!_parent) return;
-        const Vector3 s = _parent->lossyScale();
-        const float scale = std::fabs(s.x);
-        if (scale <= 0 || std::fabs(s.y) != scale || std::fabs(s.z) != scale) {
-            _parent = nullptr;  // not a plain rotation and scale: measure every unit
-            return;
-        }
-        _scaleSquared = scale * scale;
-        _origin = searcher.localPosition;
-    }
-
-    /// Whether `unit` is surely farther than the reach, or than `bestDistance`.
-    bool Skips(const engine::Transform& unit, float bestDistance) const {
-        if (!_parent || unit.parent() != _parent) return false;
-        const Vector3 d = unit.localPosition - _origin;
-        const float limit = std::min(_reach, bestDistance) + kMargin;
-        return d.SqrMagnitude() * _scaleSquared > limit * limit;
-    }
-
-private:
-    static constexpr float kMargin = 0.01f;
-    const engine::Transform* _parent = nullptr;
-    Vector3 _origin;
-    float _scaleSquared = 1;
-    float _reach;
-};
-
-}  // namespace
-
 void UnitAttackerController::Init() {
     UnitController::Init();
     // The base target is found once per object. An object that comes back on the other side (a
@@ -147,20 +106,9 @@ Ref<IUnitController> UnitAttackerController::LookingForEnemy() {
     const Vector3 here = transform().position();
     const float reach = _attackRange + kSearchMargin;
 
-    // The nearest enemy strictly within reach; on a tie the earlier in the list stays.
-    IUnitController* best = nullptr;
-    float bestDistance = 1000;
-    const ReachFilter filter(transform(), reach);
-    for (const IUnitRef& unit : player ? manager->enemyUnits : manager->playerUnits) {
-        IUnitController* candidate = unit.get();
-        if (!candidate || filter.Skips(candidate->transform(), bestDistance)) continue;
-        float d = Vector3::Distance(here, candidate->transform().position());
-        if (d < bestDistance && d < reach) {
-            best = candidate;
-            bestDistance = d;
-        }
-    }
-    if (best) return best;
+    // The nearest enemy strictly within reach (and nearer than the farthest a search looks); on a
+    // tie the earlier in the list.
+    if (IUnitRef nearest = manager->GetNearestUnit(here, std::min(reach, kFarthestSearch), !player)) return nearest;
 
     const Ref<UBaseController>& base = player ? manager->enemyBase : manager->myBase;
     if (base && Vector3::Distance(base->transform().position(), here) < reach) return base;

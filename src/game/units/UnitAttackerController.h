@@ -38,6 +38,8 @@ public:
     static constexpr float kSearchMargin = 5.0f;
     /// How far short of its attack range the agent stops.
     static constexpr float kStoppingMargin = 0.5f;
+    /// No search finds an enemy unit this far or farther, whatever the reach.
+    static constexpr float kFarthestSearch = 1000.0f;
 
     /// The opposite side's base: where the unit walks when it has nothing to chase.
     engine::Ref<UBaseController> baseTarget;

@@ -12,6 +12,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/nav/NavField.h"
 #include "engine/pool/Pool.h"
 #include "game/units/BasePositions.h"
 #include "game/units/UBaseController.h"
@@ -37,11 +39,13 @@ constexpr float kFxFlight = 0.5f;
 constexpr float kFxLinger = 2.0f;
 
 template <class T>
-void EraseFirst(std::vector<engine::Ref<T>>& list, const IUnitController& unit) {
+bool EraseFirst(std::vector<engine::Ref<T>>& list, const IUnitController& unit) {
     auto it = std::find_if(list.begin(), list.end(), [&](const engine::Ref<T>& r) {
         return static_cast<const IUnitController*>(r.get()) == &unit;
     });
-    if (it != list.end()) list.erase(it);
+    if (it == list.end()) return false;
+    list.erase(it);
+    return true;
 }
 
 bool AnyAlive(const std::vector<UnitRef>& units) {
@@ -87,19 +91,24 @@ void UnitsManager::StartBattle() {
 
 void UnitsManager::StopBattle() {
     if (myBase) myBase->Death();
-    KillAll(playerUnits);
+    KillAll(true);
     if (enemyBase) enemyBase->Death();
-    KillAll(enemyUnits);
+    KillAll(false);
     StopAllRoutines();
 }
 
-void UnitsManager::KillAll(std::vector<IUnitRef>& units) {
+void UnitsManager::KillAll(bool playerControlled) {
     // Each death takes its unit out of the list through KillUnit. A unit that is gone, or whose
     // death does not report (already dead), is taken out here, so the loop always ends.
+    std::vector<IUnitRef>& units = SideList(playerControlled);
     while (!units.empty()) {
         IUnitRef first = units.front();
         if (first) first->Death();
-        if (!units.empty() && units.front() == first) units.erase(units.begin());
+        if (units.empty() || !(units.front() == first)) continue;
+        if (first)
+            Unlist(playerControlled, *first);
+        else
+            units.erase(units.begin());
     }
 }
 
@@ -147,6 +156,7 @@ UnitRef UnitsManager::SpawnUnit(const UnitTemplate& unit, Vector2 pos, bool play
     if (!spawned) return {};
     spawned->SetPlayerControlled(playerControlled);
     SideList(playerControlled).push_back(spawned);
+    ++(playerControlled ? _player : _enemy).additions;
     spawned->transform().localPosition = {pos.x, 0.0f, pos.y};
     spawned->Init();
     return spawned;
@@ -214,13 +224,17 @@ std::optional<Vector3> UnitsManager::SelectedCardSpotPosition() const {
 
 // --- death accounting --------------------------------------------------------------------------
 
+void UnitsManager::Unlist(bool playerControlled, const IUnitController& unit) {
+    if (EraseFirst(SideList(playerControlled), unit)) (playerControlled ? _player : _enemy).grid.Forget(unit);
+}
+
 void UnitsManager::KillUnit(IUnitController& unit) {
     if (unit.playerControlled()) {
-        EraseFirst(playerUnits, unit);
+        Unlist(true, unit);
         return;
     }
     // The enemy base is in no list, yet its fall counts as a kill too.
-    EraseFirst(enemyUnits, unit);
+    Unlist(false, unit);
     enemiesKilledInWave += 1;
     totalEnemiesKilled += 1;
     RemoveUnitFromWave(unit);
@@ -248,16 +262,29 @@ std::vector<IUnitRef> UnitsManager::GetBiggestUnits(int amount, bool playerContr
     return units;
 }
 
+const UnitsGrid& UnitsManager::Grid(bool playerControlled) const {
+    Side& side = playerControlled ? _player : _enemy;
+    const std::vector<IUnitRef>& units = SideList(playerControlled);
+    const engine::NavField* field = _field.get();
+    UnitsGrid::Stamp stamp{engine::Time::frameCount(), gameObject().world().destructions(),
+                           field ? field->moves() : 0, side.additions};
+    if (!side.grid.Current(units, stamp)) {
+        _field = engine::NavField::FindActive(gameObject().world());
+        stamp.moves = _field ? _field->moves() : 0;
+        side.grid.Build(units, stamp);
+    }
+    return side.grid;
+}
+
 std::vector<UnitRef> UnitsManager::GetUnitsInArea(Vector3 pos, float radius, bool playerControlled) const {
     std::vector<UnitRef> inside;
-    for (const IUnitRef& u : SideList(playerControlled)) {
-        if (!u) continue;
-        const Vector3 at = u->transform().position();
-        const float dx = at.x - pos.x;
-        const float dy = at.y - pos.y;
-        if (std::sqrt(dx * dx + dy * dy) < radius) inside.push_back(u.As<UnitController>());
-    }
+    for (IUnitController* unit : Grid(playerControlled).InArea(pos, radius))
+        inside.push_back(UnitRef(dynamic_cast<UnitController*>(unit)));
     return inside;
+}
+
+IUnitRef UnitsManager::GetNearestUnit(Vector3 pos, float reach, bool playerControlled) const {
+    return Grid(playerControlled).Nearest(pos, reach);
 }
 
 // --- the enemy wave routine --------------------------------------------------------------------

@@ -12,6 +12,12 @@
 // the pool; every list holds them through Ref, so a unit destroyed behind the manager's back reads as
 // gone and is skipped by the queries. A unit is in its side's list from its spawn until its death
 // sequence reports the kill (KillUnit).
+//
+// Queries: the nearest unit and the units in an area are answered through a grid of each side's
+// units (UnitsGrid), read afresh at the first query after a new frame began, a unit was spawned, the
+// navigation field moved its agents, or anything in the world was destroyed; a death only takes its
+// unit out. The answers are exactly those of a walk over the side's list.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -23,6 +29,11 @@
 #include "engine/routine/Routine.h"
 #include "game/flow/SingletonMono.h"
 #include "game/units/EmenyWaveSettings.h"
+#include "game/units/UnitsGrid.h"
+
+namespace engine {
+class NavField;
+}
 
 namespace game {
 
@@ -126,6 +137,9 @@ public:
     std::vector<IUnitRef> GetBiggestUnits(int amount, bool playerControlled) const;
     /// The side's units, in list order, strictly closer than `radius` to `pos` in the x-y plane.
     std::vector<UnitRef> GetUnitsInArea(engine::Vector3 pos, float radius, bool playerControlled) const;
+    /// The side's unit nearest to `pos` (distance in three dimensions) strictly closer than
+    /// `reach`, the earlier in the list on a tie; none when no unit is that close.
+    IUnitRef GetNearestUnit(engine::Vector3 pos, float reach, bool playerControlled) const;
 
     /// The enemy wave routine, run by this manager (started by StartBattle, stopped by StopBattle).
     engine::Routine EnemySpawnRoutine();
@@ -141,8 +155,20 @@ private:
     const std::vector<IUnitRef>& SideList(bool playerControlled) const {
         return playerControlled ? playerUnits : enemyUnits;
     }
-    /// Kills the first unit of a list until it is empty.
-    static void KillAll(std::vector<IUnitRef>& units);
+    /// Kills the first unit of the side's list until it is empty.
+    void KillAll(bool playerControlled);
+    /// Takes `unit` out of the side's list (its first entry), and out of the side's grid.
+    void Unlist(bool playerControlled, const IUnitController& unit);
+    /// The side's grid, rebuilt first when a unit may have moved or the list changed since.
+    const UnitsGrid& Grid(bool playerControlled) const;
+
+    struct Side {
+        UnitsGrid grid;
+        std::uint64_t additions = 0;  // units added to the side's list so far
+    };
+    mutable Side _player, _enemy;
+    /// The field whose steps move the units, as found at the last grid build.
+    mutable engine::Ref<engine::NavField> _field;
 };
 
 }  // namespace game

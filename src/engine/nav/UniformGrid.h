@@ -1,0 +1,124 @@
+#pragma once
+// UniformGrid: numbered points of the x-y plane bucketed into the square cells of a rectangle, so
+// that the points near a place are found without looking at every point. The navigation field finds
+// its agents' contacts with one; the battle's units manager answers its unit queries with others.
+//
+// Promises:
+// - Deterministic: filling is a counting sort, so each cell holds its points in increasing number
+//   order, and a walk over cells visits them in a fixed order (rows from the bottom, each from the
+//   left). Nothing depends on addresses or on the order points were handed in beyond their numbers.
+// - Points off the rectangle (NaN included) are counted in its edge cells, and cell ranges are
+//   clamped the same way, so a walk over the cells round a place still visits every point near it.
+// - Filling reuses the grid's memory: a grid refilled every frame does not allocate once it has
+//   held as many points as it holds now.
+//
+// Never: keeps the points' positions (callers keep their own), or moves a point between fills.
+#include <algorithm>
+#include <cstddef>
+#include <span>
+#include <vector>
+
+#include "engine/core/Math.h"
+
+namespace engine {
+
+/// A rectangle of the x-y plane, (x, y) its bottom-left corner.
+struct NavRect {
+    float x = 0, y = 0, width = 0, height = 0;
+
+    /// `point` moved into the rectangle shrunk by `inset` on every side (onto its centre line when
+    /// the rectangle is narrower than twice the inset).
+    Vector2 Clamp(Vector2 point, float inset = 0) const {
+        float left = x + inset, right = x + width - inset;
+        float bottom = y + inset, top = y + height - inset;
+        if (left > right) left = right = x + width / 2;
+        if (bottom > top) bottom = top = y + height / 2;
+        return {std::clamp(point.x, left, right), std::clamp(point.y, bottom, top)};
+    }
+};
+
+class UniformGrid {
+public:
+    /// Lays cells of side `cellSize` (positive) over `area`: at least one each way, the last
+    /// column and row reaching past the area when it is not a whole number of cells.
+    void Layout(const NavRect& area, float cellSize);
+
+    /// Buckets the points numbered 0 to count - 1, `pointOf(i)` giving point i's place.
+    template <class PointOf>
+    void Fill(std::size_t count, PointOf pointOf) {
+        const std::size_t cells = static_cast<std::size_t>(_columns) * static_cast<std::size_t>(_rows);
+        _cellStart.assign(cells + 1, 0);
+        _cellOf.resize(count);
+        _points.resize(count);
+        for (std::size_t i = 0; i < count; ++i) {
+            const Vector2 p = pointOf(i);
+            _cellOf[i] = CellAt(Column(p.x), Row(p.y));
+            ++_cellStart[_cellOf[i] + 1];
+        }
+        for (std::size_t c = 0; c < cells; ++c) _cellStart[c + 1] += _cellStart[c];
+        _cursor.assign(_cellStart.begin(), _cellStart.end() - 1);
+        for (std::size_t i = 0; i < count; ++i) _points[static_cast<std::size_t>(_cursor[_cellOf[i]]++)] = static_cast<int>(i);
+    }
+
+    /// Calls `visit(i)` for every point in the cells that the square of half-side `reach` round
+    /// `centre` touches, cell by cell in the grid's fixed order.
+    template <class Visit>
+    void ForEachNear(Vector2 centre, float reach, Visit visit) const {
+        ForEachSlotNear(centre, reach, [&](std::size_t slot) { visit(_points[slot]); });
+    }
+    /// The same walk by slot: the grid keeps its points cell after cell, and `point(slot)` is the
+    /// number of the point in a slot, so a caller may keep its own data in slot order and read it
+    /// without jumping about.
+    template <class Visit>
+    void ForEachSlotNear(Vector2 centre, float reach, Visit visit) const {
+        // Clamping keeps the cell range monotonic, so clamped ranges still cover every point within
+        // reach, those counted in the edge cells included.
+        const int firstColumn = Column(centre.x - reach), lastColumn = Column(centre.x + reach);
+        const int firstRow = Row(centre.y - reach), lastRow = Row(centre.y + reach);
+        for (int row = firstRow; row <= lastRow; ++row)
+            for (int column = firstColumn; column <= lastColumn; ++column) {
+                const std::size_t cell = CellAt(column, row);
+                for (int slot = _cellStart[cell]; slot < _cellStart[cell + 1]; ++slot) visit(static_cast<std::size_t>(slot));
+            }
+    }
+    int point(std::size_t slot) const { return _points[slot]; }
+    std::size_t slots() const { return _points.size(); }
+
+    /// The column and row holding a coordinate, clamped onto the grid.
+    int Column(float x) const { return Index(x, _area.x, _columns); }
+    int Row(float y) const { return Index(y, _area.y, _rows); }
+    int columns() const { return _columns; }
+    int rows() const { return _rows; }
+    float cellSize() const { return _cellSize; }
+    /// The points of one cell, in increasing number order.
+    std::span<const int> Cell(int column, int row) const {
+        const std::size_t c = CellAt(column, row);
+        return {_points.data() + _cellStart[c], static_cast<std::size_t>(_cellStart[c + 1] - _cellStart[c])};
+    }
+    /// The bottom-left corner of a cell. Points counted in a cell lie in it (up to rounding), unless
+    /// they are off the area and counted in an edge cell.
+    Vector2 CellCorner(int column, int row) const {
+        return {_area.x + static_cast<float>(column) * _cellSize, _area.y + static_cast<float>(row) * _cellSize};
+    }
+
+private:
+    int Index(float value, float origin, int count) const {
+        const float cell = (value - origin) / _cellSize;
+        if (!(cell >= 0)) return 0;  // also catches NaN, which must never reach the int conversion
+        if (cell >= static_cast<float>(count)) return count - 1;
+        return static_cast<int>(cell);
+    }
+    std::size_t CellAt(int column, int row) const {
+        return static_cast<std::size_t>(row) * static_cast<std::size_t>(_columns) + static_cast<std::size_t>(column);
+    }
+
+    NavRect _area;
+    float _cellSize = 1;
+    int _columns = 1, _rows = 1;
+    std::vector<int> _cellStart;      // per cell, where its points begin in _points; one past the end last
+    std::vector<int> _points;         // point numbers, cell by cell
+    std::vector<std::size_t> _cellOf;  // scratch: each point's cell
+    std::vector<int> _cursor;          // scratch: each cell's next free place
+};
+
+}  // namespace engine
