@@ -41,7 +41,8 @@ INSTANTIATE_TEST_SUITE_P(
                       BadLine{"pref set K double 1\n", 1, "unknown type"},
                       BadLine{"pref get K\n", 1, "pref set KEY TYPE VALUE"},
                       BadLine{"expect a.b =~ 3\n", 1, "unknown operator"},
-                      BadLine{"expect a.b ==\n", 1, "needs a path, an operator and a value"}));
+                      BadLine{"expect a.b ==\n", 1, "needs a path, an operator and a value"},
+                      BadLine{"frames 1\nquit\nexpect a.b == 1\nadvance 1\n", 4, "\"advance\" after quit (line 2)"}));
 
 TEST(ScriptTest, CommentsBlankLinesAndStringValuesWithSpaces) {
     Script s = Script::Parse("  # only a comment\n\npref set DeckParsed string \"a:b # c\"  # note\nframes 3\n",
