@@ -48,6 +48,10 @@ constexpr Control kRetryButton{"retryButton", ElementKind::Button};
 constexpr Control kMenuButton{"menuButton", ElementKind::Button};
 constexpr Control kCompletionRate{"CompletionRate", ElementKind::Text};
 
+constexpr Control kLeaveDialog{"LeaveDialog", {}};
+constexpr Control kStayButton{"stayButton", ElementKind::Button};
+constexpr Control kLeaveButton{"leaveButton", ElementKind::Button};
+
 constexpr Control kMenuScreen{"MenuUI", {}};
 constexpr Control kLevelBar{"ProgressBarUI", {}};
 constexpr Control kLevelBarFill{"Bar", ElementKind::Bar};
@@ -131,9 +135,7 @@ void AddBattleScreen(GameObject& canvas, const ElementDef& authored, ScreenConte
     ui.GameUI = battle.Object(kBattleScreen);
 
     engine::Button& home = battle.Get<engine::Button>(kHomeButton);
-    home.onClick.Bind([root = engine::Ref<game::MainSceneManager>(context.parts.root)] {
-        if (root) root->StopBattle();
-    });
+    BindTo(home, ui, &game::UIManager::OnHomeButtonClicked);
     ui.homeButton = home.gameObject();
 
     auto& timeline = battle.Get<game::TimelineManager>(kTimeline);
@@ -147,6 +149,11 @@ void AddBattleScreen(GameObject& canvas, const ElementDef& authored, ScreenConte
 
     // Clicks are bound by the adverts.
     ui.TenWarriorsAdButton = battle.Object(kTenWarriorsButton);
+
+    // The home control asks before the battle is left.
+    ui.leaveDialog = battle.Object(kLeaveDialog);
+    BindTo(battle.Get<engine::Button>(kStayButton), ui, &game::UIManager::OnStayButtonClicked);
+    BindTo(battle.Get<engine::Button>(kLeaveButton), ui, &game::UIManager::OnLeaveButtonClicked);
 }
 
 void AddSuccessScreen(GameObject& canvas, const ElementDef& authored, ScreenContext& context) {
@@ -201,7 +208,10 @@ struct ScreenBuilder {
 
 const std::vector<ScreenBuilder>& ScreenBuilders() {
     static const std::vector<ScreenBuilder> builders{
-        {kBattleScreen, {kHomeButton, kProgressBar, kTimeline, kBanner, kBannerText, kTenWarriorsButton}, &AddBattleScreen},
+        {kBattleScreen,
+         {kHomeButton, kProgressBar, kTimeline, kBanner, kBannerText, kTenWarriorsButton, kLeaveDialog, kStayButton,
+          kLeaveButton},
+         &AddBattleScreen},
         {kSuccessScreen,
          {kCoinImage, kCoinsCollected, kX2CoinsWinButton, kNextButton, kPreviousButton, kMenuButton},
          &AddSuccessScreen},
@@ -246,8 +256,9 @@ void CheckScreens(const content::ScreensContent& screens) {
 const std::vector<std::string>& ScreenControlNames() {
     static const std::vector<std::string> names = [] {
         std::vector<std::string> list;
-        for (const Control& control : {kPlayButton, kHomeButton, kNextButton, kPreviousButton, kRetryButton, kMenuButton,
-                                       kTenWarriorsButton, kX2CoinsWinButton, kX2CoinsLoseButton})
+        for (const Control& control : {kPlayButton, kHomeButton, kStayButton, kLeaveButton, kNextButton, kPreviousButton,
+                                       kRetryButton, kMenuButton, kTenWarriorsButton, kX2CoinsWinButton,
+                                       kX2CoinsLoseButton})
             list.emplace_back(control.name);
         return list;
     }();

@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/Scene.h"
+#include "engine/core/Time.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/services/Haptics.h"
 #include "engine/ui/Image.h"
@@ -46,16 +47,18 @@ void UIManager::Init() {
 
 void UIManager::OnSuccessCallback() {
     _battleEnded = true;
+    CloseLeaveDialog();
     SetShown(GameUI, false);
     SetShown(SuccesUI, true);
-    MainSceneManager* root = mainSceneManager();
-    if (textCoinsCollectedWin && root) textCoinsCollectedWin->text = WinCoinsText(root->coinsCollectedInGame);
+    _winCoinsShown = true;
+    if (MainSceneManager* root = mainSceneManager()) ShowCoins(root->coinsCollectedInGame);
 }
 
 void UIManager::OnGameOverCallback() {
     _battleEnded = true;
-    MainSceneManager* root = mainSceneManager();
-    if (textCoinsCollectedLose && root) textCoinsCollectedLose->text = LoseCoinsText(root->coinsCollectedInGame);
+    CloseLeaveDialog();
+    _loseCoinsShown = true;
+    if (MainSceneManager* root = mainSceneManager()) ShowCoins(root->coinsCollectedInGame);
     if (fillImageProgressBar) {
         TimelineManager* timeline = TimelineManager::Instance();
         if (timeline && timeline->fillImage) fillImageProgressBar->SetFillAmount(timeline->fillImage->fillAmount());
@@ -69,10 +72,25 @@ void UIManager::OnGameOverCallback() {
     SetShown(GameOverUI, true);
 }
 
+void UIManager::ShowCoins(int coins) {
+    _coinsShown = coins;
+    if (_winCoinsShown && textCoinsCollectedWin) textCoinsCollectedWin->text = WinCoinsText(coins);
+    if (_loseCoinsShown && textCoinsCollectedLose) textCoinsCollectedLose->text = LoseCoinsText(coins);
+}
+
+void UIManager::OnUpdate() {
+    if (!_winCoinsShown && !_loseCoinsShown) return;
+    MainSceneManager* root = mainSceneManager();
+    if (root && root->coinsCollectedInGame != _coinsShown) ShowCoins(root->coinsCollectedInGame);
+}
+
 void UIManager::OnStartButtonClicked() { SetShown(GameUI, true); }
 
 void UIManager::OnPlayButtonClicked() {
     if (_battleEnded) {
+        // Nothing of an ended battle acts again, so the next battle needs a fresh load; the press
+        // is carried over it, so that one press starts the battle.
+        if (GameManager* gm = gameManager()) gm->startBattleOnLoad = true;
         engine::LoadScene(kBattleSceneName);
         return;
     }
@@ -87,6 +105,34 @@ void UIManager::OnMenuButtonClicked() {
     SetShown(SuccesUI, false);
     SetShown(GameOverUI, false);
     SetShown(MenuUI, true);
+}
+
+void UIManager::OnHomeButtonClicked() {
+    MainSceneManager* root = mainSceneManager();
+    if (_battleEnded || !leaveDialog || !root || !root->gameHasStarted) return;
+    engine::Haptics::Play(HapticPreset::LightImpact);
+    SetShown(leaveDialog, true);
+    // Nothing of the battle moves while the player decides; the dialog's controls run regardless.
+    engine::Time::SetTimeScale(0.0f);
+}
+
+void UIManager::OnStayButtonClicked() { CloseLeaveDialog(); }
+
+void UIManager::OnLeaveButtonClicked() {
+    CloseLeaveDialog();
+    if (MainSceneManager* root = mainSceneManager()) root->StopBattle();
+}
+
+void UIManager::CloseLeaveDialog() {
+    if (!leaveDialog || !leaveDialog->activeSelf()) return;
+    SetShown(leaveDialog, false);
+    engine::Time::SetTimeScale(1.0f);
+}
+
+void UIManager::OnBattleLeft() {
+    _battleEnded = true;
+    CloseLeaveDialog();
+    OnMenuButtonClicked();
 }
 
 void UIManager::MoveCounter(int& current, int step, const char* key) {

@@ -89,10 +89,12 @@ void UnitsManager::StartBattle() {
 }
 
 void UnitsManager::StopBattle() {
+    _stopping = true;
     if (myBase) myBase->Death();
     KillAll(playerUnits);
     if (enemyBase) enemyBase->Death();
     KillAll(enemyUnits);
+    _stopping = false;
     StopAllRoutines();
 }
 
