@@ -4,6 +4,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/RectTransform.h"
 #include "game/cards/AnimationFunctions.h"
 #include "game/cards/TouchManager.h"
 #include "game/cards/TutorialController.h"
@@ -28,6 +29,8 @@ constexpr Control kMask{"mask", {}};
 constexpr Control kPointingHand{"handImagePointing", {}};
 constexpr Control kBaseKillBanner{"tutoBaseKill", {}};
 constexpr Control kSlidingHand{"handImageAnimDragDropParent", {}};
+// The sliding hand's picture, whose pivot is the fingertip.
+constexpr Control kSlidingHandPicture{"HandPicture", {}};
 constexpr Control kTutorialObjects[] = {kBlackImage,    kBlockImageBottom, kBlockImageTop, kMask,
                                         kPointingHand,  kBaseKillBanner,   kSlidingHand};
 
@@ -65,12 +68,15 @@ void AddTouch(engine::Scene& scene, const SceneAssets& assets, BattleParts& part
     // The opening battle's.
     tutorial.tutoBaseKill = objects.Object(kBaseKillBanner);
     tutorial.handImageAnimDragDropParent = objects.Object(kSlidingHand);
+    // The tutorial keeps the picture's fingertip on the die and the card (TutorialController.h).
+    tutorial.handPicture = objects.Get<engine::RectTransform>(kSlidingHandPicture);
     AnimateSlidingHand(objects.Object(kSlidingHand), tutorial, content);
     parts.tutorial = &tutorial;
 }
 
 void CheckTutorial(const content::ScreensContent& screens) {
     for (const Control& control : kTutorialObjects) RequireControl(screens.file, screens.tutorial, control);
+    RequireControl(screens.file, RequireControl(screens.file, screens.tutorial, kSlidingHand), kSlidingHandPicture);
 }
 
 }  // namespace scenes
