@@ -47,6 +47,7 @@ constexpr Control kPreviousButton{"previousButton", ElementKind::Button};
 constexpr Control kRetryButton{"retryButton", ElementKind::Button};
 constexpr Control kMenuButton{"menuButton", ElementKind::Button};
 constexpr Control kCompletionRate{"CompletionRate", ElementKind::Text};
+constexpr Control kKills{"Kills", ElementKind::Text};
 
 constexpr Control kLeaveDialog{"LeaveDialog", {}};
 constexpr Control kStayButton{"stayButton", ElementKind::Button};
@@ -161,6 +162,7 @@ void AddSuccessScreen(GameObject& canvas, const ElementDef& authored, ScreenCont
     const Elements success = BuildElement(canvas, authored);
     ui.SuccesUI = success.Object(kSuccessScreen);
     BindCoins(success, ui.coinImageWinScreen, ui.textCoinsCollectedWin);
+    ui.textKillsWin = success.Get<engine::Text>(kKills);
     ui.collectX2CoinsButtonWinScreen = success.Object(kX2CoinsWinButton);
     BindTo(success.Get<engine::Button>(kNextButton), ui, &game::UIManager::OnNextLevelButtonClicked);
     BindTo(success.Get<engine::Button>(kPreviousButton), ui, &game::UIManager::OnPreviousLevelButtonClicked);
@@ -176,6 +178,7 @@ void AddGameOverScreen(GameObject& canvas, const ElementDef& authored, ScreenCon
     rate.text = game::UIManager::CompletionRateText(0.0f);
     ui.completionRateText = rate;
     BindCoins(gameOver, ui.coinImageLoseScreen, ui.textCoinsCollectedLose);
+    ui.textKillsLose = gameOver.Get<engine::Text>(kKills);
     ui.collectX2CoinsButtonLoseScreen = gameOver.Object(kX2CoinsLoseButton);
     BindTo(gameOver.Get<engine::Button>(kRetryButton), ui, &game::UIManager::OnRetryButtonClicked);
     BindTo(gameOver.Get<engine::Button>(kMenuButton), ui, &game::UIManager::OnMenuButtonClicked);
@@ -213,10 +216,11 @@ const std::vector<ScreenBuilder>& ScreenBuilders() {
           kLeaveButton},
          &AddBattleScreen},
         {kSuccessScreen,
-         {kCoinImage, kCoinsCollected, kX2CoinsWinButton, kNextButton, kPreviousButton, kMenuButton},
+         {kCoinImage, kCoinsCollected, kKills, kX2CoinsWinButton, kNextButton, kPreviousButton, kMenuButton},
          &AddSuccessScreen},
         {kGameOverScreen,
-         {kProgressBar, kCompletionRate, kCoinImage, kCoinsCollected, kX2CoinsLoseButton, kRetryButton, kMenuButton},
+         {kProgressBar, kCompletionRate, kKills, kCoinImage, kCoinsCollected, kX2CoinsLoseButton, kRetryButton,
+          kMenuButton},
          &AddGameOverScreen},
         {kMenuScreen, {kLevelBar, kLevelBarFill, kLevelStartText, kLevelEndText, kPlayButton}, &AddMenu},
     };

@@ -52,7 +52,7 @@ TEST(GoldenRunTest, ABotPlayedLevelOneEndsInItsStoredDump) {
     bot.Play(out, 3 * 60 * 60);
     session->Quit();
     const std::string dump = app::DumpText(session->engine());
-    EXPECT_EQ(Fingerprint(out.str() + dump), "8eb458ed7e7bd214") << out.str();
+    EXPECT_EQ(Fingerprint(out.str() + dump), "c3f0d2c59b954d52") << out.str();
 }
 
 TEST(GoldenRunTest, AScriptedBattleEndsInItsStoredDump) {
@@ -61,7 +61,7 @@ TEST(GoldenRunTest, AScriptedBattleEndsInItsStoredDump) {
     const std::filesystem::path script = std::filesystem::path(DICESIEGE_TESTS_DIR) / "scenarios" / "play_by_finger.script";
     app::RunScript(*session, app::Script::Load(script.string(), commands), commands);
     session->Quit();
-    EXPECT_EQ(Fingerprint(app::DumpText(session->engine())), "3671ace4e50714c4");
+    EXPECT_EQ(Fingerprint(app::DumpText(session->engine())), "a84d0df68fb74966");
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "game/flow/SaveUtils.h"
 #include "game/flow/SceneNames.h"
 #include "game/menu/TimelineManager.h"
+#include "game/units/UBaseController.h"
 #include "game/units/UnitsManager.h"
 
 namespace game {
@@ -51,14 +52,14 @@ void UIManager::OnSuccessCallback() {
     SetShown(GameUI, false);
     SetShown(SuccesUI, true);
     _winCoinsShown = true;
-    if (MainSceneManager* root = mainSceneManager()) ShowCoins(root->coinsCollectedInGame);
+    ShowResults();
 }
 
 void UIManager::OnGameOverCallback() {
     _battleEnded = true;
     CloseLeaveDialog();
     _loseCoinsShown = true;
-    if (MainSceneManager* root = mainSceneManager()) ShowCoins(root->coinsCollectedInGame);
+    ShowResults();
     if (fillImageProgressBar) {
         TimelineManager* timeline = TimelineManager::Instance();
         if (timeline && timeline->fillImage) fillImageProgressBar->SetFillAmount(timeline->fillImage->fillAmount());
@@ -72,16 +73,37 @@ void UIManager::OnGameOverCallback() {
     SetShown(GameOverUI, true);
 }
 
-void UIManager::ShowCoins(int coins) {
-    _coinsShown = coins;
-    if (_winCoinsShown && textCoinsCollectedWin) textCoinsCollectedWin->text = WinCoinsText(coins);
-    if (_loseCoinsShown && textCoinsCollectedLose) textCoinsCollectedLose->text = LoseCoinsText(coins);
+namespace {
+/// The enemies killed in this battle: the units manager also counts the enemy base's fall.
+int EnemiesKilled(const UnitsManager& units) {
+    const bool baseFell = units.enemyBase && units.enemyBase->state == UnitState::Dead;
+    return units.totalEnemiesKilled - (baseFell ? 1 : 0);
+}
+}  // namespace
+
+void UIManager::ShowResults() {
+    MainSceneManager* root = mainSceneManager();
+    UnitsManager* units = UnitsManager::TryInstance();
+    _coinsShown = root ? root->coinsCollectedInGame : 0;
+    _killsShown = units ? EnemiesKilled(*units) : 0;
+    const std::string kills = KillsText(_killsShown, units ? units->totalEnemiesLevel : 0);
+    if (_winCoinsShown) {
+        if (textCoinsCollectedWin) textCoinsCollectedWin->text = WinCoinsText(_coinsShown);
+        if (textKillsWin) textKillsWin->text = kills;
+    }
+    if (_loseCoinsShown) {
+        if (textCoinsCollectedLose) textCoinsCollectedLose->text = LoseCoinsText(_coinsShown);
+        if (textKillsLose) textKillsLose->text = kills;
+    }
 }
 
 void UIManager::OnUpdate() {
     if (!_winCoinsShown && !_loseCoinsShown) return;
+    // Coins of the last kills land after the end, and an arrow in flight may still kill.
     MainSceneManager* root = mainSceneManager();
-    if (root && root->coinsCollectedInGame != _coinsShown) ShowCoins(root->coinsCollectedInGame);
+    UnitsManager* units = UnitsManager::TryInstance();
+    if ((root && root->coinsCollectedInGame != _coinsShown) || (units && EnemiesKilled(*units) != _killsShown))
+        ShowResults();
 }
 
 void UIManager::OnStartButtonClicked() { SetShown(GameUI, true); }
@@ -175,6 +197,8 @@ void UIManager::OnRetryButtonClicked() {
 std::string UIManager::WinCoinsText(int coins) { return fmt::format("{}", coins); }
 
 std::string UIManager::LoseCoinsText(int coins) { return fmt::format("+{}", coins); }
+
+std::string UIManager::KillsText(int killed, int total) { return fmt::format("{} / {} enemies killed", killed, total); }
 
 std::string UIManager::CompletionRateText(float rate) {
     // Single precision and truncation on purpose: 0.999 shows 99, the whole percents reached.

@@ -50,6 +50,9 @@ public:
     engine::Ref<engine::RectTransform> coinImageLoseScreen;
     engine::Ref<engine::Text> textCoinsCollectedLose;
     engine::Ref<engine::GameObject> collectX2CoinsButtonLoseScreen;
+    /// The enemies killed out of the level's, on the success and the game-over screen.
+    engine::Ref<engine::Text> textKillsWin;
+    engine::Ref<engine::Text> textKillsLose;
     /// The game-over screen's copy of the battle progress fill, and its completion rate.
     engine::Ref<engine::Image> fillImageProgressBar;
     engine::Ref<engine::Text> completionRateText;
@@ -98,6 +101,8 @@ public:
     static std::string LoseCoinsText(int coins);
     /// The whole percent of a completion rate (0 to 1), truncated, followed by "% enemy killed".
     static std::string CompletionRateText(float rate);
+    /// The enemies killed out of the level's enemies: "12 / 17 enemies killed".
+    static std::string KillsText(int killed, int total);
 
     /// Whether a battle of this scene load has ended (an end answer has run) or been left.
     bool battleEnded() const { return _battleEnded; }
@@ -111,8 +116,8 @@ private:
     /// `current` moved by `step` and saved under `key`, kept within the 32-bit range.
     static void MoveCounter(int& current, int step, const char* key);
     static void SetShown(const engine::Ref<engine::GameObject>& screen, bool shown);
-    /// Writes the collected coins into the end screens that show them.
-    void ShowCoins(int coins);
+    /// Writes the collected coins and the kills into the end screens that show them.
+    void ShowResults();
     /// Hides the leave dialog and lets the battle's time run again.
     void CloseLeaveDialog();
 
@@ -124,6 +129,7 @@ private:
     bool _winCoinsShown = false;
     bool _loseCoinsShown = false;
     int _coinsShown = 0;
+    int _killsShown = 0;
 };
 
 }  // namespace game

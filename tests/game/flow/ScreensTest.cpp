@@ -42,17 +42,22 @@ TEST_F(ScreensTest, SceneLoadsOnTheMenuAndPlayStartsTheBattle) {
     EXPECT_EQ(Played(e), std::vector{engine::HapticPreset::LightImpact}) << "the scene root started the battle";
 }
 
-TEST_F(ScreensTest, EndScreensShowTheCollectedCoins) {
+TEST_F(ScreensTest, EndScreensShowTheCollectedCoinsAndTheKills) {
     root().coinsCollectedInGame = 7;
+    units().totalEnemiesLevel = 17;
+    units().totalEnemiesKilled = 12;
     Click("playButton");
     root().OnSuccess.Invoke();
     EXPECT_EQ(ui().textCoinsCollectedWin->text, "7");
+    EXPECT_EQ(ui().textKillsWin->text, "12 / 17 enemies killed");
     EXPECT_TRUE(Shown(ui().SuccesUI));
     EXPECT_FALSE(Shown(ui().GameUI));
     EXPECT_FALSE(Shown(ui().GameOverUI));
 
+    units().totalEnemiesKilled = 13;  // an arrow still in flight
     root().OnGameOver.Invoke();
     EXPECT_EQ(ui().textCoinsCollectedLose->text, "+7");
+    EXPECT_EQ(ui().textKillsLose->text, "13 / 17 enemies killed");
     EXPECT_TRUE(Shown(ui().GameOverUI));
 }
 
