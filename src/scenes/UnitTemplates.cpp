@@ -47,6 +47,8 @@ constexpr int kHealthBarOrder = 40;
 constexpr float kOutlineShare = 1.18f;
 // How much wider and higher than the fill the bar's back is, in world units.
 constexpr float kHealthBarBackMargin = 0.12f;
+// A base's health number, as a share of its bar's height.
+constexpr float kBaseNumberShare = 2.4f;
 
 // The reader refuses attack ranges under its own margin: it must be the one the units stop short by.
 static_assert(content::kUnitStoppingMargin == game::UnitAttackerController::kStoppingMargin);
@@ -74,8 +76,8 @@ engine::Renderer& AddVisual(GameObject& root, const engine::Material& material, 
 }
 
 /// The world look of the health bar: a dark back and the fill in front of it.
-void AddHealthBarLook(GameObject& bar, game::HealthBarController& controller, engine::Vector2 size,
-                      const Colors& colors) {
+game::HealthBarLook& AddHealthBarLook(GameObject& bar, game::HealthBarController& controller, engine::Vector2 size,
+                                      const Colors& colors) {
     AddShape(bar,
              engine::ShapeDef{.kind = engine::ShapeKind::Rectangle,
                               .size = {size.x + kHealthBarBackMargin, size.y + kHealthBarBackMargin}},
@@ -90,10 +92,13 @@ void AddHealthBarLook(GameObject& bar, game::HealthBarController& controller, en
     look.fullColor = colors.healthFill;
     look.halfColor = colors.healthHalf;
     look.emptyColor = colors.healthEmpty;
+    return look;
 }
 
-// The parts every unit object has, and the authored values of UnitController.
-void BuildUnitParts(GameObject& root, game::UnitController& unit, const content::UnitDef& spec, const Colors& colors) {
+// The parts every unit object has, and the authored values of UnitController; answers the health
+// bar's look.
+game::HealthBarLook& BuildUnitParts(GameObject& root, game::UnitController& unit, const content::UnitDef& spec,
+                                    const Colors& colors) {
     unit._totalHealth = spec.totalHealth;
     unit.rewardEnemyKilled = spec.rewardEnemyKilled;
     unit.secondsToDisappear = spec.secondsToDisappear;
@@ -111,10 +116,11 @@ void BuildUnitParts(GameObject& root, game::UnitController& unit, const content:
     image.color = colors.healthFill;
     healthBar._hpImage = image;
     healthBar.hpText = Child(bar, "HpText").AddComponent<engine::Text>();
-    AddHealthBarLook(bar, healthBar, spec.healthBarSize, colors);
+    game::HealthBarLook& look = AddHealthBarLook(bar, healthBar, spec.healthBarSize, colors);
     unit.healthBarImage = healthBar;
 
     if (spec.smoke) unit.smokeFX = AddEffect(Child(root, "SmokeFX"), *spec.smoke, false);
+    return look;
 }
 
 /// The templates a fighting unit's variant points at, found by name when its template is made.
@@ -181,7 +187,12 @@ void AddAttacker(GameObject& root, const content::UnitDef& spec, const AttackerL
 
 void BuildBase(GameObject& root, const content::UnitDef& spec, const Colors& colors) {
     auto& base = root.AddComponent<game::UBaseController>();
-    BuildUnitParts(root, base, spec, colors);
+    game::HealthBarLook& look = BuildUnitParts(root, base, spec, colors);
+    // A base's health reads as a number over its bar: how long it holds is the battle's question.
+    auto& number = Child(look.gameObject(), "HpNumber").AddComponent<engine::WorldText>();
+    number.size = spec.healthBarSize.y * kBaseNumberShare;
+    number.sortingOrder = kHealthBarOrder + 2;
+    look.number = number;
     base.animator = root.AddComponent<engine::Animator>(spec.animator);
 }
 
