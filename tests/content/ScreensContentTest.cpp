@@ -113,7 +113,7 @@ TEST(ScreensContentTest, ABadLayoutIsRefusedWhereItIsWritten) {
         {"unknown alignment", R"("color": "coin", "alignment": "middleLeft",
          "rect": {"anchor": [0.5, 0.62])", R"("color": "coin", "alignment": "left",
          "rect": {"anchor": [0.5, 0.62])", "/screens/elements/1/children/3/alignment", "\"middleLeft\""},
-        {"unknown sprite shape", R"({"shape": "ring")", R"({"shape": "donut")", "/tutorial/sprites/tutorialMask/shape",
+        {"unknown sprite shape", R"({"shape": "ring", "thickness": 10)", R"({"shape": "donut", "thickness": 10)", "/tutorial/sprites/tutorialMask/shape",
          "\"ring\""},
         {"rect neither fill nor a rectangle", R"("rect": "fill", "color": "tutorialDim")",
          R"("rect": "full", "color": "tutorialDim")", "/tutorial/elements/0/rect", "\"fill\" or a rectangle"},
