@@ -228,12 +228,13 @@ public:
                 });
         for (const content::UnitDef& unit : units.units) {
             if (!unit.attacker) {
-                Add(unit.name, UnitTemplateKind::Base, [unit, colors = _colors](GameObject& root) { BuildBase(root, unit, colors); });
+                Add(unit.name, UnitTemplateKind::Base, [unit, colors = _colors](GameObject& root) { BuildBase(root, unit, colors); },
+                    unit.shape);
                 continue;
             }
             const AttackerLinks links{_out.Find(unit.attacker->projectile), _out.Find(unit.attacker->aoeFx)};
             Add(unit.name, UnitTemplateKind::Attacker,
-                [unit, links, colors = _colors](GameObject& root) { AddAttacker(root, unit, links, colors); });
+                [unit, links, colors = _colors](GameObject& root) { AddAttacker(root, unit, links, colors); }, unit.shape);
         }
         _out.baseTemplate = _out.Find(units.baseTemplate);
         _out.enemyBaseTemplate = _out.Find(units.enemyBaseTemplate);
@@ -245,9 +246,10 @@ public:
     }
 
 private:
-    void Add(const std::string& name, UnitTemplateKind kind, std::function<void(GameObject&)> build) {
+    void Add(const std::string& name, UnitTemplateKind kind, std::function<void(GameObject&)> build,
+             engine::ShapeDef shape = {}) {
         auto tmpl = std::make_shared<const Template>(Template{name, std::move(build)});
-        _out.byName.emplace(name, UnitTemplates::Entry{std::move(tmpl), kind});
+        _out.byName.emplace(name, UnitTemplates::Entry{std::move(tmpl), kind, shape});
     }
 
     Colors _colors;
@@ -255,6 +257,11 @@ private:
 };
 
 }  // namespace
+
+engine::ShapeDef UnitTemplates::BodyShape(std::string_view name) const {
+    auto it = byName.find(name);
+    return it == byName.end() ? engine::ShapeDef{} : it->second.shape;
+}
 
 std::shared_ptr<const Template> UnitTemplates::Find(std::string_view name) const {
     auto it = byName.find(name);
