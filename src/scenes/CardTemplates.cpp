@@ -15,6 +15,7 @@
 #include "engine/ui/Text.h"
 #include "game/cards/CanonCard.h"
 #include "game/cards/CardController.h"
+#include "game/cards/CardHighlight.h"
 #include "game/cards/DeckManager.h"
 #include "game/cards/FreezeUnitCard.h"
 #include "game/cards/RerollCard.h"
@@ -43,6 +44,8 @@ constexpr float kBallLift = 1.0f;
 // The badge's plate, in shares of the card's width and of the badge's letters.
 constexpr float kBadgeWidthShare = 0.84f;
 constexpr float kBadgeHeightShare = 1.5f;
+// The glow round a card that a held die fits, beyond its frame.
+constexpr float kGlowWidth = 0.7f;
 
 // The reader refuses card names holding its separator: it must be the one the saved deck uses.
 static_assert(content::kSavedDeckSeparator == game::DeckManager::kSeparator);
@@ -116,6 +119,35 @@ void AddIcon(GameObject& root, const content::CardTemplateDef& authored, const c
         AddIconPart(icon, "Head", ShapeDef{.kind = ShapeKind::Polygon, .size = {0.32f, 0.32f}, .sides = 3, .rotation = -90},
                     {0.37f, 0.05f}, color);
     }
+}
+
+/// A rounded plate of the card's shape, `grow` wider and higher than the card, hidden until the
+/// highlight shows it.
+engine::Ref<GameObject> AddPlate(GameObject& root, const char* name, const content::CardLookDef& look, float grow,
+                                 engine::Color color, int order) {
+    GameObject& plate = Child(root, name);
+    plate.transform().localPosition = OnCard({0, 0}, kLabelLift);
+    AddShape(plate,
+             engine::ShapeDef{.kind = engine::ShapeKind::RoundedRectangle,
+                              .size = {look.size.x + grow, look.size.y + grow},
+                              .cornerRadius = kFrameCorner},
+             order)
+        .color = color;
+    plate.SetActive(false);
+    return plate;
+}
+
+/// Whether the held die fits: a glow round the card, a shade over it, a red flash when it refuses.
+void AddHighlight(GameObject& root, game::CardController& card, const content::CardLookDef& look,
+                  const content::WorldColors& colors) {
+    auto& highlight = root.AddComponent<game::CardHighlight>();
+    highlight.card = card;
+    highlight.glow = AddPlate(root, "Glow", look, 2 * kFrameWidth + kGlowWidth, colors.cardFits, kCardOrder - 1);
+    highlight.shade = AddPlate(root, "Shade", look, 2 * kFrameWidth, colors.cardDimmed, kCardOrder + 6);
+    highlight.flash = AddPlate(root, "Flash", look, 2 * kFrameWidth, colors.cardRefused, kCardOrder + 7);
+    card.OnDieRefused.Bind([bound = engine::Ref<game::CardHighlight>(highlight)] {
+        if (bound) bound->Refused();
+    });
 }
 
 /// The constraint's badge: its words on a dark rounded plate, hidden on a card without one.
@@ -193,6 +225,7 @@ void BuildCard(GameObject& root, const content::CardTemplateDef& authored, const
     card.nameText = AddLabel(root, "Name", look.nameOffset, look.nameSize, 0, colors.cardLabel);
     card.badgeText = AddBadge(root, look, colors);
     AddIcon(root, authored, look, links.unitShape, colors.cardFrame);
+    AddHighlight(root, card, look, colors);
 
     // After the card, so that a reveal set in a frame shows in the same frame.
     card.animator = root.AddComponent<engine::Animator>(controller);

@@ -42,6 +42,8 @@ public:
     engine::Ref<engine::Text> constraintText;
     /// The card's name, and its constraint as a badge (hidden on a card without one).
     engine::Ref<engine::Text> nameText;
+    /// Raised by the touch manager when a die dropped or tapped onto the card is refused.
+    engine::InspectorEvent OnDieRefused;
     engine::Ref<engine::Text> badgeText;
     std::string cardName;
     /// The card's face in the world (drawn, never read by the game).

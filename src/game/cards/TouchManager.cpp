@@ -115,6 +115,7 @@ void TouchManager::OnFingerDown(const engine::Finger& finger) {
             });
         return;
     }
+    spot->linkedCard->OnDieRefused.Invoke();
     die->ResetDie();
     SetSelectedLook(*die, false);
     ResetCardScales();
@@ -152,6 +153,7 @@ void TouchManager::OnFingerUp(const engine::Finger&) {
         spot->linkedCard->OnDieDropped.Invoke();
         Play(*die, *spot);
     } else {
+        if (spot && spot->isOccupied()) spot->linkedCard->OnDieRefused.Invoke();
         die->ResetDie();
     }
     SetSelectedLook(*die, false);
