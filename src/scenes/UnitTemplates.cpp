@@ -25,6 +25,7 @@
 #include "game/units/UBoss1Controller.h"
 #include "game/units/UGiantController.h"
 #include "game/units/UWarriorController.h"
+#include "game/units/UnitMotionLook.h"
 #include "game/units/UnitProjectile.h"
 
 namespace scenes {
@@ -47,6 +48,11 @@ constexpr int kHealthBarOrder = 40;
 constexpr float kOutlineShare = 1.18f;
 // How much wider and higher than the fill the bar's back is, in world units.
 constexpr float kHealthBarBackMargin = 0.12f;
+// A hit's spark and its floating damage number (over the health bar).
+constexpr float kSparkSeconds = 0.25f;
+constexpr int kSparkBurst = 8;
+constexpr float kDamageNumberSize = 1.3f;
+constexpr float kDamageNumberAboveBar = 0.5f;
 // A base's health number, as a share of its bar's height.
 constexpr float kBaseNumberShare = 2.4f;
 
@@ -123,6 +129,27 @@ game::HealthBarLook& BuildUnitParts(GameObject& root, game::UnitController& unit
     return look;
 }
 
+/// The body's bob, lunge, hit spark and floating damage number (UnitMotionLook.h).
+void AddMotionLook(GameObject& root, game::UnitAttackerController& unit, const content::UnitDef& spec,
+                   const Colors& colors) {
+    auto& look = root.AddComponent<game::UnitMotionLook>();
+    look.unit = unit;
+    look.visual = unit.visual;
+    content::EffectDef spark;
+    spark.color = colors.healthHalf;
+    spark.duration = kSparkSeconds;
+    spark.burst = kSparkBurst;
+    look.spark = AddEffect(Child(root, "HitSpark"), spark, false);
+    GameObject& number = Child(root, "DamageNumber");
+    auto& text = number.AddComponent<engine::WorldText>();
+    text.size = kDamageNumberSize;
+    text.color = colors.spotLabel;
+    text.sortingOrder = kHealthBarOrder + 3;
+    number.SetActive(false);
+    look.number = text;
+    look.numberStart = spec.healthBarOffset + Vector3{0.0f, 0.0f, kDamageNumberAboveBar};
+}
+
 /// The templates a fighting unit's variant points at, found by name when its template is made.
 struct AttackerLinks {
     TemplatePtr projectile;  // archer
@@ -155,6 +182,7 @@ void BuildAttacker(GameObject& root, const content::UnitDef& spec, Variant& unit
     unit.agent = agent;
 
     if (!attack.hitSound.empty()) unit.hitSound = root.AddComponent<engine::AudioSource>(attack.hitSound);
+    AddMotionLook(root, unit, spec, colors);
 
     for (const content::StateEffectDef& fx : attack.stateEffects) {
         GameObject& child = Child(root, fx.fxName);
