@@ -17,6 +17,7 @@
 #include "game/dice/DiceShopSlots.h"
 #include "game/dice/DiceStatus.h"
 #include "game/dice/WorldDieController.h"
+#include "game/dice/WorldDieShake.h"
 #include "game/dice/RessourceManager.h"
 #include "scenes/Kit.h"
 
@@ -75,9 +76,16 @@ game::WorldDieController& AddWorldDie(engine::Scene& scene, GameObject& parent, 
     auto& worldDie = object.AddComponent<game::WorldDieController>();
     worldDie.grayedLevel = look.grayedLevel;
     worldDie.blendColorDuration = look.blendColorDuration;
+    // The drawing lies on a body of its own, which a refused die shakes on its way home.
+    GameObject& body = Child(object, "Body");
+    auto& shake = object.AddComponent<game::WorldDieShake>();
+    shake.body = body;
+    worldDie.OnRefused.Bind([bound = Ref<game::WorldDieShake>(shake)] {
+        if (bound) bound->Refused();
+    });
 
     auto addModel = [&](int faceCount, Ref<GameObject>& model, Ref<engine::Renderer>& renderer) {
-        GameObject& child = Child(object, "Die" + std::to_string(faceCount));
+        GameObject& child = Child(body, "Die" + std::to_string(faceCount));
         child.transform().localScale = {look.size, look.size, look.size};
         AddOutlinedShape(child, DieShape(faceCount), kDieEdgeShare, colors.dieEdge, kWorldDieOrder, "Edge");
         renderer = child.AddComponent<engine::Renderer>(look.models.at(faceCount));
@@ -91,7 +99,7 @@ game::WorldDieController& AddWorldDie(engine::Scene& scene, GameObject& parent, 
     addModel(12, worldDie.die12, worldDie.rend12);
     addModel(20, worldDie.die20, worldDie.rend20);
 
-    GameObject& valueObject = scene.CreateObject("ValueText", &object.transform());
+    GameObject& valueObject = scene.CreateObject("ValueText", &body.transform());
     valueObject.transform().localPosition = {0.0f, 0.0f, -0.2f};
     auto& value = valueObject.AddComponent<engine::WorldText>();
     value.size = look.size * kDieValueShare;
@@ -99,7 +107,7 @@ game::WorldDieController& AddWorldDie(engine::Scene& scene, GameObject& parent, 
     value.sortingOrder = kWorldDieOrder + 2;
     worldDie.valueText = value;
 
-    GameObject& fxObject = scene.CreateObject("SelectedFx", &object.transform());
+    GameObject& fxObject = scene.CreateObject("SelectedFx", &body.transform());
     auto& fx = fxObject.AddComponent<engine::ParticleEffect>();
     fx.color = look.selectedFxColor;
     fx.burst = look.selectedFxBurst;
