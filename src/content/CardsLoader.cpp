@@ -38,7 +38,7 @@ game::CardConstraint ReadConstraint(const Node& node) {
 
 CardLookDef ReadLook(const Node& node) {
     node.OnlyMembers({"size", "explanationOffset", "constraintOffset", "explanationSize", "constraintSize",
-                      "explanationLineChars"},
+                      "explanationLineChars", "nameOffset", "nameSize", "iconOffset", "iconSize"},
                      "the card look");
     CardLookDef look;
     if (auto size = node.Find("size")) look.size = ReadVector2(*size, 0.01f, kMaxExtent);
@@ -47,6 +47,10 @@ CardLookDef ReadLook(const Node& node) {
     look.explanationSize = node.FloatOr("explanationSize", look.explanationSize, 0.05f, kMaxExtent);
     look.constraintSize = node.FloatOr("constraintSize", look.constraintSize, 0.05f, kMaxExtent);
     look.explanationLineChars = node.IntOr("explanationLineChars", look.explanationLineChars, 4, 200);
+    if (auto at = node.Find("nameOffset")) look.nameOffset = ReadVector2(*at, -kMaxExtent, kMaxExtent);
+    look.nameSize = node.FloatOr("nameSize", look.nameSize, 0.05f, kMaxExtent);
+    if (auto at = node.Find("iconOffset")) look.iconOffset = ReadVector2(*at, -kMaxExtent, kMaxExtent);
+    look.iconSize = node.FloatOr("iconSize", look.iconSize, 0.05f, kMaxExtent);
     return look;
 }
 

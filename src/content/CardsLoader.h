@@ -8,7 +8,8 @@
 // in order). A card's shop constraint and explanation default to its template's.
 //
 //   {"typeSprites": {"Unit": "cardFrontUnit", "Spell": "cardFrontSpell", "Utility": "cardFrontUtility"},
-//    "look": {"size": [4.4, 6], "explanationOffset": [0, -1.6], "constraintOffset": [0, 2.2]},
+//    "look": {"size": [4.4, 6], "explanationOffset": [0, -1.6], "constraintOffset": [0, 2.2],
+//             "nameOffset": [0, 2.6], "iconOffset": [0, 1]},
 //    "templates": [
 //      {"name": "WarriorsCard", "kind": "SpawnUnitCard", "unit": "Warrior", "numberOverride": 0,
 //       "cardExplanation": "Warriors", "constraint": {"maxValue": 4}, "color": [0.3, 0.5, 0.9]},
@@ -58,8 +59,14 @@ struct CardLookDef {
     engine::Vector2 explanationOffset{0, -1.6f};
     engine::Vector2 constraintOffset{0, 2.2f};
     float explanationSize = 0.6f;
+    /// The constraint's badge: the height of its letters.
     float constraintSize = 0.8f;
     int explanationLineChars = 12;
+    /// The card's name at the top, and the icon of its kind (its size is the icon's width).
+    engine::Vector2 nameOffset{0, 2.6f};
+    float nameSize = 0.6f;
+    engine::Vector2 iconOffset{0, 1.0f};
+    float iconSize = 1.8f;
 };
 
 /// One kind of card with its values, as the cards of the catalogue name it.

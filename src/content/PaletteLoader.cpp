@@ -31,6 +31,9 @@ constexpr WorldColorName kWorldColors[] = {
     {"healthEmpty", &WorldColors::healthEmpty},
     {"cardFrame", &WorldColors::cardFrame},
     {"cardLabel", &WorldColors::cardLabel},
+    {"cardFits", &WorldColors::cardFits},
+    {"cardDimmed", &WorldColors::cardDimmed},
+    {"cardRefused", &WorldColors::cardRefused},
 };
 
 }  // namespace

@@ -43,6 +43,8 @@ struct WorldColors {
     engine::Color healthHalf, healthEmpty;
     /// A card's frame and its label.
     engine::Color cardFrame, cardLabel;
+    /// A card while a held die fits it, while it does not, and the flash of a refused die.
+    engine::Color cardFits, cardDimmed, cardRefused;
 };
 
 struct Palette {

@@ -171,8 +171,9 @@ WaveMarkerDef ReadWaveMarker(const Node& node, const Palette& palette) {
 }
 
 DiceBarLayout ReadDiceBar(const Node& node, const Palette& palette, engine::Vector2 reference) {
-    node.OnlyMembers({"canvas", "rect", "dieSize", "spacing", "fontSize", "color", "cooldownColor", "valueColor"},
-                     "the dice bar");
+    node.OnlyMembers(
+        {"canvas", "rect", "dieSize", "spacing", "fontSize", "color", "cooldownColor", "valueColor", "lockColor"},
+        "the dice bar");
     DiceBarLayout bar;
     bar.canvas = ReadCanvas(node["canvas"], palette, reference, false);
     bar.bar = ReadRect(node["rect"], false);
@@ -182,6 +183,7 @@ DiceBarLayout ReadDiceBar(const Node& node, const Palette& palette, engine::Vect
     bar.color = ReadColorName(node["color"], palette);
     bar.cooldownColor = ReadColorName(node["cooldownColor"], palette);
     bar.valueColor = ReadColorName(node["valueColor"], palette);
+    bar.lockColor = ReadColorName(node["lockColor"], palette);
     return bar;
 }
 

@@ -25,7 +25,7 @@
 //    "diceBar": {"canvas": {"name": "DiceCanvas", "sortingOrder": 5},
 //                "rect": {"anchor": [0.5, 0], "pivot": [0.5, 0], "position": [0, 24]},
 //                "dieSize": [88, 88], "spacing": 12, "fontSize": 44,
-//                "color": "barDie", "cooldownColor": "cooldown", "valueColor": "dieValue"},
+//                "color": "barDie", "cooldownColor": "cooldown", "valueColor": "dieValue", "lockColor": "lock"},
 //    "coinCounter": {"canvas": {"name": "CoinCanvas", "sortingOrder": 10, "sprites": {"coin": {"shape": "circle"}}},
 //                    "rect": {"anchor": [1, 1], "pivot": [1, 1], "position": [-16, -56], "size": [180, 60]},
 //                    "fontSize": 40, "iconSize": [48, 48], "pictureSize": [48, 48], "color": "coin"}}
@@ -149,6 +149,8 @@ struct DiceBarLayout {
     engine::Color cooldownColor;
     /// The die's value, read on the white world die that rests over it.
     engine::Color valueColor;
+    /// The padlock a locked die shows.
+    engine::Color lockColor;
 };
 
 /// The coin counter on the battle screen: the balance with the coin's icon to its left.

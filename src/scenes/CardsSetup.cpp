@@ -73,12 +73,10 @@ game::WorlCardSpotController& AddSpot(engine::Scene& scene, int index, const con
     controller.cardPos = cardPos;
     controller.spawnPos = scene.CreateObject("spawnPos", &object.transform());
 
+    // The spot's label follows its card's constraint, which the card's own badge already draws in
+    // large letters: the label is kept (the spot's state) but not drawn, so the constraint shows once.
     GameObject& label = scene.CreateObject("ConstraintText", &object.transform());
     label.transform().localPosition = {layout.labelOffset.x, layout.labelOffset.y, -0.1f};
-    auto& shown = label.AddComponent<engine::WorldText>();
-    shown.size = kSpotLabelSize;
-    shown.sortingOrder = kSpotLabelOrder;
-    label.AddComponent<game::WorldLabel>();
     controller.constraintText = label.AddComponent<engine::Text>();
     controller.constraintText->color = colors.spotLabel;
     label.SetActive(false);  // until a card with a constraint lies here

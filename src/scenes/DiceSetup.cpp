@@ -17,6 +17,7 @@
 #include "game/economy/UpgradesManager.h"
 #include "game/dice/DiceStatus.h"
 #include "game/dice/WorldDieController.h"
+#include "game/dice/WorldDieShake.h"
 #include "game/dice/RessourceManager.h"
 #include "scenes/Kit.h"
 
@@ -40,6 +41,10 @@ constexpr float kDieValueShare = 0.55f;
 // The selection ring, in shares of the die's size: just outside the widest outline.
 constexpr float kSelectedRingShare = 1.2f;
 constexpr float kSelectedRingThickness = 0.07f;
+// The sprites of the dice canvas (screens.json's diceBar canvas).
+constexpr const char* kBarDieSprite = "barDie";
+constexpr const char* kPadlockShackleSprite = "padlockShackle";
+constexpr const char* kPadlockBodySprite = "padlockBody";
 
 /// One outline per face count, so that each die is known at a glance: a triangle, a square, a
 /// diamond, a pentagon, a hexagon and an octagon.
@@ -71,9 +76,16 @@ game::WorldDieController& AddWorldDie(engine::Scene& scene, GameObject& parent, 
     auto& worldDie = object.AddComponent<game::WorldDieController>();
     worldDie.grayedLevel = look.grayedLevel;
     worldDie.blendColorDuration = look.blendColorDuration;
+    // The drawing lies on a body of its own, which a refused die shakes on its way home.
+    GameObject& body = Child(object, "Body");
+    auto& shake = object.AddComponent<game::WorldDieShake>();
+    shake.body = body;
+    worldDie.OnRefused.Bind([bound = Ref<game::WorldDieShake>(shake)] {
+        if (bound) bound->Refused();
+    });
 
     auto addModel = [&](int faceCount, Ref<GameObject>& model, Ref<engine::Renderer>& renderer) {
-        GameObject& child = Child(object, "Die" + std::to_string(faceCount));
+        GameObject& child = Child(body, "Die" + std::to_string(faceCount));
         child.transform().localScale = {look.size, look.size, look.size};
         AddOutlinedShape(child, DieShape(faceCount), kDieEdgeShare, colors.dieEdge, kWorldDieOrder, "Edge");
         renderer = child.AddComponent<engine::Renderer>(look.models.at(faceCount));
@@ -87,7 +99,7 @@ game::WorldDieController& AddWorldDie(engine::Scene& scene, GameObject& parent, 
     addModel(12, worldDie.die12, worldDie.rend12);
     addModel(20, worldDie.die20, worldDie.rend20);
 
-    GameObject& valueObject = scene.CreateObject("ValueText", &object.transform());
+    GameObject& valueObject = scene.CreateObject("ValueText", &body.transform());
     valueObject.transform().localPosition = {0.0f, 0.0f, -0.2f};
     auto& value = valueObject.AddComponent<engine::WorldText>();
     value.size = look.size * kDieValueShare;
@@ -95,7 +107,7 @@ game::WorldDieController& AddWorldDie(engine::Scene& scene, GameObject& parent, 
     value.sortingOrder = kWorldDieOrder + 2;
     worldDie.valueText = value;
 
-    GameObject& fxObject = scene.CreateObject("SelectedFx", &object.transform());
+    GameObject& fxObject = scene.CreateObject("SelectedFx", &body.transform());
     auto& fx = fxObject.AddComponent<engine::ParticleEffect>();
     fx.color = look.selectedFxColor;
     fx.burst = look.selectedFxBurst;
@@ -120,14 +132,28 @@ game::WorldDieController& AddWorldDie(engine::Scene& scene, GameObject& parent, 
     return worldDie;
 }
 
-/// A bar die: its background takes the pointer; the recharge dial, the value and the lock label
-/// lie over it. Press and drag start go to the touch manager.
+/// A padlock drawn over a locked die's lock label: a shackle ring over a rounded body, sized from
+/// the die.
+void AddPadlock(GameObject& label, engine::Vector2 dieSize, engine::Color color) {
+    const Vector2 body{dieSize.x * 0.5f, dieSize.y * 0.36f};
+    const Vector2 shackle{dieSize.x * 0.36f, dieSize.y * 0.44f};
+    AddImage(Element(label, "Shackle", At({0.5f, 0.5f}, shackle, {0.0f, body.y * 0.45f})), color, false).sprite =
+        kPadlockShackleSprite;
+    AddImage(Element(label, "Body", At({0.5f, 0.5f}, body, {0.0f, -body.y * 0.3f})), color, false).sprite =
+        kPadlockBodySprite;
+}
+
+/// A bar die: its background takes the pointer; the recharge (a fill rising inside the die's
+/// outline, with the seconds left), the value and the lock label lie over it. Press and drag start
+/// go to the touch manager.
 game::DiceController& AddBarDie(GameObject& bar, int index, const content::DiceBarLayout& layout,
                                 game::WorldDieController& worldDie, const Ref<game::TouchManager>& touch) {
     // Pivoted on its centre: the world die rests on the bar die's place, so it sits in the middle.
     const Vector2 place{static_cast<float>(index) * (layout.dieSize.x + layout.spacing) + layout.dieSize.x / 2.0f, 0.0f};
     GameObject& object = Element(bar, "Die" + std::to_string(index), At({0.0f, 0.5f}, layout.dieSize, place));
-    object.AddComponent<engine::Image>().color = layout.color;
+    auto& back = object.AddComponent<engine::Image>();
+    back.color = layout.color;
+    back.sprite = kBarDieSprite;
     auto& status = object.AddComponent<game::DiceStatus>();
     auto& die = object.AddComponent<game::DiceController>();
     die.diceStatus = status;
@@ -138,15 +164,20 @@ game::DiceController& AddBarDie(GameObject& bar, int index, const content::DiceB
     GameObject& dialObject = Element(coolDown, "CooldownImage", Fill());
     auto& dial = dialObject.AddComponent<engine::Image>();
     dial.type = engine::ImageType::Filled;
-    dial.fillMethod = engine::FillMethod::Radial360;
+    dial.fillMethod = engine::FillMethod::Vertical;  // clipped to the die's own outline
+    dial.sprite = kBarDieSprite;
     dial.color = layout.cooldownColor;
     dial.raycastTarget = false;
     dial.SetFillAmount(0.0f);
     die.cooldownImage = dial;
+    die.cooldownSecondsText = Label(coolDown, "Seconds", Fill(), "", layout.fontSize / 2, engine::Color{});
 
     die.valueText = AddLabel(object, "Value", layout.fontSize);
     die.valueText->color = layout.valueColor;
     die.constraintText = AddLabel(object, "Constraint", layout.fontSize / 2);
+    // The padlock stands for the label's word, which is kept (the die's state) but not drawn.
+    die.constraintText->color.a = 0.0f;
+    AddPadlock(die.constraintText->gameObject(), layout.dieSize, layout.lockColor);
 
     auto& element = object.AddComponent<game::DiceBarElement>();
     Ref<game::DiceController> self(die);

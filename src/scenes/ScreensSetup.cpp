@@ -48,6 +48,11 @@ constexpr Control kPreviousButton{"previousButton", ElementKind::Button};
 constexpr Control kRetryButton{"retryButton", ElementKind::Button};
 constexpr Control kMenuButton{"menuButton", ElementKind::Button};
 constexpr Control kCompletionRate{"CompletionRate", ElementKind::Text};
+constexpr Control kKills{"Kills", ElementKind::Text};
+
+constexpr Control kLeaveDialog{"LeaveDialog", {}};
+constexpr Control kStayButton{"stayButton", ElementKind::Button};
+constexpr Control kLeaveButton{"leaveButton", ElementKind::Button};
 
 constexpr Control kMenuScreen{"MenuUI", {}};
 constexpr Control kLevelBar{"ProgressBarUI", {}};
@@ -134,9 +139,7 @@ void AddBattleScreen(GameObject& canvas, const ElementDef& authored, ScreenConte
     ui.GameUI = battle.Object(kBattleScreen);
 
     engine::Button& home = battle.Get<engine::Button>(kHomeButton);
-    home.onClick.Bind([root = engine::Ref<game::MainSceneManager>(context.parts.root)] {
-        if (root) root->StopBattle();
-    });
+    BindTo(home, ui, &game::UIManager::OnHomeButtonClicked);
     ui.homeButton = home.gameObject();
 
     auto& timeline = battle.Get<game::TimelineManager>(kTimeline);
@@ -150,6 +153,11 @@ void AddBattleScreen(GameObject& canvas, const ElementDef& authored, ScreenConte
 
     // Clicks are bound by the adverts.
     ui.TenWarriorsAdButton = battle.Object(kTenWarriorsButton);
+
+    // The home control asks before the battle is left.
+    ui.leaveDialog = battle.Object(kLeaveDialog);
+    BindTo(battle.Get<engine::Button>(kStayButton), ui, &game::UIManager::OnStayButtonClicked);
+    BindTo(battle.Get<engine::Button>(kLeaveButton), ui, &game::UIManager::OnLeaveButtonClicked);
 }
 
 void AddSuccessScreen(GameObject& canvas, const ElementDef& authored, ScreenContext& context) {
@@ -157,6 +165,7 @@ void AddSuccessScreen(GameObject& canvas, const ElementDef& authored, ScreenCont
     const Elements success = BuildElement(canvas, authored);
     ui.SuccesUI = success.Object(kSuccessScreen);
     BindCoins(success, ui.coinImageWinScreen, ui.textCoinsCollectedWin);
+    ui.textKillsWin = success.Get<engine::Text>(kKills);
     ui.collectX2CoinsButtonWinScreen = success.Object(kX2CoinsWinButton);
     BindTo(success.Get<engine::Button>(kNextButton), ui, &game::UIManager::OnNextLevelButtonClicked);
     BindTo(success.Get<engine::Button>(kPreviousButton), ui, &game::UIManager::OnPreviousLevelButtonClicked);
@@ -172,6 +181,7 @@ void AddGameOverScreen(GameObject& canvas, const ElementDef& authored, ScreenCon
     rate.text = game::UIManager::CompletionRateText(0.0f);
     ui.completionRateText = rate;
     BindCoins(gameOver, ui.coinImageLoseScreen, ui.textCoinsCollectedLose);
+    ui.textKillsLose = gameOver.Get<engine::Text>(kKills);
     ui.collectX2CoinsButtonLoseScreen = gameOver.Object(kX2CoinsLoseButton);
     BindTo(gameOver.Get<engine::Button>(kRetryButton), ui, &game::UIManager::OnRetryButtonClicked);
     BindTo(gameOver.Get<engine::Button>(kMenuButton), ui, &game::UIManager::OnMenuButtonClicked);
@@ -206,12 +216,16 @@ struct ScreenBuilder {
 
 const std::vector<ScreenBuilder>& ScreenBuilders() {
     static const std::vector<ScreenBuilder> builders{
-        {kBattleScreen, {kHomeButton, kProgressBar, kTimeline, kBanner, kBannerText, kTenWarriorsButton}, &AddBattleScreen},
+        {kBattleScreen,
+         {kHomeButton, kProgressBar, kTimeline, kBanner, kBannerText, kTenWarriorsButton, kLeaveDialog, kStayButton,
+          kLeaveButton},
+         &AddBattleScreen},
         {kSuccessScreen,
-         {kCoinImage, kCoinsCollected, kX2CoinsWinButton, kNextButton, kPreviousButton, kMenuButton},
+         {kCoinImage, kCoinsCollected, kKills, kX2CoinsWinButton, kNextButton, kPreviousButton, kMenuButton},
          &AddSuccessScreen},
         {kGameOverScreen,
-         {kProgressBar, kCompletionRate, kCoinImage, kCoinsCollected, kX2CoinsLoseButton, kRetryButton, kMenuButton},
+         {kProgressBar, kCompletionRate, kKills, kCoinImage, kCoinsCollected, kX2CoinsLoseButton, kRetryButton,
+          kMenuButton},
          &AddGameOverScreen},
         {kMenuScreen, {kLevelBar, kLevelBarFill, kLevelStartText, kLevelEndText, kPlayButton}, &AddMenu},
     };
@@ -252,8 +266,9 @@ void CheckScreens(const content::ScreensContent& screens) {
 const std::vector<std::string>& ScreenControlNames() {
     static const std::vector<std::string> names = [] {
         std::vector<std::string> list;
-        for (const Control& control : {kPlayButton, kHomeButton, kNextButton, kPreviousButton, kRetryButton, kMenuButton,
-                                       kTenWarriorsButton, kX2CoinsWinButton, kX2CoinsLoseButton})
+        for (const Control& control : {kPlayButton, kHomeButton, kStayButton, kLeaveButton, kNextButton, kPreviousButton,
+                                       kRetryButton, kMenuButton, kTenWarriorsButton, kX2CoinsWinButton,
+                                       kX2CoinsLoseButton})
             list.emplace_back(control.name);
         return list;
     }();

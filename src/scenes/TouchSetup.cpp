@@ -4,6 +4,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/RectTransform.h"
 #include "game/cards/AnimationFunctions.h"
 #include "game/cards/TouchManager.h"
 #include "game/cards/TutorialController.h"
@@ -30,6 +31,8 @@ constexpr Control kBaseKillBanner{"tutoBaseKill", {}};
 constexpr Control kSlidingHand{"handImageAnimDragDropParent", {}};
 // The opening battle's on the tutorial's canvas, under the screens; the menu guidance's on a canvas
 // over them, so that the veil dims the menu and the blockers stop its controls.
+// The sliding hand's picture, whose pivot is the fingertip.
+constexpr Control kSlidingHandPicture{"HandPicture", {}};
 constexpr Control kBattleTutorialObjects[] = {kBaseKillBanner, kSlidingHand};
 constexpr Control kMenuTutorialObjects[] = {kBlackImage, kBlockImageBottom, kBlockImageTop, kMask, kPointingHand};
 
@@ -69,6 +72,8 @@ void AddTouch(engine::Scene& scene, const SceneAssets& assets, BattleParts& part
     // The opening battle's.
     tutorial.tutoBaseKill = objects.Object(kBaseKillBanner);
     tutorial.handImageAnimDragDropParent = objects.Object(kSlidingHand);
+    // The tutorial keeps the picture's fingertip on the die and the card (TutorialController.h).
+    tutorial.handPicture = objects.Get<engine::RectTransform>(kSlidingHandPicture);
     AnimateSlidingHand(objects.Object(kSlidingHand), tutorial, content);
     parts.tutorial = &tutorial;
 }
@@ -76,6 +81,7 @@ void AddTouch(engine::Scene& scene, const SceneAssets& assets, BattleParts& part
 void CheckTutorial(const content::ScreensContent& screens) {
     for (const Control& control : kBattleTutorialObjects) RequireControl(screens.file, screens.tutorial, control);
     for (const Control& control : kMenuTutorialObjects) RequireControl(screens.file, screens.menuTutorial, control);
+    RequireControl(screens.file, RequireControl(screens.file, screens.tutorial, kSlidingHand), kSlidingHandPicture);
 }
 
 }  // namespace scenes

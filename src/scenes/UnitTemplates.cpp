@@ -25,6 +25,7 @@
 #include "game/units/UBoss1Controller.h"
 #include "game/units/UGiantController.h"
 #include "game/units/UWarriorController.h"
+#include "game/units/UnitMotionLook.h"
 #include "game/units/UnitProjectile.h"
 
 namespace scenes {
@@ -47,6 +48,13 @@ constexpr int kHealthBarOrder = 40;
 constexpr float kOutlineShare = 1.18f;
 // How much wider and higher than the fill the bar's back is, in world units.
 constexpr float kHealthBarBackMargin = 0.12f;
+// A hit's spark and its floating damage number (over the health bar).
+constexpr float kSparkSeconds = 0.25f;
+constexpr int kSparkBurst = 8;
+constexpr float kDamageNumberSize = 1.3f;
+constexpr float kDamageNumberAboveBar = 0.5f;
+// A base's health number, as a share of its bar's height.
+constexpr float kBaseNumberShare = 2.4f;
 
 // The reader refuses attack ranges under its own margin: it must be the one the units stop short by.
 static_assert(content::kUnitStoppingMargin == game::UnitAttackerController::kStoppingMargin);
@@ -74,8 +82,8 @@ engine::Renderer& AddVisual(GameObject& root, const engine::Material& material, 
 }
 
 /// The world look of the health bar: a dark back and the fill in front of it.
-void AddHealthBarLook(GameObject& bar, game::HealthBarController& controller, engine::Vector2 size,
-                      const Colors& colors) {
+game::HealthBarLook& AddHealthBarLook(GameObject& bar, game::HealthBarController& controller, engine::Vector2 size,
+                                      const Colors& colors) {
     AddShape(bar,
              engine::ShapeDef{.kind = engine::ShapeKind::Rectangle,
                               .size = {size.x + kHealthBarBackMargin, size.y + kHealthBarBackMargin}},
@@ -90,10 +98,13 @@ void AddHealthBarLook(GameObject& bar, game::HealthBarController& controller, en
     look.fullColor = colors.healthFill;
     look.halfColor = colors.healthHalf;
     look.emptyColor = colors.healthEmpty;
+    return look;
 }
 
-// The parts every unit object has, and the authored values of UnitController.
-void BuildUnitParts(GameObject& root, game::UnitController& unit, const content::UnitDef& spec, const Colors& colors) {
+// The parts every unit object has, and the authored values of UnitController; answers the health
+// bar's look.
+game::HealthBarLook& BuildUnitParts(GameObject& root, game::UnitController& unit, const content::UnitDef& spec,
+                                    const Colors& colors) {
     unit._totalHealth = spec.totalHealth;
     unit.rewardEnemyKilled = spec.rewardEnemyKilled;
     unit.secondsToDisappear = spec.secondsToDisappear;
@@ -111,10 +122,32 @@ void BuildUnitParts(GameObject& root, game::UnitController& unit, const content:
     image.color = colors.healthFill;
     healthBar._hpImage = image;
     healthBar.hpText = Child(bar, "HpText").AddComponent<engine::Text>();
-    AddHealthBarLook(bar, healthBar, spec.healthBarSize, colors);
+    game::HealthBarLook& look = AddHealthBarLook(bar, healthBar, spec.healthBarSize, colors);
     unit.healthBarImage = healthBar;
 
     if (spec.smoke) unit.smokeFX = AddEffect(Child(root, "SmokeFX"), *spec.smoke, false);
+    return look;
+}
+
+/// The body's bob, lunge, hit spark and floating damage number (UnitMotionLook.h).
+void AddMotionLook(GameObject& root, game::UnitAttackerController& unit, const content::UnitDef& spec,
+                   const Colors& colors) {
+    auto& look = root.AddComponent<game::UnitMotionLook>();
+    look.unit = unit;
+    look.visual = unit.visual;
+    content::EffectDef spark;
+    spark.color = colors.healthHalf;
+    spark.duration = kSparkSeconds;
+    spark.burst = kSparkBurst;
+    look.spark = AddEffect(Child(root, "HitSpark"), spark, false);
+    GameObject& number = Child(root, "DamageNumber");
+    auto& text = number.AddComponent<engine::WorldText>();
+    text.size = kDamageNumberSize;
+    text.color = colors.spotLabel;
+    text.sortingOrder = kHealthBarOrder + 3;
+    number.SetActive(false);
+    look.number = text;
+    look.numberStart = spec.healthBarOffset + Vector3{0.0f, 0.0f, kDamageNumberAboveBar};
 }
 
 /// The templates a fighting unit's variant points at, found by name when its template is made.
@@ -149,6 +182,7 @@ void BuildAttacker(GameObject& root, const content::UnitDef& spec, Variant& unit
     unit.agent = agent;
 
     if (!attack.hitSound.empty()) unit.hitSound = root.AddComponent<engine::AudioSource>(attack.hitSound);
+    AddMotionLook(root, unit, spec, colors);
 
     for (const content::StateEffectDef& fx : attack.stateEffects) {
         GameObject& child = Child(root, fx.fxName);
@@ -181,7 +215,12 @@ void AddAttacker(GameObject& root, const content::UnitDef& spec, const AttackerL
 
 void BuildBase(GameObject& root, const content::UnitDef& spec, const Colors& colors) {
     auto& base = root.AddComponent<game::UBaseController>();
-    BuildUnitParts(root, base, spec, colors);
+    game::HealthBarLook& look = BuildUnitParts(root, base, spec, colors);
+    // A base's health reads as a number over its bar: how long it holds is the battle's question.
+    auto& number = Child(look.gameObject(), "HpNumber").AddComponent<engine::WorldText>();
+    number.size = spec.healthBarSize.y * kBaseNumberShare;
+    number.sortingOrder = kHealthBarOrder + 2;
+    look.number = number;
     base.animator = root.AddComponent<engine::Animator>(spec.animator);
 }
 
@@ -217,12 +256,13 @@ public:
                 });
         for (const content::UnitDef& unit : units.units) {
             if (!unit.attacker) {
-                Add(unit.name, UnitTemplateKind::Base, [unit, colors = _colors](GameObject& root) { BuildBase(root, unit, colors); });
+                Add(unit.name, UnitTemplateKind::Base, [unit, colors = _colors](GameObject& root) { BuildBase(root, unit, colors); },
+                    unit.shape);
                 continue;
             }
             const AttackerLinks links{_out.Find(unit.attacker->projectile), _out.Find(unit.attacker->aoeFx)};
             Add(unit.name, UnitTemplateKind::Attacker,
-                [unit, links, colors = _colors](GameObject& root) { AddAttacker(root, unit, links, colors); });
+                [unit, links, colors = _colors](GameObject& root) { AddAttacker(root, unit, links, colors); }, unit.shape);
         }
         _out.baseTemplate = _out.Find(units.baseTemplate);
         _out.enemyBaseTemplate = _out.Find(units.enemyBaseTemplate);
@@ -234,9 +274,10 @@ public:
     }
 
 private:
-    void Add(const std::string& name, UnitTemplateKind kind, std::function<void(GameObject&)> build) {
+    void Add(const std::string& name, UnitTemplateKind kind, std::function<void(GameObject&)> build,
+             engine::ShapeDef shape = {}) {
         auto tmpl = std::make_shared<const Template>(Template{name, std::move(build)});
-        _out.byName.emplace(name, UnitTemplates::Entry{std::move(tmpl), kind});
+        _out.byName.emplace(name, UnitTemplates::Entry{std::move(tmpl), kind, shape});
     }
 
     Colors _colors;
@@ -244,6 +285,11 @@ private:
 };
 
 }  // namespace
+
+engine::ShapeDef UnitTemplates::BodyShape(std::string_view name) const {
+    auto it = byName.find(name);
+    return it == byName.end() ? engine::ShapeDef{} : it->second.shape;
+}
 
 std::shared_ptr<const Template> UnitTemplates::Find(std::string_view name) const {
     auto it = byName.find(name);

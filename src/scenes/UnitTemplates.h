@@ -20,6 +20,8 @@ struct UnitTemplates {
     struct Entry {
         std::shared_ptr<const engine::Template> tmpl;
         content::UnitTemplateKind kind;
+        /// The outline the template's body is drawn with (a spawn card's icon shows it).
+        engine::ShapeDef shape;
     };
     std::map<std::string, Entry, std::less<>> byName;
 
@@ -31,6 +33,8 @@ struct UnitTemplates {
     std::shared_ptr<const engine::Template> Find(std::string_view name) const;
     /// The fighting unit named `name` (what a wave step or a spawn card may set out), else nullptr.
     std::shared_ptr<const engine::Template> FindUnit(std::string_view name) const;
+    /// The body outline of the template named `name`; the default shape when there is none.
+    engine::ShapeDef BodyShape(std::string_view name) const;
 };
 
 /// One template per record; a record's references to other templates (an archer's arrow, a

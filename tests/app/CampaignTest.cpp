@@ -1,5 +1,6 @@
 // The balancing bot: it plays battle after battle from a fresh save, shopping through the shop's
-// buttons between them, and the shipped prices let it reach level 10 with the shop bought out.
+// buttons between them, and the shipped prices let it reach level 10 and buy the shop out with
+// what the ten levels pay.
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -11,13 +12,14 @@
 
 namespace {
 
-TEST(CampaignTest, TenBattlesReachLevelTenAndBuyTheWholeShop) {
+TEST(CampaignTest, TenBattlesReachLevelTenAndTheShopIsBoughtOutByTheNext) {
     auto session = testing_support::MakeSession(1);
     std::ostringstream out;
-    const auto battles = app::Campaign(*session).Play(10, out);
+    // The shopping before the eleventh battle spends what the tenth paid.
+    const auto battles = app::Campaign(*session).Play(11, out);
     SCOPED_TRACE(out.str());
-    ASSERT_EQ(battles.size(), 10u);
-    EXPECT_EQ(battles.back().level, 10);
+    ASSERT_EQ(battles.size(), 11u);
+    EXPECT_EQ(battles[9].level, 10);
     EXPECT_TRUE(battles.front().bought.empty()) << "nothing is affordable before the first battle";
     EXPECT_FALSE(battles[1].bought.empty()) << "the second die after one battle";
     for (int slot = 0; slot < 5; ++slot)

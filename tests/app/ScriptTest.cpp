@@ -55,7 +55,8 @@ INSTANTIATE_TEST_SUITE_P(
                       BadLine{"expect M == {\"a\": 1, \"a\": 2}\n", 1, "\"a\" appears twice"},
                       BadLine{"frames 1\nkey \x01\n", 2, "the byte \\x01 at column 5, which is not text"},
                       BadLine{std::string("frames 1\0 2\n", 12), 1, "the byte \\x00 at column 9"},
-                      BadLine{"\x89PNG\r\n\x1a\n", 1, "unknown command \"\\x89PNG\""}));
+                      BadLine{"\x89PNG\r\n\x1a\n", 1, "unknown command \"\\x89PNG\""},
+                      BadLine{"frames 1\nquit\nexpect a.b == 1\nadvance 1\n", 4, "\"advance\" after quit (line 2)"}));
 
 TEST(ScriptTest, CommentsBlankLinesAndStringValuesWithSpaces) {
     Script s = Script::Parse("  # only a comment\n\npref set DeckParsed string \"a:b # c\"  # note\nframes 3\n",

@@ -3,7 +3,14 @@
 // battle scene holds the tutorial, and says so when it does not.
 #include <gtest/gtest.h>
 
+#include "engine/render/Camera.h"
+#include "engine/render/ScreenSize.h"
+#include "engine/ui/RectTransform.h"
+#include "game/cards/DeckManager.h"
 #include "game/cards/TutorialController.h"
+#include "game/dice/DiceController.h"
+#include "game/dice/RessourceManager.h"
+#include "game/dice/WorldDieController.h"
 #include "support/Session.h"
 
 namespace {
@@ -37,5 +44,41 @@ expect TutorialController.tutoBaseKill.active == true
         FAIL() << e.what();
     }
 }
+
+class HandFingertip : public ::testing::TestWithParam<engine::PixelSize> {};
+
+// The hand object stands beside the die and the card (the tutorial's offsets); its picture's
+// fingertip is what the player follows, and it must touch the first die and then the card.
+TEST_P(HandFingertip, IsOnTheFirstDieWhenTheSlideStartsAndOnTheCardWhenItEnds) {
+    auto session = testing_support::MakeSession();
+    session->Start();
+    engine::ApplyScreenSize(session->engine().world(), GetParam());
+    auto* tutorial = game::TutorialController::TryInstance();
+    ASSERT_NE(tutorial, nullptr);
+    ASSERT_TRUE(tutorial->handPicture);
+    const auto onScreen = [](const engine::GameObject& o) {
+        const engine::Vector3 p = engine::Camera::main()->WorldToScreenPoint(o.transform().position());
+        return engine::Vector2{p.x, p.y};
+    };
+    const auto fingertip = [&] {
+        const engine::Vector3 p = tutorial->handPicture->transform().position();
+        return engine::Vector2{p.x, p.y};
+    };
+    // The frame the slide starts.
+    for (int frame = 0; frame < 3 * 60 && !tutorial->handImageAnimDragDropParent->activeSelf(); ++frame)
+        session->RunFrames(1);
+    ASSERT_TRUE(tutorial->handImageAnimDragDropParent->activeSelf());
+    const engine::Vector2 die = onScreen(game::RessourceManager::Instance()->dices[0]->worldDie->gameObject());
+    EXPECT_NEAR(fingertip().x, die.x, 1.0f);
+    EXPECT_NEAR(fingertip().y, die.y, 1.0f);
+    session->RunFrames(60);
+    const engine::Vector2 card = onScreen(game::DeckManager::Instance()->playerDeck.back()->gameObject());
+    EXPECT_NEAR(fingertip().x, card.x, 1.0f);
+    EXPECT_NEAR(fingertip().y, card.y, 1.0f);
+}
+
+INSTANTIATE_TEST_SUITE_P(ScreenSizes, HandFingertip,
+                         ::testing::Values(engine::PixelSize{540, 960}, engine::PixelSize{1080, 1920},
+                                           engine::PixelSize{720, 1600}));
 
 }  // namespace

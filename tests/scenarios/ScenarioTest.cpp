@@ -64,6 +64,21 @@ TEST(DeterminismTest, SameSeedScriptAndSaveGiveAByteIdenticalDump) {
     EXPECT_NE(first.find("\"frame\": 243"), std::string::npos) << first;
 }
 
+TEST(ScriptAfterQuitTest, AnExpectAfterQuitChecksTheFinalStateWithQuitsTopUp) {
+    const std::string save = "pref set FirstTimePlaying int 1\npref set NbTimesInMenu int 1\npref set totalCoins int 10\n";
+    {
+        auto holding = MakeSession();
+        EXPECT_NO_THROW(RunScriptText(*holding, save + "frames 1\nquit\nexpect prefs.totalCoins == 50\n"));
+    }
+    auto failing = MakeSession();
+    try {
+        RunScriptText(*failing, save + "frames 1\nquit\nexpect prefs.totalCoins == 10\n", "s");
+        ADD_FAILURE() << "the expect after quit did not run";
+    } catch (const app::ExpectationFailed& e) {
+        EXPECT_EQ(e.line(), 6);
+    }
+}
+
 // --- the executable itself -----------------------------------------------------------------------
 
 struct Exit {

@@ -17,7 +17,7 @@ namespace {
 using namespace engine;
 using namespace game;
 
-TEST(CardTemplates, CardsOfOneTemplateAndFrontShareATemplateThatSetsOutTheNamedUnits) {
+TEST(CardTemplates, EachCardGetsATemplateWithItsNameFrontAndTheNamedUnits) {
     const std::string text = R"({"typeSprites": {"Unit": "u", "Spell": "s", "Utility": "t"},
       "templates": [{"name": "W", "kind": "SpawnUnitCard", "unit": "Archer", "cardExplanation": "w"},
                     {"name": "C", "kind": "CanonCard", "cardExplanation": "c"}],
@@ -30,12 +30,13 @@ TEST(CardTemplates, CardsOfOneTemplateAndFrontShareATemplateThatSetsOutTheNamedU
     ASSERT_EQ(list.cards.size(), 4u);
     EXPECT_EQ(list.cards[3].name, "E");
     EXPECT_EQ(list.typeSprites, records.typeSprites);
-    EXPECT_EQ(list.cards[0].cardTemplate, list.cards[1].cardTemplate) << "one template, one front";
+    EXPECT_NE(list.cards[0].cardTemplate, list.cards[1].cardTemplate) << "each card's face carries its name";
     EXPECT_NE(list.cards[0].cardTemplate, list.cards[2].cardTemplate) << "another front";
 
     Engine e;
     auto* spawn = dynamic_cast<SpawnUnitCard*>(Instantiate(*list.cards[2].cardTemplate).GetComponent<CardController>());
     ASSERT_NE(spawn, nullptr);
+    EXPECT_EQ(spawn->cardName, "D");
     EXPECT_EQ(spawn->unitType, units.FindUnit("Archer"));
     EXPECT_EQ(spawn->cardFront, "s");
     auto* cannon = dynamic_cast<CanonCard*>(Instantiate(*list.cards[3].cardTemplate).GetComponent<CardController>());

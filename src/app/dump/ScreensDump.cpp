@@ -47,6 +47,8 @@ void AddScreensSections(std::vector<DumpSection>& sections) {
         section["textCoinsCollectedWin"] = TextOf(ui->textCoinsCollectedWin);
         section["textCoinsCollectedLose"] = TextOf(ui->textCoinsCollectedLose);
         section["completionRateText"] = TextOf(ui->completionRateText);
+        section["textKillsWin"] = TextOf(ui->textKillsWin);
+        section["textKillsLose"] = TextOf(ui->textKillsLose);
         section["fillImageProgressBar"] = FillOf(ui->fillImageProgressBar);
         dump["UIManager"] = section;
     });

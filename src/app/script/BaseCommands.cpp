@@ -93,7 +93,6 @@ void AddBaseCommands(ScriptCommands& c) {
     c.Add("quit", {"quit", [](const ScriptLine& l) { return ArgCount(l, 0); },
                    [](ScriptContext& ctx, const ScriptLine&) {
                        ctx.session.Quit();
-                       ctx.finished = true;
                    }});
     c.Add("load", {"load SCENE", [](const ScriptLine& l) { return ArgCount(l, 1); },
                    [](ScriptContext& ctx, const ScriptLine& l) {

@@ -82,11 +82,14 @@ std::vector<std::string> Words(const std::string& text) {
 }
 }  // namespace
 
+bool ReadsFinalState(const ScriptLine& line) { return line.words[0] == "expect" || line.words[0] == "dump"; }
+
 Script Script::Parse(const std::string& text, const std::string& name, const ScriptCommands& commands) {
     Script script;
     script.name = name;
     std::istringstream in(text);
     int number = 0;
+    int quitLine = 0;  // the line of `quit`, once read
     for (std::string raw; std::getline(in, raw);) {
         ++number;
         if (auto at = NonTextByte(raw))
@@ -107,6 +110,13 @@ Script Script::Parse(const std::string& text, const std::string& name, const Scr
         }
         if (auto problem = command->check(line))
             throw ScriptError(name, number, fmt::format("{} (usage: {})", *problem, command->usage));
+        // Nothing plays after the application has quit; only reading the final state makes sense.
+        if (quitLine != 0 && !ReadsFinalState(line))
+            throw ScriptError(name, number,
+                              fmt::format("\"{}\" after quit (line {}): only expect and dump may follow quit, "
+                                          "and they read the final state",
+                                          line.words[0], quitLine));
+        if (line.words[0] == "quit") quitLine = number;
         script.lines.push_back(std::move(line));
     }
     return script;
@@ -133,7 +143,6 @@ void RunScript(GameSession& session, const Script& script, const ScriptCommands&
         } catch (const std::exception& e) {
             throw ScriptError(script.name, line.number, e.what());
         }
-        if (context.finished) return;
     }
     if (!session.started()) session.Start();
 }

@@ -42,12 +42,14 @@ class ExpectationFailed : public ScriptError {
 struct ScriptContext {
     GameSession& session;
     std::string scriptName;
-    bool finished = false;  // set by `quit`
 };
 
 /// Whether a command arranges the save data: those at the top of a script run before the game
 /// starts, so the game reads them at start-up as a returning player's save.
 bool ArrangesSaveData(const ScriptLine& line);
+/// Whether a command only reads the state (`expect`, `dump`): the only lines allowed after `quit`,
+/// where they check the final state, quit's own top-up included.
+bool ReadsFinalState(const ScriptLine& line);
 
 struct CommandDef {
     std::string usage;  // shown when the line is wrong, e.g. "advance SECONDS"
@@ -84,8 +86,9 @@ struct Script {
     static Script Load(const std::string& path, const ScriptCommands& commands);
 };
 
-/// Runs every line in order, or until `quit`, starting the session (loading the first scene) after
-/// the leading save-data lines. Throws ScriptError / ExpectationFailed.
+/// Runs every line in order, starting the session (loading the first scene) after the leading
+/// save-data lines; the lines after `quit` (Parse lets only expect and dump follow it) read the
+/// final state. Throws ScriptError / ExpectationFailed.
 void RunScript(GameSession& session, const Script& script, const ScriptCommands& commands);
 
 // The commands of each subsystem.

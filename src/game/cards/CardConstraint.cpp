@@ -31,4 +31,13 @@ std::string CardConstraint::SpotLabel() const {
     return "";
 }
 
+std::string CardConstraint::BadgeText() const {
+    if (evenOnly) return "EVEN";
+    if (oddOnly) return "ODD";
+    if (maxValue != 0) return "MAX " + std::to_string(maxValue);
+    if (minValue != 0) return "MIN " + std::to_string(minValue);
+    if (onlyValue != 0) return "ONLY " + std::to_string(onlyValue);
+    return "";
+}
+
 }  // namespace game

@@ -24,6 +24,8 @@ struct CardConstraint {
     std::string CardText() const;
     /// The spot's shorter label: "Even", "Odd", "Max n", "Min n", the bare number, or "" (no label).
     std::string SpotLabel() const;
+    /// The card's badge, read at a glance: "EVEN", "ODD", "MAX n", "MIN n", "ONLY n", or "" (no badge).
+    std::string BadgeText() const;
 };
 
 }  // namespace game

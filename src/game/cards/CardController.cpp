@@ -12,6 +12,11 @@ void CardController::OnStart() {
 void CardController::Init() {
     if (explanationText) explanationText->text = cardExplanation;
     if (constraintText) constraintText->text = GetConstraint();
+    if (nameText) nameText->text = cardName;
+    if (badgeText) {
+        badgeText->text = constraint().BadgeText();
+        badgeText->gameObject().SetActive(!badgeText->text.empty());
+    }
 }
 
 void CardController::ActivateCard(DiceController& /*die*/) { OnCardPlayed.Invoke(); }

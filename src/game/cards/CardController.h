@@ -40,6 +40,12 @@ public:
     /// The card's two labels.
     engine::Ref<engine::Text> explanationText;
     engine::Ref<engine::Text> constraintText;
+    /// The card's name, and its constraint as a badge (hidden on a card without one).
+    engine::Ref<engine::Text> nameText;
+    /// Raised by the touch manager when a die dropped or tapped onto the card is refused.
+    engine::InspectorEvent OnDieRefused;
+    engine::Ref<engine::Text> badgeText;
+    std::string cardName;
     /// The card's face in the world (drawn, never read by the game).
     engine::Ref<engine::Renderer> frontImage;
     /// The card's own animation controller ("revealed" shows the face); fetched on its first frame.

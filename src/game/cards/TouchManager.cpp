@@ -115,6 +115,7 @@ void TouchManager::OnFingerDown(const engine::Finger& finger) {
             });
         return;
     }
+    Refuse(*die, *spot);
     die->ResetDie();
     SetSelectedLook(*die, false);
     ResetCardScales();
@@ -152,12 +153,18 @@ void TouchManager::OnFingerUp(const engine::Finger&) {
         spot->linkedCard->OnDieDropped.Invoke();
         Play(*die, *spot);
     } else {
+        if (spot && spot->isOccupied()) Refuse(*die, *spot);
         die->ResetDie();
     }
     SetSelectedLook(*die, false);
     die->StopDrag();
     dieDragged = nullptr;
     ResetCardScales();
+}
+
+void TouchManager::Refuse(DiceController& die, WorlCardSpotController& spot) {
+    spot.linkedCard->OnDieRefused.Invoke();
+    if (die.worldDie) die.worldDie->OnRefused.Invoke();
 }
 
 void TouchManager::Play(DiceController& die, WorlCardSpotController& spot) {

@@ -73,6 +73,8 @@ private:
     void CompleteTap(const engine::Ref<DiceController>& flown);
     /// Spends the die and plays the spot's card with it; the tutorial hand stops.
     void Play(DiceController& die, WorlCardSpotController& spot);
+    /// The spot's card refuses the die: both are told, for their looks, before the die goes home.
+    void Refuse(DiceController& die, WorlCardSpotController& spot);
     /// Every card of the deck back to its size on a spot.
     static void ResetCardScales();
     /// Puts a flown die that was not played back at rest, without touching the selection; it

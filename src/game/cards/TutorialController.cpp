@@ -1,9 +1,12 @@
 #include "game/cards/TutorialController.h"
 
+#include <algorithm>
+
 #include "engine/anim/Animator.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/RectTransform.h"
 #include "game/cards/CardController.h"
 #include "game/cards/DeckManager.h"
 #include "game/dice/DiceController.h"
@@ -22,15 +25,33 @@ void TutorialController::MoveHandDieToCard(engine::GameObject* die, engine::Game
     const Vector3 dieOnScreen = camera->WorldToScreenPoint(die->transform().position());
     _initialPos = {dieOnScreen.x + kHandOffsetX, dieOnScreen.y - kHandOffsetBelowDie, 0.0f};
     const Vector3 cardOnScreen = camera->WorldToScreenPoint(card->transform().position());
+    _endPos = {cardOnScreen.x + kHandOffsetX, cardOnScreen.y, 0.0f};
 
     hand->transform().SetPosition(_initialPos);
     hand->SetActive(true);
+    OnLateUpdate();
     engine::Engine::Current()
         .tweens()
-        .Move(hand->transform(), {cardOnScreen.x + kHandOffsetX, cardOnScreen.y, 0.0f}, kSlideDuration)
+        .Move(hand->transform(), _endPos, kSlideDuration)
         .OnComplete([self = engine::Ref<TutorialController>(this)] {
             if (self) self->OnSlideDone();
         });
+}
+
+engine::Vector2 TutorialController::FingertipOffset() const {
+    const engine::GameObject* hand = handImageAnimDragDropParent.get();
+    const Vector3 slide = _endPos - _initialPos;
+    float along = 0;  // how far along the slide the hand has come, 0 to 1
+    if (hand && slide.SqrMagnitude() > 0) {
+        const Vector3 done = hand->transform().position() - _initialPos;
+        along = std::clamp(Vector3::Dot(done, slide) / slide.SqrMagnitude(), 0.0f, 1.0f);
+    }
+    return {-kHandOffsetX, kHandOffsetBelowDie * (1.0f - along)};
+}
+
+void TutorialController::OnLateUpdate() {
+    if (handPicture && handImageAnimDragDropParent && handImageAnimDragDropParent->activeSelf())
+        handPicture->SetAnchoredPosition(FingertipOffset());
 }
 
 void TutorialController::OnSlideDone() {

@@ -21,6 +21,10 @@ class Animator;
 class GameObject;
 }  // namespace engine
 
+namespace engine {
+class RectTransform;
+}  // namespace engine
+
 namespace game {
 
 class TutorialController : public SingletonMono<TutorialController> {
@@ -36,6 +40,8 @@ public:
     engine::Ref<engine::GameObject> handImagePointing;
     /// The sliding hand of the opening battle, an interface element placed in screen pixels.
     engine::Ref<engine::GameObject> handImageAnimDragDropParent;
+    /// The sliding hand's picture, a child of the hand whose pivot is the fingertip.
+    engine::Ref<engine::RectTransform> handPicture;
     /// Raised each time the sliding hand reaches the card (its listeners play the drop).
     engine::InspectorEvent dropHandAnimEvent;
     /// The sliding hand's animation controller (bool "DropDone").
@@ -60,11 +66,20 @@ public:
     /// The start point of the last slide, in screen pixels.
     engine::Vector3 initialPos() const { return _initialPos; }
 
+    /// Keeps the hand's fingertip on the slide's line from the die to the card.
+    void OnLateUpdate() override;
+    /// Where the picture's fingertip stands from the hand object, in screen pixels: the object
+    /// stands kHandOffsetX right of and kHandOffsetBelowDie below the die when a slide starts, and
+    /// kHandOffsetX right of the card when it ends, so the fingertip hangs back by that much as
+    /// far along the slide as the object has come.
+    engine::Vector2 FingertipOffset() const;
+
 private:
     /// The slide has reached the card.
     void OnSlideDone();
 
     engine::Vector3 _initialPos;
+    engine::Vector3 _endPos;
 };
 
 }  // namespace game

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 #include <string>
+
+#include <fmt/format.h>
 
 #include "engine/anim/Animator.h"
 #include "engine/core/Engine.h"
@@ -110,11 +113,19 @@ void DiceController::OnUpdate() {
         if (_currentCD < cooldown) {
             _currentCD += engine::Time::deltaTime();
             if (cooldownImage) cooldownImage->SetFillAmount(_currentCD / cooldown);
+            ShowSecondsLeft();
         } else {
             RollDice();
         }
     }
     if (_draging) FollowPointer();
+}
+
+void DiceController::ShowSecondsLeft() {
+    if (!cooldownSecondsText) return;
+    // Whole seconds, rounded up: "1" until the die rolls, never "0" while it still recharges.
+    const int left = static_cast<int>(std::ceil(std::max(0.0f, cooldown - _currentCD)));
+    cooldownSecondsText->text = fmt::format("{}", std::max(1, left));
 }
 
 void DiceController::FollowPointer() {

@@ -34,6 +34,8 @@ public:
     engine::Ref<engine::GameObject> coolDownParent;
     /// Recharge progress: fill = currentCD / cooldown.
     engine::Ref<engine::Image> cooldownImage;
+    /// The whole seconds the recharge still takes, under the fill; may be absent.
+    engine::Ref<engine::Text> cooldownSecondsText;
     /// Shows `value` while the die is ready.
     engine::Ref<engine::Text> valueText;
     /// Shows "Locked" on a locked die, hidden otherwise.
@@ -95,6 +97,8 @@ private:
     void PlaceWorldDie();
     /// Moves the world die to follow the pointer.
     void FollowPointer();
+    /// Writes the whole seconds the recharge still takes.
+    void ShowSecondsLeft();
 
     float _currentCD = 0.0f;
     engine::Vector3 _originalPos;

@@ -11,6 +11,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "engine/event/InspectorEvent.h"
 #include "engine/render/WorldText.h"
 
 namespace engine {
@@ -37,6 +38,8 @@ public:
     int dieValue = 0;
     /// Shown while the die is selected.
     engine::Ref<engine::ParticleEffect> selectedFx;
+    /// Raised by the touch manager when a card refuses this die, just before the die goes home.
+    engine::InspectorEvent OnRefused;
     /// Optional: the label that shows the value once the roll settles (empty while rolling).
     engine::Ref<engine::WorldText> valueText;
 

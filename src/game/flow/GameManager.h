@@ -33,6 +33,10 @@ public:
     std::shared_ptr<const CardDataList> _cardData;
     /// The shop's prices.
     std::shared_ptr<const UpgradesDataList> _upgradeData;
+    /// The menu's play control was pressed after a battle of the last scene load had ended: the
+    /// next load of the battle scene starts its battle at once. Kept in memory only, never saved,
+    /// so a relaunched game opens on the menu as before.
+    bool startBattleOnLoad = false;
 
     void OnCreate() override;
     void OnUpdate() override;

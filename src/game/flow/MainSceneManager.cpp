@@ -51,7 +51,16 @@ void MainSceneManager::Init() {
     OnSuccess.AddListener([this] { OnSuccessCallback(); });
     OnGameOver.AddListener([this] { OnGameOverCallBack(); });
 
-    if (SaveUtils::GetFirstTimePlaying() != 0) return;  // the menu shows; its start control starts the battle
+    if (SaveUtils::GetFirstTimePlaying() != 0) {
+        // The menu shows and its start control starts the battle, unless the player pressed it in
+        // the last scene load, after that load's battle had ended: then it starts here.
+        GameManager* gm = gameManager();
+        if (gm && gm->startBattleOnLoad && _uiManager) {
+            gm->startBattleOnLoad = false;
+            _uiManager->OnPlayButtonClicked();
+        }
+        return;
+    }
 
     // Opening battle: no battle lost yet, so skip the menu and guide the first play.
     if (UIManager* ui = _uiManager.get()) {
@@ -94,9 +103,11 @@ void MainSceneManager::StartBattle() {
 }
 
 void MainSceneManager::StopBattle() {
+    // Ended before anything dies: a base that cannot fall raises no end event.
+    gameHasStarted = false;
     if (_ressourceManager) _ressourceManager->HideDice();
-    if (_uiManager) _uiManager->OnMenuButtonClicked();  // the menu screen shows, the others hide
-    if (_unitsManager) _unitsManager->StopBattle();  // every unit and both bases die, the waves stop
+    if (_uiManager) _uiManager->OnBattleLeft();  // the menu screen shows, the others hide
+    if (_unitsManager) _unitsManager->StopBattle();  // every unit dies unpaid, the waves stop
     if (_deckManager) _deckManager->ResetDeck();      // the used pile returns to the draw pile
 }
 

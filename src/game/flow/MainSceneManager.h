@@ -50,6 +50,9 @@ public:
     void OnQuit() override;
 
     void StartBattle();
+    /// Leaves the running battle: a forfeit. The battle ends at once (units no longer act, the
+    /// bases can no longer fall), the deaths it causes pay no coins, neither end event is raised,
+    /// and the menu shows.
     void StopBattle();
     void OnSuccessCallback();
     void OnGameOverCallBack();

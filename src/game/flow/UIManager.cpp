@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/Scene.h"
+#include "engine/core/Time.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/services/Haptics.h"
 #include "engine/ui/Image.h"
@@ -16,6 +17,7 @@
 #include "game/flow/SaveUtils.h"
 #include "game/flow/SceneNames.h"
 #include "game/menu/TimelineManager.h"
+#include "game/units/UBaseController.h"
 #include "game/units/UnitsManager.h"
 
 namespace game {
@@ -46,16 +48,18 @@ void UIManager::Init() {
 
 void UIManager::OnSuccessCallback() {
     _battleEnded = true;
+    CloseLeaveDialog();
     SetShown(GameUI, false);
     SetShown(SuccesUI, true);
-    MainSceneManager* root = mainSceneManager();
-    if (textCoinsCollectedWin && root) textCoinsCollectedWin->text = WinCoinsText(root->coinsCollectedInGame);
+    _winCoinsShown = true;
+    ShowResults();
 }
 
 void UIManager::OnGameOverCallback() {
     _battleEnded = true;
-    MainSceneManager* root = mainSceneManager();
-    if (textCoinsCollectedLose && root) textCoinsCollectedLose->text = LoseCoinsText(root->coinsCollectedInGame);
+    CloseLeaveDialog();
+    _loseCoinsShown = true;
+    ShowResults();
     if (fillImageProgressBar) {
         TimelineManager* timeline = TimelineManager::Instance();
         if (timeline && timeline->fillImage) fillImageProgressBar->SetFillAmount(timeline->fillImage->fillAmount());
@@ -69,10 +73,46 @@ void UIManager::OnGameOverCallback() {
     SetShown(GameOverUI, true);
 }
 
+namespace {
+/// The enemies killed in this battle: the units manager also counts the enemy base's fall.
+int EnemiesKilled(const UnitsManager& units) {
+    const bool baseFell = units.enemyBase && units.enemyBase->state == UnitState::Dead;
+    return units.totalEnemiesKilled - (baseFell ? 1 : 0);
+}
+}  // namespace
+
+void UIManager::ShowResults() {
+    MainSceneManager* root = mainSceneManager();
+    UnitsManager* units = UnitsManager::TryInstance();
+    _coinsShown = root ? root->coinsCollectedInGame : 0;
+    _killsShown = units ? EnemiesKilled(*units) : 0;
+    const std::string kills = KillsText(_killsShown, units ? units->totalEnemiesLevel : 0);
+    if (_winCoinsShown) {
+        if (textCoinsCollectedWin) textCoinsCollectedWin->text = WinCoinsText(_coinsShown);
+        if (textKillsWin) textKillsWin->text = kills;
+    }
+    if (_loseCoinsShown) {
+        if (textCoinsCollectedLose) textCoinsCollectedLose->text = LoseCoinsText(_coinsShown);
+        if (textKillsLose) textKillsLose->text = kills;
+    }
+}
+
+void UIManager::OnUpdate() {
+    if (!_winCoinsShown && !_loseCoinsShown) return;
+    // Coins of the last kills land after the end, and an arrow in flight may still kill.
+    MainSceneManager* root = mainSceneManager();
+    UnitsManager* units = UnitsManager::TryInstance();
+    if ((root && root->coinsCollectedInGame != _coinsShown) || (units && EnemiesKilled(*units) != _killsShown))
+        ShowResults();
+}
+
 void UIManager::OnStartButtonClicked() { SetShown(GameUI, true); }
 
 void UIManager::OnPlayButtonClicked() {
     if (_battleEnded) {
+        // Nothing of an ended battle acts again, so the next battle needs a fresh load; the press
+        // is carried over it, so that one press starts the battle.
+        if (GameManager* gm = gameManager()) gm->startBattleOnLoad = true;
         engine::LoadScene(kBattleSceneName);
         return;
     }
@@ -87,6 +127,34 @@ void UIManager::OnMenuButtonClicked() {
     SetShown(SuccesUI, false);
     SetShown(GameOverUI, false);
     SetShown(MenuUI, true);
+}
+
+void UIManager::OnHomeButtonClicked() {
+    MainSceneManager* root = mainSceneManager();
+    if (_battleEnded || !leaveDialog || !root || !root->gameHasStarted) return;
+    engine::Haptics::Play(HapticPreset::LightImpact);
+    SetShown(leaveDialog, true);
+    // Nothing of the battle moves while the player decides; the dialog's controls run regardless.
+    engine::Time::SetTimeScale(0.0f);
+}
+
+void UIManager::OnStayButtonClicked() { CloseLeaveDialog(); }
+
+void UIManager::OnLeaveButtonClicked() {
+    CloseLeaveDialog();
+    if (MainSceneManager* root = mainSceneManager()) root->StopBattle();
+}
+
+void UIManager::CloseLeaveDialog() {
+    if (!leaveDialog || !leaveDialog->activeSelf()) return;
+    SetShown(leaveDialog, false);
+    engine::Time::SetTimeScale(1.0f);
+}
+
+void UIManager::OnBattleLeft() {
+    _battleEnded = true;
+    CloseLeaveDialog();
+    OnMenuButtonClicked();
 }
 
 void UIManager::MoveCounter(int& current, int step, const char* key) {
@@ -128,6 +196,8 @@ void UIManager::OnRetryButtonClicked() {
 std::string UIManager::WinCoinsText(int coins) { return fmt::format("{}", coins); }
 
 std::string UIManager::LoseCoinsText(int coins) { return fmt::format("+{}", coins); }
+
+std::string UIManager::KillsText(int killed, int total) { return fmt::format("{} / {} enemies killed", killed, total); }
 
 std::string UIManager::CompletionRateText(float rate) {
     // Single precision and truncation on purpose: 0.999 shows 99, the whole percents reached.

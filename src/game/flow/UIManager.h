@@ -50,11 +50,16 @@ public:
     engine::Ref<engine::RectTransform> coinImageLoseScreen;
     engine::Ref<engine::Text> textCoinsCollectedLose;
     engine::Ref<engine::GameObject> collectX2CoinsButtonLoseScreen;
+    /// The enemies killed out of the level's, on the success and the game-over screen.
+    engine::Ref<engine::Text> textKillsWin;
+    engine::Ref<engine::Text> textKillsLose;
     /// The game-over screen's copy of the battle progress fill, and its completion rate.
     engine::Ref<engine::Image> fillImageProgressBar;
     engine::Ref<engine::Text> completionRateText;
     /// The menu's play control; the menu tutorial switches its interactable flag.
     engine::Ref<engine::Button> playButton;
+    /// The "Leave the battle?" dialog that the home control opens, with its stay and leave controls.
+    engine::Ref<engine::GameObject> leaveDialog;
 
     // --- the scene root ---------------------------------------------------------------------
     /// Subscribes the end answers to the scene root's OnSuccess and OnGameOver (once per scene
@@ -74,8 +79,16 @@ public:
     void OnPreviousLevelButtonClicked();
     /// The coin top-up of a starting deck, then the same level is loaded again.
     void OnRetryButtonClicked();
-    /// The menu screen shows and the other three hide (also the scene root's battle stop).
+    /// The menu screen shows and the other three hide.
     void OnMenuButtonClicked();
+    /// The home control: asks whether to leave the battle (the battle is paused while it asks).
+    void OnHomeButtonClicked();
+    /// The dialog's stay control: back to the battle.
+    void OnStayButtonClicked();
+    /// The dialog's leave control: the scene root stops the battle.
+    void OnLeaveButtonClicked();
+    /// The scene root has stopped the battle: it counts as ended, and the menu shows.
+    void OnBattleLeft();
     /// The menu's play control: the battle screen replaces the menu and the scene root starts the
     /// battle. Once a battle of this scene load has ended, nothing of it can start again, so the
     /// control loads the battle scene anew instead of starting a battle that could never act.
@@ -88,9 +101,14 @@ public:
     static std::string LoseCoinsText(int coins);
     /// The whole percent of a completion rate (0 to 1), truncated, followed by "% enemy killed".
     static std::string CompletionRateText(float rate);
+    /// The enemies killed out of the level's enemies: "12 / 17 enemies killed".
+    static std::string KillsText(int killed, int total);
 
-    /// Whether a battle of this scene load has ended (an end answer has run).
+    /// Whether a battle of this scene load has ended (an end answer has run) or been left.
     bool battleEnded() const { return _battleEnded; }
+
+    /// While an end screen shows, its coins follow the coins still landing.
+    void OnUpdate() override;
 
 private:
     GameManager* gameManager();
@@ -98,10 +116,20 @@ private:
     /// `current` moved by `step` and saved under `key`, kept within the 32-bit range.
     static void MoveCounter(int& current, int step, const char* key);
     static void SetShown(const engine::Ref<engine::GameObject>& screen, bool shown);
+    /// Writes the collected coins and the kills into the end screens that show them.
+    void ShowResults();
+    /// Hides the leave dialog and lets the battle's time run again.
+    void CloseLeaveDialog();
 
     engine::Ref<GameManager> _gameManager;
     MainSceneManagerCache _mainSceneManager;
     bool _battleEnded = false;
+    // Which end screens carry the coins (both when both end events were raised), and the coins
+    // they show: the coins of kills just before the end land after it.
+    bool _winCoinsShown = false;
+    bool _loseCoinsShown = false;
+    int _coinsShown = 0;
+    int _killsShown = 0;
 };
 
 }  // namespace game

@@ -12,6 +12,7 @@ namespace game {
 void EmenyWaveSettings::Init() {
     spawnId = 0;
     wave = 1;
+    _spawningEnded = false;
     // The wave data is an asset, so it reaches the scene's progress display through the units
     // manager, which carries the display's hooks; a scene without either skips this.
     if (UnitsManager* units = UnitsManager::TryInstance(); units && units->timeline.init) units->timeline.init();
@@ -24,7 +25,10 @@ std::optional<EnemySpawn> EmenyWaveSettings::GetNextSpawn() {
     if (spawnId >= static_cast<int>(enemyWaves[wave - 1].wave.size())) {
         // The last wave used up: nothing follows, and the position stays at its end (within the
         // lists) so that the completion rate keeps describing the battle that was played.
-        if (wave == waves) return std::nullopt;
+        if (wave == waves) {
+            _spawningEnded = true;
+            return std::nullopt;
+        }
         if (UnitsManager* units = UnitsManager::TryInstance()) units->enemiesKilledInWave = 0;
         spawnId = 0;
         wave += 1;
@@ -39,7 +43,8 @@ float EmenyWaveSettings::GetWaveCompletionRate(int waveID) {
     const int total = static_cast<int>(enemyWaves[waveID].wave.size());
     // The current wave has handed out spawnId steps, the last of which is still waiting for its
     // delay; before the first hand-out nothing is out (never a negative share).
-    const int done = waveID + 1 == wave ? std::max(0, spawnId - 1) : total;
+    const bool current = waveID + 1 == wave && !_spawningEnded;
+    const int done = current ? std::max(0, spawnId - 1) : total;
     engine::Log::Info(fmt::format("{} {}", done, total));
     if (total == 0) return 0.0f;
     return static_cast<float>(done) / static_cast<float>(total);

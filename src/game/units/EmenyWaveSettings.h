@@ -5,7 +5,8 @@
 // next step of the current wave) are the run-time position that the units manager's wave routine
 // moves on through GetNextSpawn. The position always stays within the lists: GetNextSpawn answers
 // none rather than read past them, and once the last wave is used up it keeps `wave` at the last
-// wave and `spawnId` at its step count, so the completion rate reads 1 after the spawning ends.
+// wave and `spawnId` at its step count, and remembers that the spawning has ended, so the
+// completion rate reads 1 from then on.
 #include <optional>
 #include <vector>
 
@@ -44,6 +45,12 @@ public:
 
     /// The level's waves and boosts become this battle's.
     void UseLevel(const LevelWave& level);
+
+private:
+    // The last group of the last wave is out. The current wave's share counts its groups handed
+    // out but one (the last one handed out still waits for its delay), which falls one short once
+    // nothing more is handed out.
+    bool _spawningEnded = false;
 };
 
 }  // namespace game

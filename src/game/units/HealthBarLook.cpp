@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/Text.h"
 #include "game/units/HealthBarController.h"
 
 namespace game {
@@ -25,6 +26,7 @@ void HealthBarLook::OnLateUpdate() {
     fill->color = FillColor(amount);
     fill->gameObject().SetActive(amount > 0.0f);
     fill->transform().localPosition.x = -size.x * (1.0f - amount) / 2;
+    if (number && bar->hpText) number->text = bar->hpText->text;
 }
 
 }  // namespace game

@@ -8,6 +8,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/render/ShapeRenderer.h"
+#include "engine/render/WorldText.h"
 
 namespace game {
 
@@ -20,6 +21,8 @@ public:
     engine::Ref<HealthBarController> bar;
     /// The fill's shape, on a child of this object (moved to keep its left end in place).
     engine::Ref<engine::ShapeRenderer> fill;
+    /// The health as a number over the bar, when the unit shows it (the bases do).
+    engine::Ref<engine::WorldText> number;
     /// The fill's colours at full, half and no health; it blends between them.
     engine::Color fullColor, halfColor, emptyColor;
 

@@ -5,7 +5,9 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
+#include "engine/nav/NavField.h"
 #include "game/flow/MainSceneManager.h"
+#include "game/units/BaseFront.h"
 #include "game/units/UBaseController.h"
 #include "game/units/UnitsManager.h"
 
@@ -40,6 +42,9 @@ void UnitAttackerController::Reset() {
     SetAnimatorBool("unstuned", false);
     if (agent) agent->isStopped = false;
     stuned = false;
+    // A new life starts unfrozen: stun time left from the last life (a unit killed while frozen)
+    // would freeze it again on its first frame.
+    stunedDuration = 0;
 
     // The attack event is subscribed once per object: the behaviour and its event live as long as
     // the animator, which a pooled object keeps.
@@ -181,6 +186,25 @@ void UnitAttackerController::MoveTo(Vector3 dest) {
     agent->SetDestination({dest.x, dest.y, transform().position().z});
 }
 
+Vector3 UnitAttackerController::ApproachPoint(const IUnitController& target) const {
+    const Vector3 there = target.transform().position();
+    if (!target.gameObject().GetComponent<UBaseController>()) return there;
+    // Aimed at a base's centre, a crowd stands round that point in one solid line at the edge of
+    // its reach, and the units behind the line are held out of reach by it: they would chase for
+    // ever (separation slides them along the line, but not round its ends). So a unit takes the
+    // nearest free place of the base's front (BaseFront.h): it walks up to the base in its own
+    // column when that is free, or else first along the back of the line to just past the place
+    // (the agent halts its stopping distance short), and up from there when the chase aims again.
+    const Vector3 here = transform().position();
+    engine::NavField* field = engine::NavField::FindActive(gameObject().world());
+    if (!field || !agent || agent->radius <= 0) return {here.x, there.y, there.z};
+    const std::optional<float> place =
+        BaseFront(*field, there, _attackRange, here).NearestFreePlace(here.x, agent->radius, agent.get());
+    if (!place || std::fabs(*place - here.x) < agent->radius) return {place.value_or(here.x), there.y, there.z};
+    const float past = *place > here.x ? agent->stoppingDistance : -agent->stoppingDistance;
+    return {*place + past, here.y, there.z};
+}
+
 bool UnitAttackerController::IsTargetValid() const {
     return currentTarget && currentTarget->gameObject().activeInHierarchy();
 }
@@ -220,7 +244,7 @@ engine::Routine UnitAttackerController::ChaseRoutine() {
     // Runs on this unit, so it stops when the unit is pooled or destroyed.
     while (state == UnitState::Chasing) {
         if (Ref<IUnitController> target = LookingForEnemy()) currentTarget = target;
-        if (currentTarget) MoveTo(currentTarget->transform().position());
+        if (currentTarget) MoveTo(ApproachPoint(*currentTarget));
         co_await engine::WaitForSeconds{kChaseRefresh};
     }
 }

@@ -106,6 +106,9 @@ public:
 
 private:
     engine::Routine ChaseRoutine();
+    /// Where a chase of `target` heads: the target itself, or for a base the nearest free place
+    /// of its front.
+    engine::Vector3 ApproachPoint(const IUnitController& target) const;
     /// The animator's parameter, when there is an animator.
     void SetAnimatorBool(const char* name, bool value);
     void SubscribeToTargetDeath();

@@ -43,12 +43,13 @@ void UnitController::TakeHit(int value) {
 }
 
 void UnitController::Death() {
-    if (!playerControlled()) {
+    UnitsManager* manager = UnitsManager::Instance();
+    if (!playerControlled() && (!manager || manager->paysForDeaths())) {
         CurrencyDisplay* display = CurrencyDisplay::Instance();
         GameManager* gm = GameManager::Instance();
         if (display && gm) gm->StartRoutine(display->CoinsToUIFromWorld(rewardEnemyKilled, transform().position()));
     }
-    if (UnitsManager* manager = UnitsManager::Instance()) manager->KillUnit(*this);
+    if (manager) manager->KillUnit(*this);
     // The chasers of this life are told once; a later life of this object must not call them again.
     OnDeath.Invoke();
     OnDeath.RemoveAllListeners();

@@ -90,10 +90,12 @@ void UnitsManager::StartBattle() {
 }
 
 void UnitsManager::StopBattle() {
+    _stopping = true;
     if (myBase) myBase->Death();
     KillAll(true);
     if (enemyBase) enemyBase->Death();
     KillAll(false);
+    _stopping = false;
     StopAllRoutines();
 }
 

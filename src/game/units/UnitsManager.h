@@ -102,8 +102,11 @@ public:
     void CreateBases();
     /// Resets the wave data and starts the enemy wave routine.
     void StartBattle();
-    /// Both bases and every unit die; the wave routine stops.
+    /// Both bases and every unit die; the wave routine stops. The deaths it causes pay no coins:
+    /// a battle stopped is left, not won.
     void StopBattle();
+    /// Whether a death now pays its coins: always, except the deaths StopBattle causes.
+    bool paysForDeaths() const { return !_stopping; }
 
     // --- spawning ---------------------------------------------------------------------------
     /// `quantity` units in rows in front of the side's base (player: base + (0, 2), enemy: base + (0, -5)).
@@ -169,6 +172,8 @@ private:
     mutable Side _player, _enemy;
     /// The field whose steps move the units, as found at the last grid build.
     mutable engine::Ref<engine::NavField> _field;
+
+    bool _stopping = false;  // while StopBattle kills
 };
 
 }  // namespace game

@@ -54,28 +54,30 @@ TEST(CardConstraintTest, CardAsksItsOwnConstraintFields) {
     EXPECT_FALSE(card.IsDiceCompatible(6));
 }
 
-TEST(CardConstraintTest, CardTextAndSpotLabelNameTheFirstFieldSet) {
+TEST(CardConstraintTest, CardTextSpotLabelAndBadgeNameTheFirstFieldSet) {
     struct Case {
         CardConstraint constraint;
         const char* cardText;
         const char* spotLabel;  // "" hides the label
+        const char* badge;      // "" hides the badge
     };
     const Case cases[] = {
-        {Even(), "Even only", "Even"},
-        {Odd(), "Odd only", "Odd"},
-        {Max(3), "Max 3", "Max 3"},
-        {Min(12), "Min 12", "Min 12"},
-        {Only(6), "Only 6", "6"},
-        {{}, " ", ""},
+        {Even(), "Even only", "Even", "EVEN"},
+        {Odd(), "Odd only", "Odd", "ODD"},
+        {Max(3), "Max 3", "Max 3", "MAX 3"},
+        {Min(12), "Min 12", "Min 12", "MIN 12"},
+        {Only(6), "Only 6", "6", "ONLY 6"},
+        {{}, " ", "", ""},
         // Even before odd before maximum before minimum before the exact value.
-        {{true, false, 4, 0, 0}, "Even only", "Even"},
-        {{false, true, 0, 2, 0}, "Odd only", "Odd"},
-        {{false, false, 9, 2, 5}, "Max 9", "Max 9"},
-        {{false, false, 0, 2, 5}, "Min 2", "Min 2"},
+        {{true, false, 4, 0, 0}, "Even only", "Even", "EVEN"},
+        {{false, true, 0, 2, 0}, "Odd only", "Odd", "ODD"},
+        {{false, false, 9, 2, 5}, "Max 9", "Max 9", "MAX 9"},
+        {{false, false, 0, 2, 5}, "Min 2", "Min 2", "MIN 2"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(c.constraint.CardText(), c.cardText);
         EXPECT_EQ(c.constraint.SpotLabel(), c.spotLabel);
+        EXPECT_EQ(c.constraint.BadgeText(), c.badge);
     }
     game::Card entry;
     entry.onlyValue = 6;

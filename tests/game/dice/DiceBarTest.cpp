@@ -174,6 +174,8 @@ TEST_F(DiceScene, ASpentDieRechargesAgainAndARerollReadiesItAtOnce) {
     EXPECT_TRUE(World(0).animator->GetBool("Drop"));
     Seconds(2.5f);
     EXPECT_NEAR(die.cooldownImage->fillAmount(), 0.5f, 0.01f);
+    ASSERT_TRUE(die.cooldownSecondsText);
+    EXPECT_EQ(die.cooldownSecondsText->text, "3") << "2.5 s left, shown in whole seconds rounded up";
 
     const int rolls = Saved("NbOfRoll");
     die.SpendDice();  // a reroll card spends, then rolls at once

@@ -198,7 +198,7 @@ TEST_F(ShopTest, ACardAtExactlyItsPriceIsBoughtAndTheTabsWaitForTheRevealsEnd) {
     EXPECT_EQ(Saved("nextCardId"), 2);
     EXPECT_EQ(engine::Prefs::GetString("DeckParsed"), "Warriors:Archers");
     EXPECT_EQ(reports, (std::vector<Report>{{1, "card", "Archers"}}));
-    EXPECT_EQ(shop().cardExplanation->text, "An archer for every pip");
+    EXPECT_EQ(shop().cardExplanation->text, "1 archer per pip");
     EXPECT_EQ(shop().cardConstraint->text, "Max 4");
     for (const auto& tab : shop().selector->tabs()) EXPECT_FALSE(tab->interactable());
     shop().OnUnlockComplete();

@@ -1,8 +1,8 @@
 #pragma once
 // A battle scene with the real screens and only what they talk to: the game-wide manager with a
 // catalogue, the scene root, a units manager holding three waves (no bases, no units), and a deck.
-// The screens are initialised before the scene root's own start-up, as the start-up order does,
-// and again after every reload. Controls are clicked by name, at their place on the screen,
+// The scene root holds the screens, so its start-up initialises them before it subscribes its own
+// answers, as in the game, after every reload. Controls are clicked by name, at their place on the screen,
 // through the engine's pointer events.
 #include <gtest/gtest.h>
 
@@ -27,15 +27,6 @@
 
 namespace screens_fixture {
 
-/// Initialises the scene's screens on its first frame; created before the scene root, so the
-/// screens subscribe to the end events first.
-class InitScreens : public engine::Component {
-public:
-    void OnStart() override {
-        if (auto* ui = game::UIManager::TryInstance()) ui->Init();
-    }
-};
-
 /// Three waves of two, four and one steps.
 inline std::shared_ptr<game::EmenyWaveSettings> ThreeWaves() {
     auto waves = std::make_shared<game::EmenyWaveSettings>();
@@ -53,7 +44,6 @@ protected:
         e.scenes().Register("MainCard", [this, catalog, deckSize](engine::Scene& scene) {
             if (!game::GameManager::TryInstance())
                 scene.CreateObject("GameManager").AddComponent<game::GameManager>()._LevelManager = catalog;
-            scene.CreateObject("InitScreens").AddComponent<InitScreens>();
             scenes::BattleParts parts;
             parts.root = &scene.CreateObject("MainSceneManager").AddComponent<game::MainSceneManager>();
             parts.units = &scene.CreateObject("UnitsManager").AddComponent<game::UnitsManager>();
@@ -62,6 +52,7 @@ protected:
             for (int i = 0; i < deckSize; ++i)
                 deck.playerDeck.emplace_back(&scene.CreateObject("Card").AddComponent<game::CardController>());
             scenes::AddScreens(scene, *assets, parts);
+            parts.root->_uiManager = parts.ui;
         });
         e.scenes().LoadNow("MainCard");
         e.Step();

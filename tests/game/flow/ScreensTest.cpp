@@ -10,6 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiEventSystem.h"
+#include "game/flow/GameManager.h"
 #include "game/flow/SaveUtils.h"
 #include "game/menu/TimelineManager.h"
 
@@ -42,17 +43,22 @@ TEST_F(ScreensTest, SceneLoadsOnTheMenuAndPlayStartsTheBattle) {
     EXPECT_EQ(Played(e), std::vector{engine::HapticPreset::LightImpact}) << "the scene root started the battle";
 }
 
-TEST_F(ScreensTest, EndScreensShowTheCollectedCoins) {
+TEST_F(ScreensTest, EndScreensShowTheCollectedCoinsAndTheKills) {
     root().coinsCollectedInGame = 7;
+    units().totalEnemiesLevel = 17;
+    units().totalEnemiesKilled = 12;
     Click("playButton");
     root().OnSuccess.Invoke();
     EXPECT_EQ(ui().textCoinsCollectedWin->text, "7");
+    EXPECT_EQ(ui().textKillsWin->text, "12 / 17 enemies killed");
     EXPECT_TRUE(Shown(ui().SuccesUI));
     EXPECT_FALSE(Shown(ui().GameUI));
     EXPECT_FALSE(Shown(ui().GameOverUI));
 
+    units().totalEnemiesKilled = 13;  // an arrow still in flight
     root().OnGameOver.Invoke();
     EXPECT_EQ(ui().textCoinsCollectedLose->text, "+7");
+    EXPECT_EQ(ui().textKillsLose->text, "13 / 17 enemies killed");
     EXPECT_TRUE(Shown(ui().GameOverUI));
 }
 
@@ -187,9 +193,9 @@ TEST_F(ScreensTest, MenuControlShowsTheMenuInTheSameSceneLoad) {
     EXPECT_EQ(Played(e).back(), engine::HapticPreset::LightImpact);
 }
 
-TEST_F(ScreensTest, PlayAfterAnEndedBattleLoadsAFreshBattleScene) {
-    // Nothing of an ended battle acts again, so the menu's play control must not start one in
-    // this scene load: it loads the battle scene anew.
+TEST_F(ScreensTest, OnePressOfPlayAfterAnEndedBattleStartsTheNextOneInAFreshLoad) {
+    // Nothing of an ended battle acts again, so the menu's play control loads the battle scene
+    // anew, and the fresh load starts its battle without a second press.
     Click("playButton");
     root().OnSuccess.Invoke();
     Click("menuButton");
@@ -197,11 +203,51 @@ TEST_F(ScreensTest, PlayAfterAnEndedBattleLoadsAFreshBattleScene) {
     Click("playButton");
     EXPECT_EQ(Loads(), loads + 1);
     e.Step();
-    EXPECT_TRUE(Shown(ui().MenuUI)) << "the fresh load shows the menu";
     EXPECT_FALSE(ui().battleEnded());
-    Click("playButton");
     EXPECT_TRUE(Shown(ui().GameUI));
+    EXPECT_FALSE(Shown(ui().MenuUI));
+    EXPECT_TRUE(Shown(ui().homeButton));
     EXPECT_TRUE(root().gameHasStarted);
+    EXPECT_FALSE(game::GameManager::Instance()->startBattleOnLoad) << "carried once, then forgotten";
+    EXPECT_EQ(engine::Prefs::GetInt("FirstTimePlaying"), 1) << "the carried start is not saved";
+}
+
+TEST_F(ScreensTest, EndScreensCountUpWithTheCoinsThatLandAfterTheEnd) {
+    Click("playButton");
+    root().coinsCollectedInGame = 38;
+    root().OnSuccess.Invoke();
+    EXPECT_EQ(ui().textCoinsCollectedWin->text, "38");
+    root().coinsCollectedInGame = 47;  // the last kills' coins land
+    e.Step();
+    EXPECT_EQ(ui().textCoinsCollectedWin->text, "47");
+    root().OnGameOver.Invoke();
+    root().coinsCollectedInGame = 50;
+    e.Step();
+    EXPECT_EQ(ui().textCoinsCollectedLose->text, "+50");
+    EXPECT_EQ(ui().textCoinsCollectedWin->text, "50");
+}
+
+TEST_F(ScreensTest, HomeAsksFirstStayGoesOnAndLeaveShowsTheMenuWithoutAnEndScreen) {
+    Click("playButton");
+    EXPECT_FALSE(Shown(ui().leaveDialog));
+    Click("homeButton");
+    EXPECT_TRUE(Shown(ui().leaveDialog));
+    EXPECT_FLOAT_EQ(e.clock().timeScale, 0.0f) << "the battle waits for the answer";
+    Click("stayButton");
+    EXPECT_FALSE(Shown(ui().leaveDialog));
+    EXPECT_TRUE(Shown(ui().GameUI));
+    EXPECT_FLOAT_EQ(e.clock().timeScale, 1.0f);
+
+    Click("homeButton");
+    Click("leaveButton");
+    EXPECT_FALSE(Shown(ui().leaveDialog));
+    EXPECT_FLOAT_EQ(e.clock().timeScale, 1.0f);
+    EXPECT_TRUE(Shown(ui().MenuUI));
+    EXPECT_FALSE(root().gameHasStarted);
+    EXPECT_TRUE(ui().battleEnded());
+    for (int i = 0; i < 180; ++i) e.Step();
+    EXPECT_FALSE(Shown(ui().SuccesUI));
+    EXPECT_FALSE(Shown(ui().GameOverUI));
 }
 
 // --- layout ----------------------------------------------------------------------------------

@@ -238,6 +238,42 @@ TEST_F(AttackerTest, ADeadChaserIsNotSentBackToWalkingByATargetItChasedTwice) {
     EXPECT_EQ(manager->totalEnemiesKilled, 1);
 }
 
+TEST_F(AttackerTest, AUnitFrozenInItsLastLifeComesBackFromThePoolUnfrozen) {
+    auto& enemy = Spawn("EnemySoldier", false, 0, 10);
+    enemy.ApplyStunStatus(20);
+    e.Step();
+    ASSERT_TRUE(enemy.stuned);
+    enemy.TakeHit(1000);  // killed with most of its stun time left
+    Run(enemy.secondsToDisappear + UnitController::kDespawnDelay + 0.1f);
+    auto& again = Spawn("EnemySoldier", false, 0, 10);
+    ASSERT_EQ(&again, &enemy);
+    e.Step();
+    EXPECT_FALSE(again.stuned);
+    EXPECT_FLOAT_EQ(again.stunedDuration, 0);
+    EXPECT_EQ(again.state, UnitState::Moving);
+    EXPECT_FALSE(again.agent->isStopped);
+}
+
+TEST_F(AttackerTest, EveryWarriorOfACrowdBelowTheEnemyBaseAttacksIt) {
+    // Two rows of ten, as a spawn card sets them out, with nothing between them and the base: the
+    // first to arrive stand in a line at the edge of their reach, and the others must find room
+    // along it rather than press against it out of reach.
+    manager->enemyBase->_totalHealth = 1000000;
+    manager->enemyBase->Init();
+    std::vector<UnitAttackerController*> crowd;
+    for (int row = 0; row < 2; ++row)
+        for (int k = 0; k < 10; ++k)
+            crowd.push_back(&Spawn("Warrior", true, -13.5f + 3.0f * static_cast<float>(k), 12.0f + 3.0f * row));
+    Run(25.0f);
+    const float baseY = manager->enemyBase->transform().position().y;
+    for (size_t i = 0; i < crowd.size(); ++i) {
+        const UnitAttackerController& warrior = *crowd[i];
+        EXPECT_EQ(warrior.state, UnitState::Attacking)
+            << "warrior " << i << " is " << warrior.debugInfo << " at " << baseY - warrior.transform().position().y
+            << " below the base";
+    }
+}
+
 TEST_F(AttackerTest, SlowingScalesTheAgentSpeedAndRemovingRestoresIt) {
     auto& warrior = Spawn("Warrior", true, 0, 0);
     warrior.ApplySlowStatus(0.5f);

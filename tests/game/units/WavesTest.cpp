@@ -2,6 +2,7 @@
 #include <optional>
 #include <vector>
 
+#include "game/flow/UIManager.h"
 #include "game/units/BattleFixture.h"
 
 using namespace engine;
@@ -112,6 +113,20 @@ TEST_F(WavesTest, TheRoutineEndsAfterTheLastGroupAndKeepsThePositionWithinTheLis
     EXPECT_EQ(settings->spawnId, 1);
     EXPECT_FALSE(settings->GetNextSpawn()) << "nothing is left to hand out";
     EXPECT_EQ(settings->wave, 2);
+    EXPECT_FLOAT_EQ(settings->GetBattleCompletionRate(), 1.0f) << "every group is out";
+}
+
+TEST_F(WavesTest, TheRateReachesOneWhenTheLastGroupIsOutAndStartsAgainAtZero) {
+    settings->enemyWaves = {Wave(soldier, {{1, 1}, {1, 1}})};
+    units->StartBattle();
+    ASSERT_TRUE(TimeWhenEnemiesReach(1));
+    EXPECT_FLOAT_EQ(settings->GetBattleCompletionRate(), 0.5f) << "one of the two groups out";
+    ASSERT_TRUE(TimeWhenEnemiesReach(2));
+    e.Step();
+    EXPECT_FLOAT_EQ(settings->GetBattleCompletionRate(), 1.0f) << "both groups out";
+    EXPECT_EQ(UIManager::CompletionRateText(settings->GetBattleCompletionRate()), "100% enemy killed");
+    settings->Init();
+    EXPECT_FLOAT_EQ(settings->GetBattleCompletionRate(), 0.0f) << "a new battle starts from nothing";
 }
 
 TEST_F(WavesTest, WaveDataWithoutWavesSpawnsNothing) {

@@ -1,0 +1,85 @@
+#include "game/units/UnitMotionLook.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/nav/NavAgent.h"
+#include "game/units/AttackAnimBehaviour.h"
+#include "game/units/UnitAttackerController.h"
+
+namespace game {
+
+using engine::Vector3;
+
+namespace {
+// Slower than this the unit stands rather than walks.
+constexpr float kWalkingSpeed = 0.2f;
+}  // namespace
+
+void UnitMotionLook::OnLateUpdate() {
+    if (!unit || !visual) return;
+    const float dt = engine::Time::deltaTime();
+    if (!_restKnown) {
+        _visualRest = visual->transform().localPosition;
+        _restKnown = true;
+    }
+
+    // A rise in health is a new life from the pool: nothing to show, only to remember.
+    const int health = unit->healthAmount();
+    if (_healthKnown && health < _lastHealth) ShowHit(_lastHealth - health);
+    _lastHealth = health;
+    _healthKnown = true;
+    FloatNumber(dt);
+
+    const bool blown = unit->attackBehaviour && unit->attackBehaviour->attacked;
+    if (blown && !_blown) _lungeLeft = kLungeSeconds;
+    _blown = blown;
+
+    // The unit stands under the battlefield's carrier: its local x and z are the screen's x and y.
+    Vector3 offset;
+    const bool walking = unit->state != UnitState::Dead && unit->agent && unit->agent->velocity().Magnitude() > kWalkingSpeed;
+    if (walking) {
+        _walked += dt;
+        offset.z += kBobHeight * std::fabs(std::sin(_walked * kStepsPerSecond * std::numbers::pi_v<float>));
+    }
+    if (_lungeLeft > 0) {
+        _lungeLeft -= dt;
+        if (unit->currentTarget) {
+            Vector3 toward = unit->currentTarget->transform().position() - unit->transform().position();
+            toward.z = 0;
+            const float length = toward.Magnitude();
+            // Out and back: the farthest halfway through the lunge.
+            const float reach = kLungeDistance * std::sin(std::max(0.0f, _lungeLeft) / kLungeSeconds * std::numbers::pi_v<float>);
+            if (length > 0) offset += Vector3{toward.x / length, 0.0f, toward.y / length} * reach;
+        }
+    }
+    visual->transform().localPosition = _visualRest + offset;
+}
+
+void UnitMotionLook::ShowHit(int damage) {
+    if (damage <= 0) return;
+    if (spark) spark->Play();
+    if (!number) return;
+    number->text = std::to_string(damage);
+    number->gameObject().SetActive(true);
+    _numberAge = 0;
+}
+
+void UnitMotionLook::FloatNumber(float deltaTime) {
+    if (!number || _numberAge < 0) return;
+    _numberAge += deltaTime;
+    if (_numberAge >= kNumberSeconds) {
+        number->gameObject().SetActive(false);
+        _numberAge = -1;
+        return;
+    }
+    const float t = _numberAge / kNumberSeconds;
+    number->transform().localPosition = numberStart + Vector3{0.0f, 0.0f, kNumberRise * t};
+    number->color.a = 1.0f - t * t;
+}
+
+}  // namespace game

@@ -1,0 +1,58 @@
+#pragma once
+// UnitMotionLook: makes a fighting unit's body read as alive at phone size. Its body bobs while
+// it walks, lunges toward its target at each blow, and each hit it takes throws a spark and a
+// floating damage number that rises and fades.
+//
+// It moves only the body's drawing (the visual child) and its own two looks; the unit's place,
+// its agent and every rule stay as they are. Hits are seen as drops of the unit's health between
+// frames, so every source of damage (blows, arrows, splashes, cannon balls) shows alike, and a
+// blow as the attack behaviour's event having fired since the attack state began.
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+#include "engine/render/ParticleEffect.h"
+#include "engine/render/WorldText.h"
+
+namespace game {
+
+class UnitAttackerController;
+
+class UnitMotionLook : public engine::Component {
+public:
+    /// How high the body bobs while walking, in world units, and how many steps it takes a second.
+    static constexpr float kBobHeight = 0.25f;
+    static constexpr float kStepsPerSecond = 3.0f;
+    /// How far a blow throws the body toward its target, and for how long.
+    static constexpr float kLungeDistance = 0.6f;
+    static constexpr float kLungeSeconds = 0.18f;
+    /// How long a damage number floats, and how far it rises meanwhile.
+    static constexpr float kNumberSeconds = 0.7f;
+    static constexpr float kNumberRise = 1.5f;
+
+    engine::Ref<UnitAttackerController> unit;
+    /// The body's drawing, which bobs and lunges.
+    engine::Ref<engine::GameObject> visual;
+    /// Thrown at each hit.
+    engine::Ref<engine::ParticleEffect> spark;
+    /// The last hit's damage, floating up from above the body.
+    engine::Ref<engine::WorldText> number;
+    /// Where the number starts, in the unit's local space.
+    engine::Vector3 numberStart;
+
+    void OnLateUpdate() override;
+
+private:
+    void ShowHit(int damage);
+    void FloatNumber(float deltaTime);
+
+    engine::Vector3 _visualRest;
+    bool _restKnown = false;
+    bool _blown = false;    // the attack event had fired at the last frame
+    int _lastHealth = 0;
+    bool _healthKnown = false;
+    float _walked = 0;      // seconds of walking, for the bob's phase
+    float _lungeLeft = 0;   // seconds
+    float _numberAge = -1;  // seconds since the last hit's number appeared; < 0 when none shows
+};
+
+}  // namespace game
