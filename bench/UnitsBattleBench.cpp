@@ -28,9 +28,11 @@ void BM_BattleFrame(benchmark::State& state) { RunBattleFrames(state, BenchBattl
 BENCHMARK(BM_BattleFrame)->Arg(100)->Arg(500)->Arg(1000)->Arg(2000)->Unit(benchmark::kMillisecond);
 
 /// On a field whose area grows with the count (1000 units stand on the shipped field): the crowd
-/// keeps its density, so the cost per unit should barely grow.
+/// keeps its density, so the cost per unit should barely grow. Every count is measured over the
+/// same stretch of battle (a battle's frames grow dearer as the armies close in), so the counts
+/// compare with one another.
 void BM_GrownBattleFrame(benchmark::State& state) { RunBattleFrames(state, BenchBattle::Field::Grown); }
-BENCHMARK(BM_GrownBattleFrame)->Arg(1000)->Arg(5000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GrownBattleFrame)->Arg(1000)->Arg(5000)->Arg(10000)->Iterations(300)->Unit(benchmark::kMillisecond);
 
 /// Spawning `count` units into a running battle, one by one, as the waves and cards do. The rate
 /// of spawns must not fall with the units already there.

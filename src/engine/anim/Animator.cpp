@@ -147,6 +147,11 @@ void Animator::Attach(std::string_view stateName, std::unique_ptr<StateMachineBe
         Log::Error(fmt::format("Animator on \"{}\": controller \"{}\" has no state \"{}\"; the behaviour is never called",
                                name(), _controller->name(), stateName));
     _behaviours.push_back({state, std::move(behaviour)});
+    if (state >= 0) _statesWithBehaviours |= std::uint64_t{1} << std::min(state, 63);
+}
+
+bool Animator::HasBehaviours(int state) const {
+    return state >= 0 && (_statesWithBehaviours & (std::uint64_t{1} << std::min(state, 63))) != 0;
 }
 
 template <class Call>
@@ -313,6 +318,7 @@ void Animator::Advance(double seconds) {
     bool includeFrom = _entryAdvance;
     _entryAdvance = false;
     if (!FireEvents(def, _previousTime, _time, includeFrom)) return;
+    if (!HasBehaviours(_state)) return;  // nothing to tell (the state's info has no other reader)
     AnimatorStateInfo info = StateInfo(_state, _time);
     int state = _state;
     ForEachBehaviour(state, [&](StateMachineBehaviour& b) {

@@ -27,6 +27,7 @@
 // Never: reads the wall clock, plays backwards (a negative or non-finite speed holds the state and
 // is logged), or throws from its operations (a name that is not in the controller, or a parameter
 // of another kind, is logged once per name and otherwise ignored).
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -122,6 +123,7 @@ private:
     void Rewind();
     float CurrentSpeed() const;
     AnimatorStateInfo StateInfo(int state, double normalizedTime) const;
+    bool HasBehaviours(int state) const;
     /// Runs `call` on each behaviour of `state`; false when the animator was rewound meanwhile.
     template <class Call>
     bool ForEachBehaviour(int state, Call call);
@@ -132,6 +134,9 @@ private:
     std::shared_ptr<const AnimatorController> _controller;
     std::vector<Value> _values;
     std::vector<Attached> _behaviours;
+    /// Bit s set when a behaviour is attached to state s (the last bit stands for every state past
+    /// it), so that a frame in a state without behaviours skips them without looking.
+    std::uint64_t _statesWithBehaviours = 0;
     EventHandler _eventHandler;
     int _state = -1;  // -1: nothing entered yet (or rewound)
     double _time = 0;          // normalized time of the current state

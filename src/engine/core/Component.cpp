@@ -26,6 +26,12 @@ void Component::SetEnabled(bool enabled) {
     }
 }
 
+void Component::PauseFrameHooks(bool paused) {
+    if (paused == _frameHooksPaused) return;
+    _frameHooksPaused = paused;
+    if (_gameObject) _gameObject->world().OnRunStateChanged(*this);
+}
+
 void Component::StartRoutine(Routine routine) { Engine::Current().routines().Start(*this, std::move(routine)); }
 
 void Component::StopAllRoutines() { Engine::Current().routines().StopAll(*this); }

@@ -61,6 +61,13 @@ public:
     virtual void OnQuit() {}
     virtual void OnFocus(bool /*hasFocus*/) {}
 
+protected:
+    /// While paused, the frame loops skip this component's OnUpdate and OnLateUpdate: for a
+    /// component with nothing to do until something wakes it (an effect that is not playing). The
+    /// component pauses and wakes itself; nothing else changes for it.
+    void PauseFrameHooks(bool paused);
+
+public:
     /// Which per-frame hooks a component class overrides.
     struct FrameHooks {
         bool start = true, update = true, lateUpdate = true;
@@ -87,6 +94,7 @@ private:
     bool _started = false;   // OnStart has run
     bool _enabledHookRan = false;  // OnEnable ran without a matching OnDisable
     bool _markedForDestroy = false;
+    bool _frameHooksPaused = false;
 };
 
 }  // namespace engine

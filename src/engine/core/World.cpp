@@ -104,8 +104,9 @@ void World::OnRunStateChanged(Component& c) {
     if (!hooks.start && !hooks.update && !hooks.lateUpdate) return;
     const bool runs = c._created && c._enabled && !c._markedForDestroy && c._gameObject->activeInHierarchy();
     if (!c._started) _unstarted.SetFlag(c._serial, runs);
-    if (hooks.update) _updaters.SetFlag(c._serial, runs && c._started);
-    if (hooks.lateUpdate) _lateUpdaters.SetFlag(c._serial, runs && c._started);
+    const bool updates = runs && c._started && !c._frameHooksPaused;
+    if (hooks.update) _updaters.SetFlag(c._serial, updates);
+    if (hooks.lateUpdate) _lateUpdaters.SetFlag(c._serial, updates);
 }
 
 void World::Tidy() {
@@ -267,8 +268,8 @@ void World::RunStartsAndUpdates() {
             Invoke(*c, &Component::OnStart);
         }
     }
-    // A flag is set exactly while its component is started, created, enabled, active and not
-    // marked (OnRunStateChanged follows every change of these), so it alone decides.
+    // A flag is set exactly while its component is started, created, enabled, active, not marked
+    // and not paused (OnRunStateChanged follows every change of these), so it alone decides.
     for (std::size_t i = 0; i < updaters; ++i) {
         // The components lie all over the heap: ask for the ones a few steps ahead early.
         if (i + kLookAhead < updaters) __builtin_prefetch(_updaters[i + kLookAhead]);

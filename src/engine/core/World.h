@@ -90,7 +90,7 @@ public:
     void OnComponentAttached(Component& component);
     void OnActiveChanged(GameObject& object, bool wasActive);
     /// Brings the frame loops' flags up to date after a component's created, enabled, active,
-    /// marked or started state changed: the loops look only at the components that can run.
+    /// marked, started or paused state changed: the loops look only at the components that can run.
     void OnRunStateChanged(Component& component);
 
     /// Runs one hook of one component, logging whatever it throws.
@@ -152,8 +152,8 @@ private:
     CreationList<Component*> _components;
     // The components whose class has the hook, for the frame loops; the unstarted ones leave
     // theirs once started. A slot's flag is set exactly while its component can run its hook
-    // (created, enabled, active, not marked, and started for the update lists); the loops skip the
-    // others without touching them.
+    // (created, enabled, active, not marked, and started and not paused for the update lists);
+    // the loops skip the others without touching them.
     CreationList<Component*> _unstarted, _updaters, _lateUpdaters;
     std::vector<Ref<Component>> _pendingCreation;
     std::vector<GameObject*> _doomedObjects;  // marked since the last flush

@@ -7,6 +7,7 @@ namespace engine {
 void ParticleEffect::Play() {
     if (!isActiveAndEnabled()) return;
     _playing = true;
+    PauseFrameHooks(false);
     _time = 0;
     ++_playCount;
 }

@@ -5,6 +5,8 @@
 // object is deactivated. With playOnStart it plays by itself each time its object becomes active (an
 // effect shown by activating its object plays). An effect whose object is inactive cannot play:
 // Play then does nothing. Every play that happens is counted, so tests and the state dump can see it.
+// An effect that is not playing has nothing to do each frame, so it leaves the frame loop until it
+// plays again.
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 
@@ -20,9 +22,14 @@ public:
     Color color;
     int burst = 20;
 
+    ParticleEffect() { PauseFrameHooks(true); }
+
     /// Starts a play (again from the beginning when already playing).
     void Play();
-    void Stop() { _playing = false; }
+    void Stop() {
+        _playing = false;
+        PauseFrameHooks(true);
+    }
     bool isPlaying() const { return _playing; }
     /// Plays that happened since the effect was made.
     int playCount() const { return _playCount; }
