@@ -11,9 +11,10 @@
 // Bookkeeping that never grows with the world: every object and component carries a creation
 // serial, and the World's lists (its objects, its components, those with frame hooks, the answer
 // of FindAll for each type asked for) are kept in creation order and brought up to date as
-// components come and go, found again by serial (see CreationList). Adding a component or
-// destroying one costs the same in a world of ten objects as in one of a hundred thousand. The frame
-// loops walk only the components that have a hook of their own to run.
+// components come and go, found again by serial (see CreationList). Adding a component costs the
+// same in a world of ten objects as in one of a hundred thousand, and destroying one a logarithm of
+// the world's size, never a walk over it. The frame loops walk only the components that have a
+// hook of their own to run.
 #include <cstddef>
 #include <cstdint>
 #include <functional>

@@ -16,7 +16,9 @@
 // Queries: the nearest unit and the units in an area are answered through a grid of each side's
 // units (UnitsGrid), read afresh at the first query after a new frame began, a unit was spawned, the
 // navigation field moved its agents, or anything in the world was destroyed; a death only takes its
-// unit out. The answers are exactly those of a walk over the side's list.
+// unit out. The answers are exactly those of a walk over the side's list. (A unit placed by hand
+// after a query, within the same frame and with none of those in between, is seen from the next of
+// them on; the game places units only by spawning them and through the field.)
 #include <cstdint>
 #include <functional>
 #include <memory>
