@@ -145,25 +145,25 @@ private:
     }
 
     UnitDef ReadUnitDef(const Node& node, const std::string& name, const std::string& controller) const {
-        UnitDef spec;
-        spec.name = name;
-        spec.controller = controller;
-        spec.totalHealth = ReadInt(node["totalHealth"], 1, kMaxHealth,
+        UnitDef authored;
+        authored.name = name;
+        authored.controller = controller;
+        authored.totalHealth = ReadInt(node["totalHealth"], 1, kMaxHealth,
                                    "a maximum health of at least 1, as the health bar divides by it, and at most "
                                    "100000, so that a battle's blows can wear it down");
-        spec.rewardEnemyKilled = ReadInt(node["rewardEnemyKilled"], 0, 1000000, "coins, not negative");
-        spec.secondsToDisappear = ReadFloat(node["secondsToDisappear"], 0, 60, "seconds from death to vanishing");
-        spec.material = ReadMaterial(node["material"]);
-        spec.size = ReadFloat(node["size"], 0.01f, 20, "the scale of its body");
-        if (auto offset = node.Find("healthBarOffset")) spec.healthBarOffset = ReadVector(*offset);
+        authored.rewardEnemyKilled = ReadInt(node["rewardEnemyKilled"], 0, 1000000, "coins, not negative");
+        authored.secondsToDisappear = ReadFloat(node["secondsToDisappear"], 0, 60, "seconds from death to vanishing");
+        authored.material = ReadMaterial(node["material"]);
+        authored.size = ReadFloat(node["size"], 0.01f, 20, "the scale of its body");
+        if (auto offset = node.Find("healthBarOffset")) authored.healthBarOffset = ReadVector(*offset);
         if (auto barSize = node.Find("healthBarSize")) {
             std::vector<Node> parts = barSize->Items(2);
             if (parts.size() != 2) barSize->Fail("a size: 2 numbers (width, height)");
-            spec.healthBarSize = {parts[0].Float(0.05f, 50), parts[1].Float(0.05f, 50)};
+            authored.healthBarSize = {parts[0].Float(0.05f, 50), parts[1].Float(0.05f, 50)};
         }
-        spec.shape = ReadShape(node);
-        if (auto smoke = node.Find("smoke")) spec.smoke = ReadEffectDef(*smoke);
-        return spec;
+        authored.shape = ReadShape(node);
+        if (auto smoke = node.Find("smoke")) authored.smoke = ReadEffectDef(*smoke);
+        return authored;
     }
 
     void ReadUnit(const Node& node) {
@@ -176,9 +176,9 @@ private:
             node.OnlyMembers({"name", "controller", "animator", "totalHealth", "rewardEnemyKilled", "secondsToDisappear",
                               "material", "size", "healthBarOffset", "healthBarSize", "shape", "smoke"},
                              "a base");
-            UnitDef spec = ReadUnitDef(node, name, controller);
-            spec.animator = ReadUnitAnimator(node["animator"], _animators, {"Hit", "isDead"}, nullptr);
-            Add(std::move(spec), UnitTemplateKind::Base);
+            UnitDef authored = ReadUnitDef(node, name, controller);
+            authored.animator = ReadUnitAnimator(node["animator"], _animators, {"Hit", "isDead"}, nullptr);
+            Add(std::move(authored), UnitTemplateKind::Base);
             return;
         }
 
@@ -194,8 +194,8 @@ private:
         if (controller == "UBoss1Controller") known.push_back("splashArea");
         node.OnlyMembers(known, "a " + controller + " template");
 
-        UnitDef spec = ReadUnitDef(node, name, controller);
-        AttackerDef& attack = spec.attacker.emplace();
+        UnitDef authored = ReadUnitDef(node, name, controller);
+        AttackerDef& attack = authored.attacker.emplace();
         attack.hitMaterial = ReadMaterial(node["hitMaterial"]);
         attack.durationNormalToHit = ReadFloat(node["durationNormalToHit"], 0, 10, "seconds of the blend to the hit look");
         attack.durationHitToNormal = ReadFloat(node["durationHitToNormal"], 0, 10, "seconds of the blend back");
@@ -219,24 +219,24 @@ private:
         attack.attackEventPos = node.FloatOr("attackEventPos", 0.5f, 0, 1);
         attack.hitSound = node.StringOr("hitSound", "");
         attack.attackState = node.StringOr("attackState", "attack");
-        spec.animator = ReadUnitAnimator(node["animator"], _animators,
+        authored.animator = ReadUnitAnimator(node["animator"], _animators,
                                          {"IsAttacking", "isDead", "stuned", "unstuned", "attackDuration"},
                                          attack.attackState.c_str());
         // The unit walks on once its target falls; an attack state that only restarts itself would
         // keep it striking the air for good.
-        if (!HasWayOut(*spec.animator, spec.animator->StateIndex(attack.attackState)))
+        if (!HasWayOut(*authored.animator, authored.animator->StateIndex(attack.attackState)))
             node[node.Has("attackState") ? "attackState" : "animator"].Fail(fmt::format(
                 "an attack state with a transition to another state (\"{}\" of \"{}\" only restarts itself, so the "
                 "unit could never walk on)",
-                attack.attackState, spec.animator->name()));
+                attack.attackState, authored.animator->name()));
 
         if (auto effects = node.Find("stateEffects"))
             for (const Node& fx : effects->Items()) {
                 StateEffectDef s;
                 s.effect = ReadEffectDef(fx, {"state", "fxName"});
                 s.state = fx["state"].String(false);
-                if (spec.animator->StateIndex(s.state) < 0)
-                    fx["state"].Fail(fmt::format("a state of the controller \"{}\"", spec.animator->name()));
+                if (authored.animator->StateIndex(s.state) < 0)
+                    fx["state"].Fail(fmt::format("a state of the controller \"{}\"", authored.animator->name()));
                 s.fxName = fx["fxName"].String(false);
                 attack.stateEffects.push_back(std::move(s));
             }
@@ -249,7 +249,7 @@ private:
             attack.splashPourcentage = ReadFloat(node["splashPourcentage"], 0, 10, "a fraction of the damage, 0.5 is half");
             if (auto fx = node.Find("aoeFx")) attack.aoeFx = Reference(*fx, {UnitTemplateKind::Effect}, "an effect");
         }
-        Add(std::move(spec), UnitTemplateKind::Attacker);
+        Add(std::move(authored), UnitTemplateKind::Attacker);
     }
 
     void Add(UnitDef unit, UnitTemplateKind kind) {

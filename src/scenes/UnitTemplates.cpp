@@ -62,12 +62,12 @@ static_assert(content::kUnitStoppingMargin == game::UnitAttackerController::kSto
 // ---------------------------------------------------------------------------------------------
 // Building objects
 
-engine::ParticleEffect& AddEffect(GameObject& object, const content::EffectDef& spec, bool playOnStart) {
+engine::ParticleEffect& AddEffect(GameObject& object, const content::EffectDef& authored, bool playOnStart) {
     auto& fx = object.AddComponent<engine::ParticleEffect>();
     fx.playOnStart = playOnStart;
-    fx.duration = spec.duration;
-    fx.color = spec.color;
-    fx.burst = spec.burst;
+    fx.duration = authored.duration;
+    fx.color = authored.color;
+    fx.burst = authored.burst;
     return fx;
 }
 
@@ -103,34 +103,34 @@ game::HealthBarLook& AddHealthBarLook(GameObject& bar, game::HealthBarController
 
 // The parts every unit object has, and the authored values of UnitController; answers the health
 // bar's look.
-game::HealthBarLook& BuildUnitParts(GameObject& root, game::UnitController& unit, const content::UnitDef& spec,
+game::HealthBarLook& BuildUnitParts(GameObject& root, game::UnitController& unit, const content::UnitDef& authored,
                                     const Colors& colors) {
-    unit._totalHealth = spec.totalHealth;
-    unit.rewardEnemyKilled = spec.rewardEnemyKilled;
-    unit.secondsToDisappear = spec.secondsToDisappear;
+    unit._totalHealth = authored.totalHealth;
+    unit.rewardEnemyKilled = authored.rewardEnemyKilled;
+    unit.secondsToDisappear = authored.secondsToDisappear;
 
-    engine::Renderer& renderer = AddVisual(root, spec.material, spec.size, spec.shape, colors);
+    engine::Renderer& renderer = AddVisual(root, authored.material, authored.size, authored.shape, colors);
     unit.visual = renderer.gameObject();
     unit.skinnedMeshRenderer = renderer;
-    unit.originalMaterial = spec.material;
+    unit.originalMaterial = authored.material;
 
     GameObject& bar = Child(root, "HealthBar");
-    bar.transform().localPosition = spec.healthBarOffset;
+    bar.transform().localPosition = authored.healthBarOffset;
     auto& healthBar = bar.AddComponent<game::HealthBarController>();
     auto& image = Child(bar, "HpImage").AddComponent<engine::Image>();
     image.type = engine::ImageType::Filled;
     image.color = colors.healthFill;
     healthBar._hpImage = image;
     healthBar.hpText = Child(bar, "HpText").AddComponent<engine::Text>();
-    game::HealthBarLook& look = AddHealthBarLook(bar, healthBar, spec.healthBarSize, colors);
+    game::HealthBarLook& look = AddHealthBarLook(bar, healthBar, authored.healthBarSize, colors);
     unit.healthBarImage = healthBar;
 
-    if (spec.smoke) unit.smokeFX = AddEffect(Child(root, "SmokeFX"), *spec.smoke, false);
+    if (authored.smoke) unit.smokeFX = AddEffect(Child(root, "SmokeFX"), *authored.smoke, false);
     return look;
 }
 
 /// The body's bob, lunge, hit spark and floating damage number (UnitMotionLook.h).
-void AddMotionLook(GameObject& root, game::UnitAttackerController& unit, const content::UnitDef& spec,
+void AddMotionLook(GameObject& root, game::UnitAttackerController& unit, const content::UnitDef& authored,
                    const Colors& colors) {
     auto& look = root.AddComponent<game::UnitMotionLook>();
     look.unit = unit;
@@ -147,7 +147,7 @@ void AddMotionLook(GameObject& root, game::UnitAttackerController& unit, const c
     text.sortingOrder = kHealthBarOrder + 3;
     number.SetActive(false);
     look.number = text;
-    look.numberStart = spec.healthBarOffset + Vector3{0.0f, 0.0f, kDamageNumberAboveBar};
+    look.numberStart = authored.healthBarOffset + Vector3{0.0f, 0.0f, kDamageNumberAboveBar};
 }
 
 /// The templates a fighting unit's variant points at, found by name when its template is made.
@@ -157,9 +157,9 @@ struct AttackerLinks {
 };
 
 template <class Variant>
-void BuildAttacker(GameObject& root, const content::UnitDef& spec, Variant& unit, const Colors& colors) {
-    const content::AttackerDef& attack = *spec.attacker;
-    BuildUnitParts(root, unit, spec, colors);
+void BuildAttacker(GameObject& root, const content::UnitDef& authored, Variant& unit, const Colors& colors) {
+    const content::AttackerDef& attack = *authored.attacker;
+    BuildUnitParts(root, unit, authored, colors);
     unit.hitMaterial = attack.hitMaterial;
     unit.durationNormalToHit = attack.durationNormalToHit;
     unit.durationHitToNormal = attack.durationHitToNormal;
@@ -169,7 +169,7 @@ void BuildAttacker(GameObject& root, const content::UnitDef& spec, Variant& unit
     unit._movementSpeed = attack.movementSpeed;
 
     // Added after the unit, so the unit's frame (which sets the parameters) runs before the animator's.
-    auto& animator = root.AddComponent<engine::Animator>(spec.animator);
+    auto& animator = root.AddComponent<engine::Animator>(authored.animator);
     auto& behaviour = animator.AddBehaviour<game::AttackAnimBehaviour>(attack.attackState);
     behaviour.attackLenght = attack.attackLenght;
     behaviour.attackEventPos = attack.attackEventPos;
@@ -182,7 +182,7 @@ void BuildAttacker(GameObject& root, const content::UnitDef& spec, Variant& unit
     unit.agent = agent;
 
     if (!attack.hitSound.empty()) unit.hitSound = root.AddComponent<engine::AudioSource>(attack.hitSound);
-    AddMotionLook(root, unit, spec, colors);
+    AddMotionLook(root, unit, authored, colors);
 
     for (const content::StateEffectDef& fx : attack.stateEffects) {
         GameObject& child = Child(root, fx.fxName);
@@ -192,51 +192,51 @@ void BuildAttacker(GameObject& root, const content::UnitDef& spec, Variant& unit
 }
 
 // Adds the unit component of the unit's controller (a fighting unit's) with its variant's values.
-void AddAttacker(GameObject& root, const content::UnitDef& spec, const AttackerLinks& links, const Colors& colors) {
-    const content::AttackerDef& attack = *spec.attacker;
-    if (spec.controller == "UWarriorController") {
-        BuildAttacker(root, spec, root.AddComponent<game::UWarriorController>(), colors);
-    } else if (spec.controller == "UArcherController") {
+void AddAttacker(GameObject& root, const content::UnitDef& authored, const AttackerLinks& links, const Colors& colors) {
+    const content::AttackerDef& attack = *authored.attacker;
+    if (authored.controller == "UWarriorController") {
+        BuildAttacker(root, authored, root.AddComponent<game::UWarriorController>(), colors);
+    } else if (authored.controller == "UArcherController") {
         auto& archer = root.AddComponent<game::UArcherController>();
         archer.projectileTemplate = links.projectile;
-        BuildAttacker(root, spec, archer, colors);
-    } else if (spec.controller == "UGiantController") {
+        BuildAttacker(root, authored, archer, colors);
+    } else if (authored.controller == "UGiantController") {
         auto& giant = root.AddComponent<game::UGiantController>();
         giant.splashArea = attack.splashArea;
         giant.splashPourcentage = attack.splashPourcentage;
         giant.aoeFx = links.aoeFx;
-        BuildAttacker(root, spec, giant, colors);
-    } else if (spec.controller == "UBoss1Controller") {
+        BuildAttacker(root, authored, giant, colors);
+    } else if (authored.controller == "UBoss1Controller") {
         auto& boss = root.AddComponent<game::UBoss1Controller>();
         boss.splashArea = attack.splashArea;
-        BuildAttacker(root, spec, boss, colors);
+        BuildAttacker(root, authored, boss, colors);
     }
 }
 
-void BuildBase(GameObject& root, const content::UnitDef& spec, const Colors& colors) {
+void BuildBase(GameObject& root, const content::UnitDef& authored, const Colors& colors) {
     auto& base = root.AddComponent<game::UBaseController>();
-    game::HealthBarLook& look = BuildUnitParts(root, base, spec, colors);
+    game::HealthBarLook& look = BuildUnitParts(root, base, authored, colors);
     // A base's health reads as a number over its bar: how long it holds is the battle's question.
     auto& number = Child(look.gameObject(), "HpNumber").AddComponent<engine::WorldText>();
-    number.size = spec.healthBarSize.y * kBaseNumberShare;
+    number.size = authored.healthBarSize.y * kBaseNumberShare;
     number.sortingOrder = kHealthBarOrder + 2;
     look.number = number;
-    base.animator = root.AddComponent<engine::Animator>(spec.animator);
+    base.animator = root.AddComponent<engine::Animator>(authored.animator);
 }
 
-void BuildProjectile(GameObject& root, const content::ProjectileDef& spec, const TemplatePtr& blast, const Colors& colors) {
-    if (spec.kind == UnitTemplateKind::Projectile) {
-        root.AddComponent<game::UnitProjectile>().speed = spec.speed;
-        AddVisual(root, spec.material, spec.size, spec.shape, colors);
+void BuildProjectile(GameObject& root, const content::ProjectileDef& authored, const TemplatePtr& blast, const Colors& colors) {
+    if (authored.kind == UnitTemplateKind::Projectile) {
+        root.AddComponent<game::UnitProjectile>().speed = authored.speed;
+        AddVisual(root, authored.material, authored.size, authored.shape, colors);
         root.AddComponent<game::FlightHeading>();  // an arrow points where it flies
         return;
     }
     auto& ball = root.AddComponent<game::CanonBallController>();
-    ball.damageAmount = spec.damageAmount;
-    ball.splashArea = spec.splashArea;
-    ball.speed = spec.speed;
+    ball.damageAmount = authored.damageAmount;
+    ball.splashArea = authored.splashArea;
+    ball.speed = authored.speed;
     ball.explosionFX = blast;
-    AddVisual(root, spec.material, spec.size, spec.shape, colors);
+    AddVisual(root, authored.material, authored.size, authored.shape, colors);
 }
 
 // ---------------------------------------------------------------------------------------------

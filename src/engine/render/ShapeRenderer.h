@@ -16,7 +16,7 @@ namespace engine {
 class ShapeRenderer : public Component {
 public:
     ShapeRenderer() = default;
-    explicit ShapeRenderer(ShapeDef spec) : shape(spec) {}
+    explicit ShapeRenderer(ShapeDef def) : shape(def) {}
 
     ShapeDef shape;
     Color color;

@@ -92,10 +92,10 @@ void WorldDrawer::DrawItem(const Camera& camera, const Item& item, DrawList& lis
     const std::string& source = c.gameObject().name;
     const Placement at = Place(camera, c.transform().position());
     const Vector2 scale = FlatScale(c.transform());
-    auto fillShape = [&](ShapeDef spec, Vector2 centre, Color color) {
-        spec.size = {spec.size.x * scale.x, spec.size.y * scale.y};
+    auto fillShape = [&](ShapeDef def, Vector2 centre, Color color) {
+        def.size = {def.size.x * scale.x, def.size.y * scale.y};
         _outlines.Clear();
-        BuildShape(spec, at.pixelsPerUnit, _outlines);
+        BuildShape(def, at.pixelsPerUnit, _outlines);
         _outlines.Map([&](Vector2 p) { return centre + p * at.pixelsPerUnit; });
         _outlines.Fill(list, source, color);
     };

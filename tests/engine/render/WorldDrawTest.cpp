@@ -24,8 +24,8 @@ protected:
         drawer.Build(scene.engine.world(), list);
         return list;
     }
-    ShapeRenderer& Shape(const std::string& name, Vector3 at, ShapeDef spec = {}) {
-        return scene.Object(name, at).AddComponent<ShapeRenderer>(spec);
+    ShapeRenderer& Shape(const std::string& name, Vector3 at, ShapeDef def = {}) {
+        return scene.Object(name, at).AddComponent<ShapeRenderer>(def);
     }
 
     CameraWorld scene;
