@@ -44,7 +44,11 @@ void MainSceneManager::Init() {
     if (_uiManager) _uiManager->Init();          // the screens answer an end before the root does
     if (_deckManager) _deckManager->LoadDeck();  // the saved deck, or the first-time deck saved
     if (_collectionManager) _collectionManager->UpdateDeck();  // the deck view shows the owned cards
-    if (auto* menu = MenuPagesManager::TryInstance()) menu->Init();  // tabs, first page, menu tutorial
+    // The player pressed PLAY in the last scene load, after that load's battle had ended: this
+    // load starts its battle at once and shows no menu to guide.
+    GameManager* gm = gameManager();
+    const bool carriedStart = SaveUtils::GetFirstTimePlaying() != 0 && gm && gm->startBattleOnLoad && _uiManager;
+    if (auto* menu = MenuPagesManager::TryInstance()) menu->Init(!carriedStart);  // tabs, first page, menu tutorial
     if (_upgradesManager) _upgradesManager->InitUpgrade();  // a fresh install's dice seeded, the shop drawn
 
     // Each manager answers an end before the scene root does, because it subscribed first.
@@ -52,10 +56,8 @@ void MainSceneManager::Init() {
     OnGameOver.AddListener([this] { OnGameOverCallBack(); });
 
     if (SaveUtils::GetFirstTimePlaying() != 0) {
-        // The menu shows and its start control starts the battle, unless the player pressed it in
-        // the last scene load, after that load's battle had ended: then it starts here.
-        GameManager* gm = gameManager();
-        if (gm && gm->startBattleOnLoad && _uiManager) {
+        // The menu shows and its start control starts the battle, unless the start was carried.
+        if (carriedStart) {
             gm->startBattleOnLoad = false;
             _uiManager->OnPlayButtonClicked();
         }

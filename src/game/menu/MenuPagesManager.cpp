@@ -9,7 +9,7 @@
 
 namespace game {
 
-void MenuPagesManager::Init() {
+void MenuPagesManager::Init(bool guided) {
     // The pages are the leading children that carry a page; the first other child ends the list,
     // and then the menu is left as authored.
     for (engine::Transform* child : transform().children()) {
@@ -27,7 +27,7 @@ void MenuPagesManager::Init() {
     bar->Select(initialPage ? *initialPage : *_pages.front());
 
     // Steps 1 and 5: the first screen of a guided visit points at the first tab.
-    if (!MenuTutorial::AtVisit(0) && !MenuTutorial::AtVisit(1)) return;
+    if (!guided || (!MenuTutorial::AtVisit(0) && !MenuTutorial::AtVisit(1))) return;
     bar->SetInteractableButOne(0);
     MenuTutorial::SetPlayInteractable(false);
     MenuTutorial::Show(MenuTutorial::Object::BlackImage, true);

@@ -33,7 +33,9 @@ public:
     /// Whether the guiding tab click of this visit has happened; never saved.
     bool tabAlreadyClicked = false;
 
-    void Init();
+    /// `guided` false leaves the menu tutorial out of this load: a load whose battle starts at
+    /// once shows no menu, so it is no visit to guide (its veil and hand would lie over the battle).
+    void Init(bool guided = true);
     /// Shows `page` and hides every other page.
     void ShowPage(const MenuPage& page);
 
