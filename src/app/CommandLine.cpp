@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include <CLI/CLI.hpp>
 #include <fmt/format.h>
 
 namespace app {
@@ -10,69 +11,125 @@ namespace {
 // A campaign long enough for any balancing question, short enough to end.
 constexpr std::uint32_t kMaxCampaignBattles = 1000;
 
-bool ParseSeed(const std::string& text, std::uint32_t& seed) {
+constexpr const char* kDescription = "Dice Siege: roll dice, play cards, hold your base.";
+
+constexpr const char* kFooter = R"(
+Without --script, --autoplay or --campaign a headless run plays 10 seconds and prints a summary.
+Exit codes: 0 done, 1 a script expectation failed, 2 bad command line, script or content,
+3 the save data could not be written by the end of the run.)";
+
+/// A whole number in [low, high] written in plain decimal digits (no sign, no spaces, no hex).
+bool ParseWhole(const std::string& text, std::uint64_t low, std::uint64_t high, std::uint64_t& out) {
     if (text.empty() || text.size() > 10) return false;
     std::uint64_t value = 0;
     for (char c : text) {
         if (c < '0' || c > '9') return false;
         value = value * 10 + static_cast<std::uint64_t>(c - '0');
     }
-    if (value > 0xFFFFFFFFull) return false;
-    seed = static_cast<std::uint32_t>(value);
+    if (value < low || value > high) return false;
+    out = value;
     return true;
+}
+
+/// A value may not be one of the options: "--script --seed 4" most likely lost the script's path.
+void RefuseOptionAsValue(const std::string& name, const char* what, const std::string& value) {
+    if (value.rfind("--", 0) == 0)
+        throw CLI::ValidationError(fmt::format("{} needs {}, not the option \"{}\"", name, what, value));
+}
+
+/// Builds the parser over `o`. Every option writes straight into the options record, so adding an
+/// option is one line here plus its field.
+class Parser {
+public:
+    explicit Parser(Options& o) : _app(kDescription, "dicesiege") {
+        _app.footer(kFooter);
+        _app.allow_extras();  // left-overs are refused by ParseCommandLine, naming the first one
+        _app.get_formatter()->column_width(26);
+        _app.add_flag("--headless", o.headless, "run without a window, at a fixed 1/60 s per frame");
+        Path("--script", "FILE", o.script, "play a scenario script (see the README)");
+        _app.add_flag("--autoplay", o.autoplay, "let the bot play the current level to its end");
+        Whole(
+            "--campaign", "N", "a number of battles", 1, kMaxCampaignBattles,
+            [&o](std::uint64_t v) { o.campaign = static_cast<int>(v); },
+            "the bot plays N battles from the saved level on, shopping before each");
+        Whole(
+            "--seed", "N", "a whole number", 0, 0xFFFFFFFFull,
+            [&o](std::uint64_t v) { o.seed = static_cast<std::uint32_t>(v); },
+            "seed of the game's random generator (default 1)");
+        Path("--profile", "DIR", o.profile,
+             "folder of the save data (default: $XDG_DATA_HOME/dicesiege)");
+        Path("--content", "DIR", o.content, "folder of the authored data (default: the game's own content/)");
+        Path("--dump", "FILE", o.dump, "write the game state as JSON at the end of the run");
+        Path("--screenshot", "FILE", o.screenshot, "write a PNG of the last frame at the end of the run");
+        _app.add_flag("--verbose", o.verbose, "echo information log lines to stderr");
+    }
+
+    CLI::App& app() { return _app; }
+
+private:
+    void Path(const std::string& name, const char* shape, std::optional<std::filesystem::path>& into,
+              const std::string& help) {
+        _app.add_option_function<std::string>(
+                name,
+                [name, &into](const std::string& v) {
+                    if (v.empty()) throw CLI::ValidationError(fmt::format("{} needs a path, not an empty text", name));
+                    RefuseOptionAsValue(name, "a path", v);
+                    into = std::filesystem::path(v);
+                },
+                help)
+            ->type_name(shape)
+            ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);  // the last one given wins
+    }
+
+    template <class Store>
+    void Whole(const std::string& name, const char* shape, const char* what, std::uint64_t low,
+               std::uint64_t high, Store store, const std::string& help) {
+        _app.add_option_function<std::string>(
+                name,
+                [=](const std::string& v) {
+                    RefuseOptionAsValue(name, what, v);
+                    std::uint64_t value = 0;
+                    if (!ParseWhole(v, low, high, value))
+                        throw CLI::ValidationError(
+                            fmt::format("{} needs {} from {} to {}, not \"{}\"", name, what, low, high, v));
+                    store(value);
+                },
+                help)
+            ->type_name(shape)
+            ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);  // the last one given wins
+    }
+
+    CLI::App _app;
+};
+
+/// CLI11's own text for a missing value names the option but not the remedy.
+std::string Explain(const CLI::ParseError& e) {
+    const std::string what = e.what();
+    // "--seed: 1 required TEXT missing"
+    if (dynamic_cast<const CLI::ArgumentMismatch*>(&e))
+        return fmt::format("{} needs a value (see --help)", what.substr(0, what.find(':')));
+    return what;
 }
 }  // namespace
 
 ParseResult ParseCommandLine(const std::vector<std::string>& args) {
     ParseResult result;
     Options& o = result.options;
-    for (size_t i = 0; i < args.size(); ++i) {
-        const std::string& a = args[i];
-        auto value = [&](const char* what) -> std::optional<std::string> {
-            if (i + 1 >= args.size() || args[i + 1].empty()) {
-                result.error = fmt::format("{} needs {}", a, what);
-                return std::nullopt;
-            }
-            return args[++i];
-        };
-        if (a == "--help" || a == "-h") {
-            o.help = true;
-        } else if (a == "--headless") {
-            o.headless = true;
-        } else if (a == "--autoplay") {
-            o.autoplay = true;
-        } else if (a == "--verbose") {
-            o.verbose = true;
-        } else if (a == "--script" || a == "--profile" || a == "--content" || a == "--dump" || a == "--screenshot") {
-            auto v = value("a path");
-            if (!v) return result;
-            std::filesystem::path p(*v);
-            if (a == "--script") o.script = p;
-            if (a == "--profile") o.profile = p;
-            if (a == "--content") o.content = p;
-            if (a == "--dump") o.dump = p;
-            if (a == "--screenshot") o.screenshot = p;
-        } else if (a == "--campaign") {
-            auto v = value("a number of battles");
-            if (!v) return result;
-            std::uint32_t battles = 0;
-            if (!ParseSeed(*v, battles) || battles < 1 || battles > kMaxCampaignBattles) {
-                result.error = fmt::format("--campaign needs a number of battles from 1 to {}, not \"{}\"",
-                                           kMaxCampaignBattles, *v);
-                return result;
-            }
-            o.campaign = static_cast<int>(battles);
-        } else if (a == "--seed") {
-            auto v = value("a number");
-            if (!v) return result;
-            if (!ParseSeed(*v, o.seed)) {
-                result.error = fmt::format("--seed needs a whole number from 0 to 4294967295, not \"{}\"", *v);
-                return result;
-            }
-        } else {
-            result.error = fmt::format("unknown argument \"{}\" (see --help)", a);
-            return result;
-        }
+    Parser parser(o);
+    // CLI11 parses a reversed vector of arguments (it pops from the back).
+    std::vector<std::string> reversed(args.rbegin(), args.rend());
+    try {
+        parser.app().parse(reversed);
+    } catch (const CLI::CallForHelp&) {
+        o.help = true;
+        return result;
+    } catch (const CLI::ParseError& e) {
+        result.error = Explain(e);
+        return result;
+    }
+    if (const auto extras = parser.app().remaining(); !extras.empty()) {
+        result.error = fmt::format("unknown argument \"{}\" (see --help)", extras.front());
+        return result;
     }
     if (o.script && o.autoplay) result.error = "--script and --autoplay cannot be used together";
     if (o.campaign && (o.script || o.autoplay)) result.error = "--campaign cannot be used with --script or --autoplay";
@@ -80,29 +137,9 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
 }
 
 std::string HelpText() {
-    return R"(Dice Siege: roll dice, play cards, hold your base.
-
-usage: dicesiege [options]
-
-  --headless         run without a window, at a fixed 1/60 s per frame
-  --script FILE      play a scenario script (one command a line; see the README)
-  --autoplay         let the bot play the current level to its end
-  --campaign N       let the bot play N battles from the saved level on, buying
-                     the cheapest affordable item in the shop before each; one
-                     line per battle (level, result, coins, what it bought)
-  --seed N           seed of the game's random generator (default 1)
-  --profile DIR      folder of the save data (default: $XDG_DATA_HOME/dicesiege,
-                     else ~/.local/share/dicesiege)
-  --content DIR      folder of the authored data (default: the game's own content/)
-  --dump FILE        write the game state as JSON at the end of the run
-  --screenshot FILE  write a PNG of the last frame at the end of the run
-  --verbose          echo information log lines to stderr
-  --help             show this text
-
-Without --script, --autoplay or --campaign a headless run plays 10 seconds and prints a summary.
-Exit codes: 0 done, 1 a script expectation failed, 2 bad command line, script or content,
-3 the save data could not be written by the end of the run.
-)";
+    Options unused;
+    Parser parser(unused);
+    return parser.app().help();
 }
 
 std::filesystem::path DefaultProfileFolder() {

@@ -170,9 +170,10 @@ TEST_P(CommandLineTable, AcceptsOrExplains) {
 INSTANTIATE_TEST_SUITE_P(
     Table, CommandLineTable,
     ::testing::Values(Args{{"--headless", "--seed", "42", "--script", "a", "--profile", "p", "--dump", "d"}, ""},
-                      Args{{"--seed", "4294967295"}, ""}, Args{{"--seed", "4294967296"}, "--seed needs a whole number"},
-                      Args{{"--seed", "-1"}, "--seed needs"}, Args{{"--seed"}, "--seed needs a number"},
-                      Args{{"--script"}, "--script needs a path"}, Args{{"--fast"}, "unknown argument \"--fast\""},
+                      Args{{"--seed", "4294967295"}, ""}, Args{{"--seed", "1", "--seed", "2"}, ""}, Args{{"--seed", "4294967296"}, "--seed needs a whole number"},
+                      Args{{"--seed", "-1"}, "--seed needs"}, Args{{"--seed"}, "--seed needs a value"},
+                      Args{{"--script"}, "--script needs a value"},
+                      Args{{"--script", "--seed", "4"}, "--script needs a path, not the option \"--seed\""}, Args{{"--fast"}, "unknown argument \"--fast\""},
                       Args{{"--script", "a", "--autoplay"}, "cannot be used together"},
                       Args{{"--campaign", "12"}, ""}, Args{{"--campaign", "0"}, "--campaign needs a number of battles"},
                       Args{{"--campaign", "ten"}, "--campaign needs"}, Args{{"--campaign", "3", "--autoplay"}, "--campaign cannot"}));
