@@ -65,24 +65,21 @@ std::vector<std::string> DesktopNotifier::ScheduleCommand(const ScheduledNotific
     return argv;
 }
 
-std::vector<std::string> DesktopNotifier::CancelCommand(const std::vector<std::string>& units) const {
-    std::vector<std::string> argv{_settings.systemctl, "--user", "--quiet", "stop"};
-    for (const std::string& unit : units) argv.push_back(unit + ".timer");
-    return argv;
+std::vector<std::string> DesktopNotifier::CancelCommand() const {
+    return {_settings.systemctl, "--user", "--quiet", "stop", _settings.unitPrefix + "-*.timer"};
 }
 
 void DesktopNotifier::Schedule(const ScheduledNotification& notification) {
     Initialize();
     if (!_available) return;
     const std::string unit = fmt::format("{}-{}-{}", _settings.unitPrefix, ::getpid(), ++_count);
-    if (Run(ScheduleCommand(notification, unit))) _units.push_back(unit);
+    Run(ScheduleCommand(notification, unit));
 }
 
 void DesktopNotifier::CancelScheduled() {
     Initialize();
-    if (!_available || _units.empty()) return;
-    Run(CancelCommand(_units));
-    _units.clear();
+    if (!_available) return;
+    Run(CancelCommand());
 }
 
 bool DesktopNotifier::Run(const std::vector<std::string>& argv) const {

@@ -4,7 +4,9 @@
 //
 //   systemd-run --user --unit=NAME --collect --on-active=SECONDSs notify-send --app-name=Dice Siege TITLE TEXT
 //
-// and cancelling stops the timers this run made (systemctl --user stop NAME.timer ...). The
+// and cancelling stops every reminder timer of the game, this run's and those an earlier run left
+// pending (systemctl --user stop 'dicesiege-reminder-*.timer'; the service manager matches the
+// pattern, no shell is involved). The
 // commands are run directly with an argument vector, never through a shell, so no reminder text
 // can change what is run. Where a command is missing the notifier says once in the log that
 // reminders are not available here and keeps only the pending list.
@@ -35,7 +37,7 @@ public:
 
     /// The argument vectors the notifier runs (tests read them).
     std::vector<std::string> ScheduleCommand(const ScheduledNotification& notification, const std::string& unit) const;
-    std::vector<std::string> CancelCommand(const std::vector<std::string>& units) const;
+    std::vector<std::string> CancelCommand() const;
 
 protected:
     void Schedule(const ScheduledNotification& notification) override;
@@ -49,7 +51,6 @@ private:
     bool _initialized = false;
     bool _available = false;
     int _count = 0;
-    std::vector<std::string> _units;
 };
 
 /// The path of `command` (itself when it names a path), or empty when no executable is found on PATH.

@@ -1,6 +1,6 @@
 // The desktop's reminders, against stand-ins of the system commands that record their arguments:
 // each reminder becomes one per-user timer with its delay, title and text passed as they are (no
-// shell reads them); cancelling stops the timers made; missing commands are said once.
+// shell reads them); cancelling stops every reminder timer of the game; missing commands are said once.
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -75,13 +75,11 @@ TEST_F(DesktopNotifierTest, EachReminderIsATimerWhoseTextsReachTheCommandAsTheyA
 
     std::filesystem::remove(record);
     notifier.CancelAllNotifications();
-    const std::vector<std::string> stop{"--user", "--quiet", "stop", unit + ".timer", second + ".timer", "--end--"};
+    // Those of an earlier run too: the pattern matches every reminder timer of the game.
+    EXPECT_EQ(unit.rfind("dicesiege-reminder-", 0), 0u);
+    const std::vector<std::string> stop{"--user", "--quiet", "stop", "dicesiege-reminder-*.timer", "--end--"};
     EXPECT_EQ(Lines(record), stop);
     EXPECT_TRUE(notifier.pending().empty());
-    // Nothing is left to stop.
-    std::filesystem::remove(record);
-    notifier.CancelAllNotifications();
-    EXPECT_FALSE(std::filesystem::exists(record));
 }
 
 TEST_F(DesktopNotifierTest, WithoutTheCommandsItSaysOnceThatRemindersAreNotAvailableAndKeepsThePendingList) {
@@ -98,13 +96,12 @@ TEST_F(DesktopNotifierTest, WithoutTheCommandsItSaysOnceThatRemindersAreNotAvail
     EXPECT_EQ(notifier.pending().size(), 1u);
 }
 
-TEST_F(DesktopNotifierTest, ACommandThatFailsIsLoggedAndItsTimerIsNotCounted) {
+TEST_F(DesktopNotifierTest, ACommandThatFailsIsLoggedAndTheGameGoesOn) {
     settings.systemdRun = "/bin/false";
     e.log().echoErrors = false;
     DesktopNotifier notifier(settings);
     notifier.SendNotification({"Dice Siege", "come back", 3600, "", "", ""});
-    notifier.CancelAllNotifications();
-    EXPECT_FALSE(std::filesystem::exists(record));  // no timer was made, so none is stopped
+    EXPECT_EQ(notifier.pending().size(), 1u);
     ASSERT_FALSE(e.log().lines().empty());
     EXPECT_NE(e.log().lines().back().text.find("failed"), std::string::npos);
 }
