@@ -73,7 +73,12 @@ void DesktopNotifier::Schedule(const ScheduledNotification& notification) {
     Initialize();
     if (!_available) return;
     const std::string unit = fmt::format("{}-{}-{}", _settings.unitPrefix, ::getpid(), ++_count);
-    Run(ScheduleCommand(notification, unit));
+    if (Run(ScheduleCommand(notification, unit))) return;
+    // The commands are there but the desktop refuses them (no per-user service manager, as in a
+    // container): said once, and the rest of the run keeps its reminders in the game only.
+    _available = false;
+    Log::Info("Reminders are not available here: the desktop did not take the reminder; they are kept in the game "
+              "only");
 }
 
 void DesktopNotifier::CancelScheduled() {

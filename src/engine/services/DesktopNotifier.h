@@ -8,8 +8,9 @@
 // pending (systemctl --user stop 'dicesiege-reminder-*.timer'; the service manager matches the
 // pattern, no shell is involved). The
 // commands are run directly with an argument vector, never through a shell, so no reminder text
-// can change what is run. Where a command is missing the notifier says once in the log that
-// reminders are not available here and keeps only the pending list.
+// can change what is run. Where a command is missing, or the desktop refuses the first reminder,
+// the notifier says once in the log that reminders are not available here and keeps only the
+// pending list.
 #include <string>
 #include <vector>
 

@@ -96,14 +96,17 @@ TEST_F(DesktopNotifierTest, WithoutTheCommandsItSaysOnceThatRemindersAreNotAvail
     EXPECT_EQ(notifier.pending().size(), 1u);
 }
 
-TEST_F(DesktopNotifierTest, ACommandThatFailsIsLoggedAndTheGameGoesOn) {
+TEST_F(DesktopNotifierTest, ADesktopThatRefusesTheFirstReminderIsTriedNoMoreAndSaidOnce) {
     settings.systemdRun = "/bin/false";
     e.log().echoErrors = false;
     DesktopNotifier notifier(settings);
-    notifier.SendNotification({"Dice Siege", "come back", 3600, "", "", ""});
-    EXPECT_EQ(notifier.pending().size(), 1u);
-    ASSERT_FALSE(e.log().lines().empty());
-    EXPECT_NE(e.log().lines().back().text.find("failed"), std::string::npos);
+    for (int i = 0; i < 3; ++i) notifier.SendNotification({"Dice Siege", "come back", 3600, "", "", ""});
+    notifier.CancelAllNotifications();
+    EXPECT_FALSE(notifier.available());
+    EXPECT_FALSE(std::filesystem::exists(record));  // nothing to stop was ever asked for
+    ASSERT_EQ(e.log().lines().size(), 2u);
+    EXPECT_NE(e.log().lines()[0].text.find("failed"), std::string::npos);
+    EXPECT_NE(e.log().lines()[1].text.find("Reminders are not available here"), std::string::npos);
 }
 
 }  // namespace
