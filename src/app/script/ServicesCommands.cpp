@@ -1,6 +1,6 @@
 // The script's services command: `ads fill RATE` sets the local test advert network's fill rate
-// from now on (0 makes every load fail, 1 fills every one), so a failed load can be scripted. The
-// loads already under way keep the rate they are answered with at their end.
+// from now on (0 makes every load fail, 1 fills every one), so a failed load can be scripted. A load
+// under way is decided when it ends, at the rate of that moment.
 #include <fmt/format.h>
 
 #include "app/GameSession.h"

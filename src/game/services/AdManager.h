@@ -60,7 +60,7 @@ public:
     const std::string& adUnitIdReward10Warriors() const { return _adUnitIdReward10Warriors; }
     const std::string& adUnitIdBanner() const { return _adUnitIdBanner; }
 
-    /// The engine's log lines, as the game writes them.
+    /// The log lines of the rewarded adverts' loads.
     static constexpr const char* kLoadingLine = "Loading the rewarded ad";
     static constexpr const char* kFailedLine = "Rewarded ad failed to load an ad with error : ";
     static constexpr const char* kLoadedLine = "Rewarded ad loaded with response : ";
