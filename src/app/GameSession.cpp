@@ -1,10 +1,33 @@
 #include "app/GameSession.h"
 
+#include <cstdlib>
+
 #include "app/SaveData.h"
+#include "engine/services/DesktopNotifier.h"
+#include "engine/services/FileAnalyticsSink.h"
+#include "engine/services/TestAdNetwork.h"
 #include "scenes/SceneCatalog.h"
 #include "game/flow/SceneNames.h"
 
 namespace app {
+
+namespace {
+
+/// The desktop's reminder commands; each can be pointed elsewhere by its environment variable.
+engine::DesktopNotifierSettings ReminderCommands() {
+    engine::DesktopNotifierSettings settings;
+    for (auto [variable, command] : {std::pair{"DICESIEGE_SYSTEMD_RUN", &settings.systemdRun},
+                                     std::pair{"DICESIEGE_SYSTEMCTL", &settings.systemctl},
+                                     std::pair{"DICESIEGE_NOTIFY_SEND", &settings.notifySend}})
+        if (const char* value = std::getenv(variable); value && *value) *command = value;
+    return settings;
+}
+
+}  // namespace
+
+std::filesystem::path AnalyticsLogFile(const std::filesystem::path& profileFolder) {
+    return profileFolder / "analytics.jsonl";
+}
 
 GameSession::GameSession(const SessionConfig& config)
     : _assets(scenes::MakeSceneAssets(
@@ -14,6 +37,12 @@ GameSession::GameSession(const SessionConfig& config)
     engine::EngineConfig engineConfig;
     engineConfig.seed = config.seed;
     engineConfig.prefs = std::move(save.backend);
+    const content::GameContent& content = *_assets->content;
+    engineConfig.ads = std::make_unique<engine::TestAdNetwork>(content.ads ? content.ads->testNetwork
+                                                                            : engine::TestAdNetworkSettings{});
+    if (config.profileFolder)
+        engineConfig.analytics = std::make_unique<engine::FileAnalyticsSink>(AnalyticsLogFile(*config.profileFolder));
+    if (config.desktopReminders) engineConfig.notifier = std::make_unique<engine::DesktopNotifier>(ReminderCommands());
     _engine = std::make_unique<engine::Engine>(std::move(engineConfig));
     _engine->log().echoInfo = config.echoInfo;
     // Problems met while opening the save data are reported once the log exists.

@@ -22,7 +22,12 @@ struct SessionConfig {
     std::optional<std::filesystem::path> profileFolder;
     std::filesystem::path contentFolder;
     bool echoInfo = false;
+    /// Reminders go to the desktop (the window's runs); otherwise they are only kept (headless).
+    bool desktopReminders = false;
 };
+
+/// The file of the analytics event log in a profile folder.
+std::filesystem::path AnalyticsLogFile(const std::filesystem::path& profileFolder);
 
 class GameSession {
 public:

@@ -66,6 +66,7 @@ int RunHeadless(const Options& options, const std::filesystem::path& executable,
     config.profileFolder = options.profile ? *options.profile : DefaultProfileFolder();
     config.contentFolder = options.content ? *options.content : DefaultContentFolder(executable);
     config.echoInfo = options.verbose;
+    config.desktopReminders = static_cast<bool>(presenter.attach);  // a window's run
 
     // The script is read and checked before the game starts, so a bad line costs nothing.
     std::optional<Script> script;

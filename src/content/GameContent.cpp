@@ -103,6 +103,8 @@ GameContent LoadGameContent(const std::filesystem::path& folder) {
         LoadPrices(folder, game::kDiceShopSlotCount, content.cards->cards.size()));
     content.palette = std::make_shared<const Palette>(LoadPalette(folder));
     content.screens = std::make_shared<const ScreensContent>(LoadScreens(folder, *content.palette));
+    content.ads = std::make_shared<const AdsContent>(LoadAds(folder));
+    content.notifications = std::make_shared<const game::NotificationSettings>(LoadNotificationSettings(folder));
     return content;
 }
 

@@ -17,6 +17,7 @@
 #include "content/PaletteLoader.h"
 #include "content/PricesLoader.h"
 #include "content/ScreensLoader.h"
+#include "content/ServicesLoader.h"
 #include "engine/anim/AnimatorController.h"
 #include "game/flow/LevelDataList.h"
 
@@ -49,6 +50,10 @@ struct GameContent {
     std::shared_ptr<const Palette> palette;
     /// The interface layouts of the scenes: screens, bars, counter, title screen, tutorial (screens.json).
     std::shared_ptr<const ScreensContent> screens;
+    /// The adverts' ad units and the local test network's settings (ads.json).
+    std::shared_ptr<const AdsContent> ads;
+    /// The return reminders (notifications.json).
+    std::shared_ptr<const game::NotificationSettings> notifications;
 };
 
 /// Loads every asset from `folder`; throws ContentError naming the file, path and expectation.

@@ -237,7 +237,7 @@ const char* ElementKindName(ElementKind kind) { return kKindNames[static_cast<si
 
 ScreensContent LoadScreens(const Node& root, const Palette& palette) {
     root.OnlyMembers({"description", "reference", "screens", "waveMarker", "waveBannerSeconds", "start", "tutorial",
-                      "menuTutorial", "menu", "diceBar", "coinCounter"},
+                      "menuTutorial", "adverts", "menu", "diceBar", "coinCounter"},
                      "a screens file");
     ScreensContent screens;
     screens.file = root.file();
@@ -248,6 +248,7 @@ ScreensContent LoadScreens(const Node& root, const Palette& palette) {
     screens.start = ReadCanvas(root["start"], palette, screens.reference, true);
     screens.tutorial = ReadCanvas(root["tutorial"], palette, screens.reference, true);
     screens.menuTutorial = ReadCanvas(root["menuTutorial"], palette, screens.reference, true);
+    screens.adverts = ReadCanvas(root["adverts"], palette, screens.reference, true);
     screens.menu = ReadMenu(root["menu"], palette);
     screens.diceBar = ReadDiceBar(root["diceBar"], palette, screens.reference);
     screens.coinCounter = ReadCoinCounter(root["coinCounter"], palette, screens.reference);

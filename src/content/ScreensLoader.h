@@ -211,6 +211,9 @@ struct ScreensContent {
     CanvasDef tutorial;
     /// The menu tutorial's objects, over the screens (the menu among them).
     CanvasDef menuTutorial;
+    /// What the local test advert network shows (the test advert with its close control, the
+    /// banner strip), over everything else.
+    CanvasDef adverts;
     MenuLayout menu;
     DiceBarLayout diceBar;
     CoinCounterLayout coinCounter;

@@ -14,6 +14,7 @@
 #include "scenes/CardsSetup.h"
 #include "scenes/DiceSetup.h"
 #include "scenes/ScreensSetup.h"
+#include "scenes/ServicesSetup.h"
 #include "scenes/StartScene.h"
 #include "scenes/TouchSetup.h"
 #include "scenes/UnitsSetup.h"
@@ -51,6 +52,7 @@ void BuildBattleScene(engine::Scene& scene, const SceneAssets& assets) {
     // The game-wide manager comes from the start scene; a battle scene loaded on its own makes one.
     parts.gameManager = game::GameManager::TryInstance();
     if (!parts.gameManager) parts.gameManager = &AddGameManager(scene, assets);
+    AddAnalytics(scene);
     AddMainCamera(scene, *content.battlefield);
     parts.root = &scene.CreateObject("MainSceneManager").AddComponent<game::MainSceneManager>();
     scene.CreateObject("Timer").AddComponent<game::Timer>();
@@ -60,6 +62,7 @@ void BuildBattleScene(engine::Scene& scene, const SceneAssets& assets) {
     AddScreens(scene, assets, parts);
     AddDice(scene, assets, parts);
     AddCards(scene, assets, parts);
+    AddServices(scene, assets, parts);
     ConnectSceneRoot(parts);
 }
 

@@ -4,6 +4,7 @@
 
 #include "scenes/CardTemplates.h"
 #include "scenes/ScreensSetup.h"
+#include "scenes/ServicesSetup.h"
 #include "scenes/StartScene.h"
 #include "scenes/TouchSetup.h"
 
@@ -39,6 +40,7 @@ std::shared_ptr<const SceneAssets> MakeSceneAssets(std::shared_ptr<const content
         CheckScreens(*content->screens);
         CheckStartScreen(*content->screens);
         CheckTutorial(*content->screens);
+        CheckAdverts(*content->screens);
     }
     auto assets = std::make_shared<SceneAssets>();
     if (content->units) {

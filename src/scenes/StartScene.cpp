@@ -6,6 +6,7 @@
 #include "game/flow/MenuSceneManager.h"
 #include "game/flow/MenuUIManager.h"
 #include "scenes/Kit.h"
+#include "scenes/ServicesSetup.h"
 
 namespace scenes {
 
@@ -39,6 +40,7 @@ game::GameManager& AddGameManager(engine::Scene& scene, const SceneAssets& asset
 
 void BuildStartScene(engine::Scene& scene, const SceneAssets& assets, bool ignoreMenu) {
     AddGameManager(scene, assets);
+    AddAnalytics(scene);
     scene.CreateObject("MenuSceneManager").AddComponent<game::MenuSceneManager>(ignoreMenu);
     auto& menu = scene.CreateObject("MenuUIManager").AddComponent<game::MenuUIManager>();
     if (!ignoreMenu) AddTitleScreen(scene, *assets.content->screens, menu);  // a skipped start scene shows nothing

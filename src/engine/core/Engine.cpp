@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "engine/services/TestAdNetwork.h"
+
 namespace engine {
 namespace {
 Engine* g_current = nullptr;
@@ -12,6 +14,9 @@ Engine::Engine(EngineConfig config)
       _random(config.seed),
       _prefs(config.prefs ? std::move(config.prefs) : std::make_unique<MemoryPrefs>()),
       _haptics(config.haptics ? std::move(config.haptics) : std::make_unique<RecordingHaptics>()),
+      _ads(config.ads ? std::move(config.ads) : std::make_unique<TestAdNetwork>()),
+      _analytics(config.analytics ? std::move(config.analytics) : std::make_unique<RecordingAnalytics>()),
+      _notifier(config.notifier ? std::move(config.notifier) : std::make_unique<RecordingNotifier>()),
       _world(std::make_unique<World>()),
       _scenes(std::make_unique<SceneManager>(*_world)) {
     g_current = this;

@@ -27,7 +27,10 @@
 #include "engine/input/Input.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/routine/Routine.h"
+#include "engine/services/AdNetwork.h"
+#include "engine/services/AnalyticsSink.h"
 #include "engine/services/Haptics.h"
+#include "engine/services/Notifier.h"
 #include "engine/tween/Tween.h"
 
 namespace engine {
@@ -37,6 +40,11 @@ struct EngineConfig {
     /// Where the save data lives; in memory when not given.
     std::unique_ptr<PrefsBackend> prefs;
     std::unique_ptr<HapticsService> haptics;
+    /// The advert network (a local test network when not given), the analytics service and the
+    /// local notifications (both only recording when not given).
+    std::unique_ptr<AdNetwork> ads;
+    std::unique_ptr<AnalyticsSink> analytics;
+    std::unique_ptr<Notifier> notifier;
 };
 
 class Engine {
@@ -66,6 +74,9 @@ public:
     Tweens& tweens() { return _tweens; }
     PrefsBackend& prefs() { return *_prefs; }
     HapticsService& haptics() { return *_haptics; }
+    AdNetwork& ads() { return *_ads; }
+    AnalyticsSink& analytics() { return *_analytics; }
+    Notifier& notifier() { return *_notifier; }
 
     /// Step 6 of the frame; set by the window or the screenshot renderer.
     std::function<void()> renderHook;
@@ -80,6 +91,9 @@ private:
     Tweens _tweens;
     std::unique_ptr<PrefsBackend> _prefs;
     std::unique_ptr<HapticsService> _haptics;
+    std::unique_ptr<AdNetwork> _ads;
+    std::unique_ptr<AnalyticsSink> _analytics;
+    std::unique_ptr<Notifier> _notifier;
     std::unique_ptr<World> _world;
     std::unique_ptr<SceneManager> _scenes;
 };

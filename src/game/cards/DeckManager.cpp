@@ -12,6 +12,7 @@
 #include "engine/prefs/Prefs.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/SaveUtils.h"
+#include "game/services/Analytics.h"
 
 namespace game {
 
@@ -123,6 +124,7 @@ void DeckManager::CreateCard(const Card& card) {
 }
 
 void DeckManager::Init() {
+    Analytics::LevelStart.Raise();
     // A battle that starts again within the scene starts from a clean field, so that every card
     // lies in exactly one place: the whole deck goes into the draw pile.
     ResetDeck();

@@ -16,6 +16,8 @@
 #include "game/flow/SaveUtils.h"
 #include "game/flow/UIManager.h"
 #include "game/menu/MenuPagesManager.h"
+#include "game/services/AdManager.h"
+#include "game/services/Analytics.h"
 #include "game/units/UnitsManager.h"
 
 namespace game {
@@ -48,6 +50,8 @@ void MainSceneManager::Init() {
     // load starts its battle at once and shows no menu to guide.
     GameManager* gm = gameManager();
     const bool carriedStart = SaveUtils::GetFirstTimePlaying() != 0 && gm && gm->startBattleOnLoad && _uiManager;
+    AdManager* ads = AdManager::TryInstance();
+    if (ads) ads->Init();  // the network starts and both rewarded adverts load
     if (auto* menu = MenuPagesManager::TryInstance()) menu->Init(!carriedStart);  // tabs, first page, menu tutorial
     if (_upgradesManager) _upgradesManager->InitUpgrade();  // a fresh install's dice seeded, the shop drawn
 
@@ -60,6 +64,8 @@ void MainSceneManager::Init() {
         if (carriedStart) {
             gm->startBattleOnLoad = false;
             _uiManager->OnPlayButtonClicked();
+        } else if (ads) {
+            ads->RequestBannerAd();  // the banner shows on the menu
         }
         return;
     }
@@ -101,6 +107,8 @@ void MainSceneManager::StartBattle() {
     if (_ressourceManager) _ressourceManager->InitDice();  // the bar shows and starts recharging
     if (_unitsManager) _unitsManager->StartBattle();  // the wave data is reset and the waves begin
     if (_deckManager) _deckManager->Init();            // the first cards are dealt
+    // The banner belongs to the menu: it would cover the dice bar.
+    if (AdManager* ads = AdManager::TryInstance()) ads->DestroyBannerView();
     engine::Haptics::Play(HapticPreset::LightImpact);
 }
 
@@ -130,12 +138,14 @@ void MainSceneManager::EndBattle(bool victory) {
 void MainSceneManager::OnSuccessCallback() {
     gameHasStarted = false;
     isVictory = true;
+    Analytics::LevelComplete.Raise();
     engine::Haptics::Play(HapticPreset::Success);
 }
 
 void MainSceneManager::OnGameOverCallBack() {
     gameHasStarted = false;
     isVictory = false;
+    Analytics::LevelFail.Raise();
 
     int coins = CurrencyMethods::GetValue(CurrencyType::Coins);
     if (coins <= 4 && SaveUtils::GetFirstTimePlaying() == 0) {

@@ -1,7 +1,9 @@
 #pragma once
 // MainSceneManager: the battle scene's root and composition root. On its first frame it clamps the
-// saved level index, then initialises the scene's managers in a fixed order; it starts and stops
-// battles and answers their end (coin consolation and top-up, the first-loss flag).
+// saved level index, then initialises the scene's managers in a fixed order (the adverts among
+// them, whose banner it requests while the menu shows and removes when a battle starts); it starts
+// and stops battles and answers their end (coin consolation and top-up, the first-loss flag, the
+// analytics reports).
 //
 // A manager the scene does not hold is skipped by the start-up order and by battle start and stop,
 // so a scene can be built with only part of the game.

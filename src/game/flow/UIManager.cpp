@@ -17,6 +17,7 @@
 #include "game/flow/SaveUtils.h"
 #include "game/flow/SceneNames.h"
 #include "game/menu/TimelineManager.h"
+#include "game/services/AdManager.h"
 #include "game/units/UBaseController.h"
 #include "game/units/UnitsManager.h"
 
@@ -127,6 +128,7 @@ void UIManager::OnMenuButtonClicked() {
     SetShown(SuccesUI, false);
     SetShown(GameOverUI, false);
     SetShown(MenuUI, true);
+    if (AdManager* ads = AdManager::TryInstance()) ads->RequestBannerAd();  // the banner shows on the menu
 }
 
 void UIManager::OnHomeButtonClicked() {
