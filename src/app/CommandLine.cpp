@@ -18,6 +18,8 @@ constexpr const char* kDescription = "Dice Siege: roll dice, play cards, hold yo
 
 constexpr const char* kFooter = R"(
 Without --script, --autoplay or --campaign a headless run plays 10 seconds and prints a summary.
+--simulate plays headless battles with save data in memory and prints a table per level; the
+campaign setup is what the --campaign bot owns on first reaching each level.
 Exit codes: 0 done, 1 a script expectation failed, 2 bad command line, script or content,
 3 the save data could not be written by the end of the run.)";
 

@@ -166,7 +166,7 @@ app::Options SmallRun(const std::filesystem::path& csv, int jobs) {
 TEST(SimulatorTest, TheSameOptionsGiveTheSameNumbersWhateverTheJobsAndTheCsvParses) {
     testing_support::TempFolder folder("simulate");
     std::vector<std::string> csvs, tables;
-    for (int jobs : {1, 5}) {
+    for (int jobs : {2, 5}) {
         const auto csv = folder.path / ("jobs" + std::to_string(jobs) + ".csv");
         std::ostringstream out, err;
         ASSERT_EQ(app::RunSimulation(SmallRun(csv, jobs), DICESIEGE_BINARY, out, err), 0) << err.str();
