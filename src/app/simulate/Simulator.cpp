@@ -100,8 +100,11 @@ Simulator::Simulator(std::shared_ptr<const scenes::SceneAssets> assets, Simulati
     const int levels = LevelCount(*_assets);
     if (_options.lastLevel == 0) _options.lastLevel = levels;
     if (_options.lastLevel > levels || _options.firstLevel > _options.lastLevel)
-        throw SimulationError(fmt::format("--levels {}-{}: the level catalogue has levels 1 to {}", _options.firstLevel,
-                                          _options.lastLevel, levels));
+        throw SimulationError(fmt::format("--levels {}: the level catalogue has levels 1 to {}",
+                                          _options.firstLevel == _options.lastLevel
+                                              ? std::to_string(_options.lastLevel)
+                                              : fmt::format("{}-{}", _options.firstLevel, _options.lastLevel),
+                                          levels));
     if (_options.setups.empty()) {
         for (const char* name : {"new", "campaign"}) ParseSetup(name, _options.setups.emplace_back());
     }
@@ -235,6 +238,17 @@ private:
     bool _shown;
 };
 
+/// A file can only be written into a folder that is there: asked before the battles, so a typing
+/// error in a path costs no simulation.
+bool FolderIsThere(const std::filesystem::path& file, const char* what, std::ostream& err) {
+    const std::filesystem::path folder = file.parent_path();
+    std::error_code ec;
+    if (folder.empty() || std::filesystem::is_directory(folder, ec)) return true;
+    err << fmt::format("dicesiege: cannot write the {} to {}: there is no folder {}\n", what, file.string(),
+                       folder.string());
+    return false;
+}
+
 bool WriteText(const std::filesystem::path& file, const std::string& text, std::ostream& err) {
     std::ofstream stream(file, std::ios::binary | std::ios::trunc);
     if (stream) stream << text;
@@ -254,6 +268,7 @@ int RunSimulation(const Options& options, const std::filesystem::path& executabl
     // Each of the two files goes beside the other when only one is named.
     if (sim.chart && !sim.csv) sim.csv = std::filesystem::path(*sim.chart).replace_extension(".csv");
     if (sim.csv && !sim.chart) sim.chart = std::filesystem::path(*sim.csv).replace_extension(".png");
+    if (sim.csv && (!FolderIsThere(*sim.csv, "CSV", err) || !FolderIsThere(*sim.chart, "chart", err))) return 2;
     std::vector<ReportRow> rows;
     try {
         auto assets = scenes::MakeSceneAssets(std::make_shared<const content::GameContent>(

@@ -222,4 +222,13 @@ TEST(SimulatorTest, OptionsTheContentRefusesAreNamed) {
     }
 }
 
+TEST(SimulatorTest, AnOutputIntoAMissingFolderIsRefusedBeforeAnyBattle) {
+    testing_support::TempFolder folder("simulate");
+    const auto csv = folder.path / "missing" / "balance.csv";
+    std::ostringstream out, err;
+    EXPECT_EQ(app::RunSimulation(SmallRun(csv, 2), DICESIEGE_BINARY, out, err), 2);
+    EXPECT_NE(err.str().find("there is no folder " + (folder.path / "missing").string()), std::string::npos) << err.str();
+    EXPECT_EQ(out.str(), "") << "nothing was played";
+}
+
 }  // namespace
