@@ -67,9 +67,13 @@ std::string PlayBattle(const std::shared_ptr<const scenes::SceneAssets>& assets,
 }
 
 BattleOutcome ReadOutcome(const std::string& text) {
-    const json j = json::parse(text);
-    return {j.at("won").get<bool>(), j.at("seconds").get<double>(), j.at("coins").get<int>(),
-            j.at("completion").get<double>()};
+    try {
+        const json j = json::parse(text);
+        return {j.at("won").get<bool>(), j.at("seconds").get<double>(), j.at("coins").get<int>(),
+                j.at("completion").get<double>()};
+    } catch (const json::exception& e) {
+        throw SimulationError(fmt::format("a battle's process sent back what cannot be read ({})", e.what()));
+    }
 }
 
 /// The campaign from a fresh save, in a child process: the setup of every battle, as JSON.
@@ -139,10 +143,14 @@ std::vector<PlayerSetup> Simulator::CampaignSetups() const {
         throw SimulationError(fmt::format("the campaign for the campaign setup failed: {}", e.what()));
     }
     std::map<int, PlayerSetup> firstOfLevel;
-    for (const json& battle : json::parse(text)) {
-        PlayerSetup owned{battle.at("dice").get<std::vector<int>>(), battle.at("deck").get<std::vector<std::string>>(),
-                          battle.at("rolls").get<int>()};
-        firstOfLevel.emplace(battle.at("level").get<int>(), std::move(owned));
+    try {
+        for (const json& battle : json::parse(text)) {
+            PlayerSetup owned{battle.at("dice").get<std::vector<int>>(),
+                              battle.at("deck").get<std::vector<std::string>>(), battle.at("rolls").get<int>()};
+            firstOfLevel.emplace(battle.at("level").get<int>(), std::move(owned));
+        }
+    } catch (const json::exception& e) {
+        throw SimulationError(fmt::format("the campaign's process sent back what cannot be read ({})", e.what()));
     }
     std::vector<PlayerSetup> setups;
     for (int level = _options.firstLevel; level <= _options.lastLevel; ++level) {
