@@ -9,8 +9,8 @@
 
 #include "app/GameSession.h"
 #include "app/script/Script.h"
-#include "engine/core/Random.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
 #include "game/cards/CanonCard.h"
 #include "game/cards/DeckManager.h"
 #include "game/cards/FreezeUnitCard.h"

@@ -114,6 +114,11 @@ Simulator::Simulator(std::shared_ptr<const scenes::SceneAssets> assets, Simulati
     }
     if (_options.bots.empty()) _options.bots.push_back(BotSkill::Autoplay);
     if (_options.jobs <= 0) _options.jobs = ChildProcesses::Cores();
+    const long long battles = static_cast<long long>(_options.setups.size() * _options.bots.size()) *
+                              (_options.lastLevel - _options.firstLevel + 1) * _options.seeds;
+    if (battles > kMaxBattles)
+        throw SimulationError(fmt::format("these options ask for {} battles; one run plays at most {}", battles,
+                                          kMaxBattles));
 
     const auto& cards = _assets->content->cards->cards;
     for (SetupChoice& choice : _options.setups) {

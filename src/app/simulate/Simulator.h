@@ -43,6 +43,8 @@ class Simulator {
 public:
     /// The campaign gets this many battles per level to reach the last level asked for.
     static constexpr int kCampaignBattlesPerLevel = 10;
+    /// The most battles one run plays: each one's result is kept until the table is made.
+    static constexpr long long kMaxBattles = 10'000'000;
 
     /// Throws SimulationError when the options do not fit the content.
     Simulator(std::shared_ptr<const scenes::SceneAssets> assets, SimulationOptions options, std::uint32_t firstSeed);
