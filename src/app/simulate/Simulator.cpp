@@ -133,6 +133,10 @@ Simulator::Simulator(std::shared_ptr<const scenes::SceneAssets> assets, Simulati
     }
 }
 
+bool Simulator::PlaysTheCampaign() const {
+    return std::any_of(_options.setups.begin(), _options.setups.end(), [](const SetupChoice& s) { return s.campaign; });
+}
+
 int Simulator::BattleCount() const {
     const int levels = _options.lastLevel - _options.firstLevel + 1;
     return static_cast<int>(_options.setups.size() * _options.bots.size()) * levels * _options.seeds;
@@ -236,19 +240,29 @@ namespace {
 class ProgressBar {
 public:
     explicit ProgressBar(std::ostream& err) : _err(err), _shown(isatty(STDERR_FILENO) == 1) {}
+    /// A line in place of the bar, until the bar is drawn again.
+    void Note(const std::string& text) { Draw(text); }
     void Show(int done, int total) {
-        if (!_shown || total <= 0) return;
+        if (total <= 0) return;
         constexpr int kWidth = 40;
         const int filled = done * kWidth / total;
-        _err << fmt::format("\r[{}{}] {}/{} battles", std::string(static_cast<size_t>(filled), '#'),
-                            std::string(static_cast<size_t>(kWidth - filled), '.'), done, total)
-             << std::flush;
-        if (done == total) _err << "\r" << std::string(kWidth + 40, ' ') << "\r" << std::flush;
+        Draw(fmt::format("[{}{}] {}/{} battles", std::string(static_cast<size_t>(filled), '#'),
+                         std::string(static_cast<size_t>(kWidth - filled), '.'), done, total));
+        if (done == total) Draw("");
     }
 
 private:
+    void Draw(const std::string& line) {
+        if (!_shown) return;
+        // Blanks over what is left of a longer line before.
+        const size_t blanks = _length > line.size() ? _length - line.size() : 0;
+        _err << "\r" << line << std::string(blanks, ' ') << "\r" << line << std::flush;
+        _length = line.size();
+    }
+
     std::ostream& _err;
     bool _shown;
+    size_t _length = 0;
 };
 
 /// A file can only be written into a folder that is there: asked before the battles, so a typing
@@ -288,6 +302,7 @@ int RunSimulation(const Options& options, const std::filesystem::path& executabl
             content::LoadGameContent(options.content ? *options.content : DefaultContentFolder(executable))));
         const Simulator simulator(std::move(assets), sim, options.seed);
         ProgressBar bar(err);
+        if (simulator.PlaysTheCampaign()) bar.Note("the campaign bot plays from a fresh save for the campaign setup...");
         rows = simulator.Run([&bar](int done, int total) { bar.Show(done, total); });
         out << fmt::format("{} battles, seeds {} to {}\n", simulator.BattleCount(), options.seed,
                            options.seed + static_cast<std::uint32_t>(sim.seeds - 1));

@@ -51,6 +51,8 @@ public:
 
     /// The battles to play.
     int BattleCount() const;
+    /// Whether a setup is the campaign's, which a campaign run finds before the battles.
+    bool PlaysTheCampaign() const;
     /// Plays them; `progress(done, total)` after each battle. One row per setup, bot and level, in
     /// the order of the options. Throws SimulationError when a battle fails.
     std::vector<ReportRow> Run(const std::function<void(int, int)>& progress = {}) const;
