@@ -10,6 +10,7 @@
 #include "app/GameSession.h"
 #include "app/script/Script.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
 #include "game/cards/CanonCard.h"
 #include "game/cards/DeckManager.h"
 #include "game/cards/FreezeUnitCard.h"
@@ -138,7 +139,9 @@ const char* ToString(Autoplay::Result result) {
     return "unfinished";
 }
 
-Autoplay::Autoplay(GameSession& session) : _session(session) {}
+const char* ToString(BotSkill skill) { return skill == BotSkill::Casual ? "casual" : "autoplay"; }
+
+Autoplay::Autoplay(GameSession& session, BotSkill skill) : _session(session), _skill(skill) {}
 
 void RunPlayerRoad(GameSession& session, const std::string& line) {
     const ScriptCommands& commands = ScriptCommands::Standard();
@@ -161,14 +164,12 @@ void Autoplay::StartBattleFromMenu() {
     _session.RunFrames(kStartFrames);
 }
 
-std::optional<Autoplay::Move> Autoplay::ChooseMove() const {
+template <class Visit>
+void Autoplay::ForEachPlayable(Visit visit) const {
     auto* bar = game::RessourceManager::TryInstance();
     auto* deck = game::DeckManager::TryInstance();
-    if (!bar || !deck) return std::nullopt;
+    if (!bar || !deck) return;
     const double now = _session.engine().clock().time();
-    const Board board = Board::Look();
-
-    std::optional<Move> best;
     for (size_t d = 0; d < bar->dices.size(); ++d) {
         const game::DiceController* die = bar->dices[d].get();
         if (!die || !die->ready || !die->gameObject().activeInHierarchy()) continue;
@@ -176,12 +177,42 @@ std::optional<Autoplay::Move> Autoplay::ChooseMove() const {
             const game::WorlCardSpotController* spot = deck->worldCardPosition[s].get();
             if (!spot || !game::TouchManager::CanPlay(*die, *spot) || !spot->linkedCard->revealed) continue;
             if (s < _playedAt.size() && now - _playedAt[s] < kCardLeavingSeconds) continue;
-            const float worth = Worth(*die, *spot->linkedCard, board);
-            if (worth > 0.0f && (!best || worth > best->worth))
-                best = Move{static_cast<int>(d), static_cast<int>(s), worth};
+            visit(static_cast<int>(d), *die, static_cast<int>(s), *spot->linkedCard);
         }
     }
+}
+
+std::optional<Autoplay::Move> Autoplay::ChooseMove() const {
+    const Board board = Board::Look();
+    std::optional<Move> best;
+    ForEachPlayable([&](int d, const game::DiceController& die, int s, const game::CardController& card) {
+        const float worth = Worth(die, card, board);
+        if (worth > 0.0f && (!best || worth > best->worth)) best = Move{d, s, worth};
+    });
     return best;
+}
+
+std::optional<Autoplay::Move> Autoplay::ChooseCasualMove() {
+    auto* bar = game::RessourceManager::TryInstance();
+    if (!bar) return std::nullopt;
+    const double now = _session.engine().clock().time();
+    _readySince.resize(bar->dices.size(), -1.0);
+    for (size_t d = 0; d < bar->dices.size(); ++d) {
+        const game::DiceController* die = bar->dices[d].get();
+        const bool ready = die && die->ready && die->gameObject().activeInHierarchy();
+        if (!ready) _readySince[d] = -1.0;
+        else if (_readySince[d] < 0) _readySince[d] = now;
+    }
+    std::vector<Move> moves;
+    ForEachPlayable([&](int d, const game::DiceController&, int s, const game::CardController&) {
+        if (now - _readySince[static_cast<size_t>(d)] >= kCasualWaitSeconds) moves.push_back(Move{d, s, 1.0f});
+    });
+    if (moves.empty()) return std::nullopt;
+    return moves[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(moves.size())))];
+}
+
+std::optional<Autoplay::Move> Autoplay::NextMove() {
+    return _skill == BotSkill::Casual ? ChooseCasualMove() : ChooseMove();
 }
 
 void Autoplay::ReportWave(std::ostream& out, int wave) const {
@@ -217,7 +248,7 @@ Autoplay::Outcome Autoplay::Play(std::ostream& out, int maxFrames) {
                 ReportWave(out, reportedWave);
             }
         }
-        if (auto move = ChooseMove()) {
+        if (auto move = NextMove()) {
             Do(fmt::format("drag die {} to spot {}", move->die, move->spot));
             if (_playedAt.size() <= static_cast<size_t>(move->spot)) _playedAt.resize(static_cast<size_t>(move->spot) + 1, -1e9);
             _playedAt[static_cast<size_t>(move->spot)] = _session.engine().clock().time();

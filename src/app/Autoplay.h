@@ -10,6 +10,10 @@
 // its balls against the enemies there are, more when they bunch; the freeze is worth its seconds
 // for each enemy at the base; a reroll is worth the roll it promises when the value is low. A die
 // that no card wants waits for the cards to change.
+//
+// The casual skill plays like a player who is not paying much attention: it lets a ready die lie
+// for a while before it plays it, and then plays it on any face-up card that takes it, chosen
+// through the game's random generator (so a run stays a pure function of the seed).
 #include <iosfwd>
 #include <optional>
 #include <string>
@@ -19,12 +23,22 @@ namespace app {
 
 class GameSession;
 
+/// How well the bot plays.
+enum class BotSkill {
+    /// Every ready die at once on the card where it is worth most.
+    Autoplay,
+    /// Lets a ready die wait, then plays it on any card that takes it.
+    Casual,
+};
+
 class Autoplay {
 public:
     /// Twenty minutes of game time: far beyond any level, so a run that gets stuck still ends.
     static constexpr int kMaxFrames = 20 * 60 * 60;
     /// Frames between two looks at the board when nothing was played.
     static constexpr int kThinkFrames = 6;
+    /// Seconds a die lies ready before the casual skill plays it.
+    static constexpr double kCasualWaitSeconds = 2.0;
 
     enum class Result { Victory, Defeat, Unfinished };
     struct Outcome {
@@ -42,7 +56,7 @@ public:
         float worth = 0;
     };
 
-    explicit Autoplay(GameSession& session);
+    explicit Autoplay(GameSession& session, BotSkill skill = BotSkill::Autoplay);
 
     /// Starts the session when needed, starts the battle from the menu when it is showing, and
     /// plays until the battle ends or `maxFrames` have run. Writes one line as each wave begins and
@@ -53,6 +67,13 @@ public:
     std::optional<Move> ChooseMove() const;
 
 private:
+    /// The move of the bot's skill now, if any.
+    std::optional<Move> NextMove();
+    /// The casual skill's move: a die ready long enough on any card that takes it.
+    std::optional<Move> ChooseCasualMove();
+    /// Die and spot pairs that may be played now (the die ready, the card face up and staying).
+    template <class Visit>
+    void ForEachPlayable(Visit visit) const;
     /// Runs one line of the script's commands (a player road, or the menu's start control).
     void Do(const std::string& line);
     bool BattleRunning() const;
@@ -60,6 +81,9 @@ private:
     void ReportWave(std::ostream& out, int wave) const;
 
     GameSession& _session;
+    BotSkill _skill;
+    /// Since when each die has been ready (game seconds, by die index; negative while it is not).
+    std::vector<double> _readySince;
     /// When a card was last played on each spot (game seconds, by spot index): for a moment its
     /// card is leaving and is not worth a die.
     std::vector<double> _playedAt;
@@ -73,5 +97,6 @@ void RunPlayerRoad(GameSession& session, const std::string& line);
 int RunAutoplay(GameSession& session, std::ostream& out, std::ostream& err);
 
 const char* ToString(Autoplay::Result result);
+const char* ToString(BotSkill skill);
 
 }  // namespace app

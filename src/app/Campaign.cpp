@@ -16,6 +16,7 @@
 #include "game/economy/CardChestController.h"
 #include "game/economy/CurrencyMethods.h"
 #include "game/economy/DieShop.h"
+#include "game/economy/UpgradesDataList.h"
 #include "game/economy/UpgradesManager.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/SaveUtils.h"
@@ -88,7 +89,7 @@ void Campaign::LeaveEndScreen(Autoplay::Result result) {
     _session.RunFrames(kSettleFrames);
 }
 
-std::vector<Campaign::Battle> Campaign::Play(int battles, std::ostream& out) {
+std::vector<Campaign::Battle> Campaign::Play(int battles, std::ostream& out, int untilLevel) {
     if (!_session.started()) {
         auto& prefs = _session.engine().prefs();
         if (game::SaveUtils::GetFirstTimePlaying() != 1) prefs.Set("FirstTimePlaying", 1);
@@ -101,13 +102,14 @@ std::vector<Campaign::Battle> Campaign::Play(int battles, std::ostream& out) {
         Battle battle;
         battle.bought = Shop();
         battle.level = LevelNumber();
+        battle.owned = PlayerSetup::Read(_session.engine(), game::kDiceShopSlotCount);
         std::ostringstream waves;  // the bot's own lines are not the campaign's
         battle.result = Autoplay(_session).Play(waves).result;
         battle.coins = game::CurrencyMethods::GetValue(game::CurrencyType::Coins);
         out << fmt::format("battle {}: level {} {}, {} coins; bought: {}\n", n, battle.level, ToString(battle.result),
                            battle.coins, battle.bought.empty() ? "nothing" : fmt::format("{}", fmt::join(battle.bought, ", ")));
         played.push_back(battle);
-        if (battle.result == Autoplay::Result::Unfinished) break;
+        if (battle.result == Autoplay::Result::Unfinished || battle.level == untilLevel) break;
         LeaveEndScreen(battle.result);
     }
     out << fmt::format("reached level {} after {} battles, {} coins left\n", LevelNumber(), played.size(),

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "app/Autoplay.h"
+#include "app/PlayerSetup.h"
 
 namespace app {
 
@@ -29,12 +30,15 @@ public:
         int coins = 0;
         /// What the shop sold before the battle.
         std::vector<std::string> bought;
+        /// The dice and the deck the battle was played with.
+        PlayerSetup owned;
     };
 
     explicit Campaign(GameSession& session);
 
     /// Plays `battles` battles, writing one line per battle and a last line with the level reached.
-    std::vector<Battle> Play(int battles, std::ostream& out);
+    /// With `untilLevel` set it stops sooner, after its first battle of that level.
+    std::vector<Battle> Play(int battles, std::ostream& out, int untilLevel = 0);
 
 private:
     /// Buys the cheapest affordable item until none is left; returns what it bought.

@@ -10,11 +10,16 @@ namespace app {
 namespace {
 // A campaign long enough for any balancing question, short enough to end.
 constexpr std::uint32_t kMaxCampaignBattles = 1000;
+// A simulation of a million battles a level is more than any question needs.
+constexpr std::uint32_t kMaxSimulatedSeeds = 1000000;
+constexpr std::uint32_t kMaxJobs = 1024;
 
 constexpr const char* kDescription = "Dice Siege: roll dice, play cards, hold your base.";
 
 constexpr const char* kFooter = R"(
 Without --script, --autoplay or --campaign a headless run plays 10 seconds and prints a summary.
+--simulate plays headless battles with save data in memory and prints a table per level; the
+campaign setup is what the --campaign bot owns on first reaching each level.
 Exit codes: 0 done, 1 a script expectation failed, 2 bad command line, script or content,
 3 the save data could not be written by the end of the run.)";
 
@@ -62,6 +67,25 @@ public:
         Path("--dump", "FILE", o.dump, "write the game state as JSON at the end of the run");
         Path("--screenshot", "FILE", o.screenshot, "write a PNG of the last frame at the end of the run");
         _app.add_flag("--verbose", o.verbose, "echo information log lines to stderr");
+        SimulationOptions& sim = o.simulation;
+        _app.add_flag("--simulate", o.simulate, "play many headless battles and report how hard each level is");
+        Text("--levels", "A-B", "levels", false, [&sim](const std::string& v) { return ParseLevels(v, sim.firstLevel, sim.lastLevel); },
+             "--simulate: the levels to play (default: all)");
+        Whole(
+            "--seeds", "N", "a number of seeds", 1, kMaxSimulatedSeeds,
+            [&sim](std::uint64_t v) { sim.seeds = static_cast<int>(v); },
+            "--simulate: battles per level and setup, seeds --seed to --seed + N - 1 (default 200)");
+        Text("--setup", "SETUP", "a setup", true,
+             [&sim](const std::string& v) { return ParseSetup(v, sim.setups.emplace_back()); },
+             "--simulate: new, campaign, or dice and deck like 6,4,0,0,0/Warriors,Archers "
+             "(repeatable; default: new and campaign)");
+        Text("--bot", "BOT", "a bot", true, [&sim](const std::string& v) { return ParseBot(v, sim.bots.emplace_back()); },
+             "--simulate: autoplay, or casual (plays late and at random); repeatable (default autoplay)");
+        Whole(
+            "--jobs", "N", "a number of battles", 1, kMaxJobs, [&sim](std::uint64_t v) { sim.jobs = static_cast<int>(v); },
+            "--simulate: battles played at once (default: one per core)");
+        Path("--csv", "FILE", sim.csv, "--simulate: write the table as CSV (default: beside --chart)");
+        Path("--chart", "FILE", sim.chart, "--simulate: draw the win rates as a PNG chart (default: beside --csv)");
     }
 
     CLI::App& app() { return _app; }
@@ -79,6 +103,28 @@ private:
                 help)
             ->type_name(shape)
             ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);  // the last one given wins
+    }
+
+    /// An option whose text `parse` checks and stores, answering the reason of a refusal (or nothing).
+    /// A repeatable option hands every text given to `parse`, in order; otherwise the last one wins.
+    template <class Parse>
+    void Text(const std::string& name, const char* shape, const char* what, bool repeatable, Parse parse,
+              const std::string& help) {
+        auto check = [=](const std::string& v) {
+            RefuseOptionAsValue(name, what, v);
+            if (std::string problem = parse(v); !problem.empty()) throw CLI::ValidationError(problem);
+        };
+        if (repeatable) {
+            _app.add_option_function<std::vector<std::string>>(
+                    name, [=](const std::vector<std::string>& values) { for (const auto& v : values) check(v); }, help)
+                ->type_name(shape)
+                ->allow_extra_args(false)  // one text per --setup: "--setup a b" leaves b over
+                ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
+            return;
+        }
+        _app.add_option_function<std::string>(name, check, help)
+            ->type_name(shape)
+            ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
     }
 
     template <class Store>
@@ -101,6 +147,18 @@ private:
 
     CLI::App _app;
 };
+
+/// The simulator's options go with --simulate only, and --simulate plays no script and no single battle.
+std::string CheckSimulation(const Options& o, const CLI::App& app) {
+    if (!o.simulate) {
+        for (const char* name : {"--levels", "--seeds", "--setup", "--bot", "--jobs", "--csv", "--chart"})
+            if (app.count(name) > 0) return fmt::format("{} goes with --simulate", name);
+        return {};
+    }
+    for (const char* name : {"--script", "--autoplay", "--campaign", "--dump", "--screenshot"})
+        if (app.count(name) > 0) return fmt::format("--simulate cannot be used with {}", name);
+    return {};
+}
 
 /// CLI11's own text for a missing value names the option but not the remedy.
 std::string Explain(const CLI::ParseError& e) {
@@ -133,6 +191,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
     }
     if (o.script && o.autoplay) result.error = "--script and --autoplay cannot be used together";
     if (o.campaign && (o.script || o.autoplay)) result.error = "--campaign cannot be used with --script or --autoplay";
+    if (result.error.empty()) result.error = CheckSimulation(o, parser.app());
     return result;
 }
 

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "app/simulate/SimulationOptions.h"
+
 namespace app {
 
 struct Options {
@@ -21,6 +23,9 @@ struct Options {
     std::optional<std::filesystem::path> dump;
     std::optional<std::filesystem::path> screenshot;
     bool verbose = false;
+    /// --simulate: the balance simulator plays many battles and reports how hard each level is.
+    bool simulate = false;
+    SimulationOptions simulation;
 };
 
 /// Parses argv (without the program name); on a bad argument returns the message to show.

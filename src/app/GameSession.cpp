@@ -30,8 +30,12 @@ std::filesystem::path AnalyticsLogFile(const std::filesystem::path& profileFolde
 }
 
 GameSession::GameSession(const SessionConfig& config)
-    : _assets(scenes::MakeSceneAssets(
-          std::make_shared<const content::GameContent>(content::LoadGameContent(config.contentFolder)))) {
+    : GameSession(scenes::MakeSceneAssets(
+                      std::make_shared<const content::GameContent>(content::LoadGameContent(config.contentFolder))),
+                  config) {}
+
+GameSession::GameSession(std::shared_ptr<const scenes::SceneAssets> assets, const SessionConfig& config)
+    : _assets(std::move(assets)) {
     SaveData save = OpenSaveData(config.profileFolder);
     _profileLock = std::move(save.lock);
     engine::EngineConfig engineConfig;

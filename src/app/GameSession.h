@@ -34,6 +34,9 @@ public:
     /// Throws content::ContentError when the content is bad, ProfileInUse when another game has
     /// the profile folder; nothing runs then.
     explicit GameSession(const SessionConfig& config);
+    /// A session over content already loaded (its folder in `config` is not read again): many
+    /// battles of one simulation share it.
+    GameSession(std::shared_ptr<const scenes::SceneAssets> assets, const SessionConfig& config);
     ~GameSession();
     GameSession(const GameSession&) = delete;
     GameSession& operator=(const GameSession&) = delete;

@@ -43,4 +43,21 @@ TEST(AutoplayTest, ARunIsAPureFunctionOfTheSeed) {
     EXPECT_EQ(run(3), run(3));
 }
 
+TEST(AutoplayTest, TheCasualSkillEndsTheBattleButPlaysLaterThanTheBot) {
+    for (std::uint32_t seed = 1; seed <= 3; ++seed) {
+        auto play = [seed](app::BotSkill skill) {
+            auto session = testing_support::MakeSession(seed);
+            std::ostringstream out;
+            return app::Autoplay(*session, skill).Play(out, kFrameBound);
+        };
+        const app::Autoplay::Outcome best = play(app::BotSkill::Autoplay);
+        const app::Autoplay::Outcome casual = play(app::BotSkill::Casual);
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        EXPECT_NE(casual.result, app::Autoplay::Result::Unfinished);
+        EXPECT_GT(casual.plays, 0);
+        // Each die lies ready a while before it is played, so the same battle takes longer.
+        EXPECT_GT(casual.seconds, best.seconds);
+    }
+}
+
 }  // namespace
