@@ -1,5 +1,6 @@
 #pragma once
 // The dicesiege command line.
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -7,6 +8,17 @@
 #include <vector>
 
 namespace app {
+
+/// The screen to play on: a device profile of content/devices.json, and values that replace its
+/// size (the safe area then becomes the whole screen), its dots per inch or its safe area. Nothing
+/// asked is the default 540 x 960 phone (app/ScreenChoice.h).
+struct ScreenRequest {
+    std::optional<std::string> device;
+    std::optional<std::array<int, 2>> size;
+    std::optional<int> dpi;
+    /// x, y, width, height in pixels from the bottom-left corner.
+    std::optional<std::array<int, 4>> safeArea;
+};
 
 struct Options {
     bool help = false;
@@ -21,6 +33,7 @@ struct Options {
     std::optional<std::filesystem::path> dump;
     std::optional<std::filesystem::path> screenshot;
     bool verbose = false;
+    ScreenRequest screen;
 };
 
 /// Parses argv (without the program name); on a bad argument returns the message to show.

@@ -1,6 +1,7 @@
 #include "app/GameSession.h"
 
 #include "app/SaveData.h"
+#include "app/ScreenChoice.h"
 #include "scenes/SceneCatalog.h"
 #include "game/flow/SceneNames.h"
 
@@ -9,6 +10,7 @@ namespace app {
 GameSession::GameSession(const SessionConfig& config)
     : _assets(scenes::MakeSceneAssets(
           std::make_shared<const content::GameContent>(content::LoadGameContent(config.contentFolder)))) {
+    const engine::ScreenDescription screen = ChooseScreen(config.screen, *_assets->content->devices);
     SaveData save = OpenSaveData(config.profileFolder);
     _profileLock = std::move(save.lock);
     engine::EngineConfig engineConfig;
@@ -16,6 +18,7 @@ GameSession::GameSession(const SessionConfig& config)
     engineConfig.prefs = std::move(save.backend);
     _engine = std::make_unique<engine::Engine>(std::move(engineConfig));
     _engine->log().echoInfo = config.echoInfo;
+    _engine->SetScreen(screen);
     // Problems met while opening the save data are reported once the log exists.
     for (const std::string& problem : save.problems) engine::Log::Error(problem);
     scenes::RegisterScenes(_engine->scenes(), _assets);

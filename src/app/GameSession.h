@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "app/CommandLine.h"
 #include "app/ProfileLock.h"
 #include "content/GameContent.h"
 #include "engine/core/Engine.h"
@@ -22,12 +23,14 @@ struct SessionConfig {
     std::optional<std::filesystem::path> profileFolder;
     std::filesystem::path contentFolder;
     bool echoInfo = false;
+    /// The screen to be shown on (app/ScreenChoice.h); the default 540 x 960 phone when nothing is asked.
+    ScreenRequest screen;
 };
 
 class GameSession {
 public:
-    /// Throws content::ContentError when the content is bad, ProfileInUse when another game has
-    /// the profile folder; nothing runs then.
+    /// Throws content::ContentError when the content is bad, ScreenChoiceError when the asked
+    /// screen cannot be, ProfileInUse when another game has the profile folder; nothing runs then.
     explicit GameSession(const SessionConfig& config);
     ~GameSession();
     GameSession(const GameSession&) = delete;

@@ -103,6 +103,7 @@ GameContent LoadGameContent(const std::filesystem::path& folder) {
         LoadPrices(folder, game::kDiceShopSlotCount, content.cards->cards.size()));
     content.palette = std::make_shared<const Palette>(LoadPalette(folder));
     content.screens = std::make_shared<const ScreensContent>(LoadScreens(folder, *content.palette));
+    content.devices = std::make_shared<const DeviceProfiles>(LoadDevices(Node::LoadFile(folder / "devices.json")));
     return content;
 }
 

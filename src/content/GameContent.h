@@ -11,6 +11,7 @@
 
 #include "content/BattlefieldLoader.h"
 #include "content/CardsLoader.h"
+#include "content/DevicesLoader.h"
 #include "content/DiceLoader.h"
 #include "content/UnitsLoader.h"
 #include "content/WavesLoader.h"
@@ -49,6 +50,8 @@ struct GameContent {
     std::shared_ptr<const Palette> palette;
     /// The interface layouts of the scenes: screens, bars, counter, title screen, tutorial (screens.json).
     std::shared_ptr<const ScreensContent> screens;
+    /// The screens a run can be shown on (devices.json).
+    std::shared_ptr<const DeviceProfiles> devices;
 };
 
 /// Loads every asset from `folder`; throws ContentError naming the file, path and expectation.

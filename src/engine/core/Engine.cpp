@@ -36,6 +36,7 @@ Engine& Engine::Current() {
 bool Engine::HasCurrent() { return g_current != nullptr; }
 
 void Engine::Step(float unscaledDelta) {
+    if (_screenProvided) ApplyScreenSize(*_world, _screen.size);
     _clock.BeginFrame(unscaledDelta);
     _input.BeginFrame(*_world);
     _world->RunStartsAndUpdates();

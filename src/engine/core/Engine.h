@@ -3,6 +3,7 @@
 // log, input, routines, tweens, the preferences store and the platform services, and steps frames.
 //
 // One frame, in order (Step):
+//   0. the screen the platform provides (SetScreen) reaches the cameras and canvases
 //   1. input: events queued since the last frame become current and are dispatched (interface
 //      pointer events, collider enter/exit, finger events)
 //   2. first-frame hooks of new components, then every OnUpdate, in creation order
@@ -26,6 +27,7 @@
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/prefs/Prefs.h"
+#include "engine/render/ScreenSize.h"
 #include "engine/routine/Routine.h"
 #include "engine/services/Haptics.h"
 #include "engine/tween/Tween.h"
@@ -66,6 +68,15 @@ public:
     Tweens& tweens() { return _tweens; }
     PrefsBackend& prefs() { return *_prefs; }
     HapticsService& haptics() { return *_haptics; }
+    /// The screen the game is shown on (Screen reads it).
+    const ScreenDescription& screen() const { return _screen; }
+    /// The platform's description of its screen; from then on every frame hands its size to the
+    /// world's cameras and canvases first. Without a call the default portrait stands and cameras
+    /// and canvases keep whatever size they are given.
+    void SetScreen(const ScreenDescription& screen) {
+        _screen = screen;
+        _screenProvided = true;
+    }
 
     /// Step 6 of the frame; set by the window or the screenshot renderer.
     std::function<void()> renderHook;
@@ -80,6 +91,8 @@ private:
     Tweens _tweens;
     std::unique_ptr<PrefsBackend> _prefs;
     std::unique_ptr<HapticsService> _haptics;
+    ScreenDescription _screen;
+    bool _screenProvided = false;
     std::unique_ptr<World> _world;
     std::unique_ptr<SceneManager> _scenes;
 };
