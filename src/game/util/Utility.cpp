@@ -1,5 +1,7 @@
 #include "game/util/Utility.h"
 
+#include "engine/render/ScreenSize.h"
+
 #include <algorithm>
 #include <cmath>
 #include <system_error>
@@ -32,6 +34,10 @@ float Utility::DeviceDiagonalSizeInInches(const ScreenMetrics& screen) {
     const float width = static_cast<float>(screen.width) / screen.dpi;
     const float height = static_cast<float>(screen.height) / screen.dpi;
     return std::sqrt(width * width + height * height);
+}
+
+ScreenMetrics Utility::CurrentScreen() {
+    return {engine::Screen::width(), engine::Screen::height(), engine::Screen::dpi()};
 }
 
 ENUM_Device_Type Utility::GetDeviceType(const ScreenMetrics& screen) {
