@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "scenes/CameraSetup.h"
 #include "scenes/CardTemplates.h"
 #include "scenes/ScreensSetup.h"
 #include "scenes/StartScene.h"
@@ -39,6 +40,7 @@ std::shared_ptr<const SceneAssets> MakeSceneAssets(std::shared_ptr<const content
         CheckScreens(*content->screens);
         CheckStartScreen(*content->screens);
         CheckTutorial(*content->screens);
+        CheckCameraFit(*content->screens);
     }
     auto assets = std::make_shared<SceneAssets>();
     if (content->units) {

@@ -87,7 +87,7 @@ void CameraFitterController::Widen() {
 }
 
 void CameraFitterController::Begin() {
-    ++_running;
+    _running = true;
     _steps = 0;
     if (loadingScreen) loadingScreen->SetActive(true);
     if (const engine::Camera* camera = cam.get())
@@ -95,7 +95,7 @@ void CameraFitterController::Begin() {
 }
 
 void CameraFitterController::End() {
-    --_running;
+    _running = false;
     if (loadingScreen) loadingScreen->SetActive(false);
     CameraInitDone.Invoke();
 }

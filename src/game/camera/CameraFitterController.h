@@ -69,7 +69,7 @@ public:
     engine::Vector2 boundSize() const { return _boundSize; }
     engine::Vector2 currrentBoundSize() const { return _currrentBoundSize; }
     /// Whether a fitting routine is running, and the steps the latest one took.
-    bool running() const { return _running > 0; }
+    bool running() const { return _running; }
     int steps() const { return _steps; }
     engine::Camera* camera() const { return cam.get(); }
 
@@ -83,7 +83,7 @@ private:
     engine::Vector2 _currrentBoundSize;
     engine::Ref<engine::Camera> cam;
     float currentFov = 0.0f;
-    int _running = 0;
+    bool _running = false;
     int _steps = 0;
 };
 

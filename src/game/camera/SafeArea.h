@@ -44,6 +44,11 @@ public:
 
     void OnCreate() override;
     void OnUpdate() override { Refresh(); }
+    /// Applies the current safe area again, changed or not: for a builder that sets the switches
+    /// after the component was created (and applied once with the defaults).
+    void Reapply() {
+        if (Panel) ApplySafeArea(GetSafeArea());
+    }
 
     // Read by the state dump.
     engine::RectTransform* panel() const { return Panel.get(); }

@@ -16,6 +16,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/camera/CameraFitterController.h"
 #include "game/cards/TouchManager.h"
 #include "game/dice/DiceStatus.h"
 #include "game/dice/RessourceManager.h"
@@ -71,6 +72,13 @@ bool DiceController::IsFirstDieOfBar() const {
 
 void DiceController::Init() {
     _originalPos = transform().position();
+    SchedulePlacement();
+    cooldown *= CooldownFactor(faceCount());
+    _currentCD = IsFirstDieOfBar() ? cooldown * kFirstDieHeadStart : 0.0f;
+    if (coolDownParent) coolDownParent->SetActive(true);
+}
+
+void DiceController::SchedulePlacement() {
     // The bar element's place on the screen is settled a moment after the bar shows.
     engine::Engine::Current()
         .tweens()
@@ -81,13 +89,16 @@ void DiceController::Init() {
             },
             true)
         .SetLink(gameObject());
-    cooldown *= CooldownFactor(faceCount());
-    _currentCD = IsFirstDieOfBar() ? cooldown * kFirstDieHeadStart : 0.0f;
-    if (coolDownParent) coolDownParent->SetActive(true);
 }
 
 void DiceController::PlaceWorldDie() {
     if (!worldDie) return;
+    // While the camera still fits the battlefield to the screen, a place taken now would be left
+    // behind by the view; the die takes its place once the view has settled.
+    if (const auto* fitter = CameraFitterController::TryInstance(); fitter && fitter->running()) {
+        SchedulePlacement();
+        return;
+    }
     engine::Transform& die = worldDie->transform();
     Vector3 rest = die.position();
     if (engine::Camera* camera = engine::Camera::main()) {

@@ -95,6 +95,8 @@ private:
     bool IsFirstDieOfBar() const;
     /// Puts the world die at the bar element's place on the screen and shows its model, greyed.
     void PlaceWorldDie();
+    /// PlaceWorldDie a moment from now.
+    void SchedulePlacement();
     /// Moves the world die to follow the pointer.
     void FollowPointer();
     /// Writes the whole seconds the recharge still takes.

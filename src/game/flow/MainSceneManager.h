@@ -12,6 +12,7 @@
 
 namespace game {
 
+class CameraController;
 class CollectionManager;
 class DeckManager;
 class RessourceManager;
@@ -21,6 +22,8 @@ class UpgradesManager;
 
 class MainSceneManager : public SceneContextManager {
 public:
+    /// The battle camera's sizing.
+    engine::Ref<CameraController> _cameraController;
     /// Units, bases and waves.
     engine::Ref<UnitsManager> _unitsManager;
     /// The four screens.
