@@ -14,6 +14,8 @@ engine::ScreenDescription ChooseScreen(const ScreenRequest& request, const conte
         screen = device->screen;
     }
     if (request.size) screen = engine::ScreenDescription::Whole({(*request.size)[0], (*request.size)[1]}, screen.dpi);
+    // Given values replace the device's own: the screen is then no longer that device's.
+    if (request.size || request.dpi || request.safeArea) screen.device.clear();
     if (request.dpi) screen.dpi = float(*request.dpi);
     if (request.safeArea) {
         const auto& a = *request.safeArea;

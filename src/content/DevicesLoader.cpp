@@ -27,6 +27,7 @@ DeviceProfile ReadDevice(const Node& node) {
     if (screen.size() != 2) node["screen"].Fail("[width, height] in pixels");
     const engine::PixelSize size{screen[0].Int(1, kMaxSide), screen[1].Int(1, kMaxSide)};
     device.screen = engine::ScreenDescription::Whole(size, float(node["dpi"].Int(1, 10000)));
+    device.screen.device = device.name;
     if (auto area = node.Find("safeArea")) {
         const std::vector<Node> values = area->Items(4);
         if (values.size() != 4) area->Fail("[x, y, width, height] in pixels");

@@ -49,6 +49,7 @@ const ScriptCommands& ScriptCommands::Standard() {
         AddScreenshotCommands(c);
         AddCardsCommands(c);
         AddUiCommands(c);
+        AddScreenCommands(c);
         return c;
     }();
     return commands;

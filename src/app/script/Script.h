@@ -97,6 +97,7 @@ void AddUnitsCommands(ScriptCommands& commands);
 void AddScreenshotCommands(ScriptCommands& commands);
 void AddCardsCommands(ScriptCommands& commands);
 void AddUiCommands(ScriptCommands& commands);
+void AddScreenCommands(ScriptCommands& commands);
 
 // Argument helpers shared by the commands.
 std::optional<double> ParseNumber(const std::string& text);

@@ -27,7 +27,7 @@ ScreenOrientation ScreenDescription::OrientationOf(PixelSize size) {
 }
 
 ScreenDescription ScreenDescription::Whole(PixelSize size, float dpi) {
-    return {size, dpi, OrientationOf(size), Rect{0, 0, float(size.width), float(size.height)}};
+    return {size, dpi, OrientationOf(size), Rect{0, 0, float(size.width), float(size.height)}, {}};
 }
 
 ScreenDescription ScreenDescription::Rotated() const {

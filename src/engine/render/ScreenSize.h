@@ -9,6 +9,8 @@
 // at a window); the engine applies the description's size to them at the start of every frame, so
 // the camera's pixel size and the interface follow a resize or a rotation, and a freshly loaded
 // scene takes the size at its first frame.
+#include <string>
+
 #include "engine/core/Math.h"
 #include "engine/ui/RectTransform.h"
 
@@ -39,6 +41,8 @@ struct ScreenDescription {
     ScreenOrientation orientation = ScreenOrientation::Portrait;
     /// In pixels from the bottom-left corner.
     Rect safeArea{0, 0, 540, 960};
+    /// The device profile it was taken from; empty for a screen given by its size.
+    std::string device;
 
     /// The whole screen safe, the orientation from the shape.
     static ScreenDescription Whole(PixelSize size, float dpi = kDefaultDpi);
