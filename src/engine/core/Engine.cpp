@@ -10,6 +10,7 @@ Engine* g_current = nullptr;
 Engine::Engine(EngineConfig config)
     : _previous(g_current),
       _random(config.seed),
+      _decorationRandom(config.seed ^ 0x9E3779B9u),
       _prefs(config.prefs ? std::move(config.prefs) : std::make_unique<MemoryPrefs>()),
       _haptics(config.haptics ? std::move(config.haptics) : std::make_unique<RecordingHaptics>()),
       _world(std::make_unique<World>()),

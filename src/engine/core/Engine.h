@@ -60,6 +60,9 @@ public:
 
     Clock& clock() { return _clock; }
     RandomGenerator& random() { return _random; }
+    /// The stream of purely decorative choices (when a pop-in starts), seeded from the same seed,
+    /// so that a decoration never shifts the game's own random choices.
+    RandomGenerator& decorationRandom() { return _decorationRandom; }
     LogBook& log() { return _log; }
     InputState& input() { return _input; }
     World& world() { return *_world; }
@@ -85,6 +88,7 @@ private:
     Engine* _previous;
     Clock _clock;
     RandomGenerator _random;
+    RandomGenerator _decorationRandom;
     LogBook _log;
     InputState _input;
     Routines _routines;

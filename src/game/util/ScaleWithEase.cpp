@@ -13,7 +13,7 @@ void ScaleWithEase::OnStart() {
     transform().localScale = startScale;
     engine::Tweens& tweens = engine::Engine::Current().tweens();
     engine::Sequence& pop = tweens.CreateSequence();
-    pop.AppendInterval(engine::Random::Range(0.0f, randomWait));
+    pop.AppendInterval(engine::Random::DecorationRange(0.0f, randomWait));
     pop.AppendCallback([source = audioSource] {
         if (source) source->Play();
     });

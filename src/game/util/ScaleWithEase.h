@@ -1,7 +1,8 @@
 #pragma once
 // ScaleWithEase: a pop-in. On its first frame the object vanishes, waits a random moment of up to
 // randomWait seconds, plays its sound and grows back to its authored size along its ease. It runs
-// once per object; the wait draws from the game's random generator.
+// once per object; the wait draws from the decorations' own random stream, so a pop-in never
+// changes how a battle plays.
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
