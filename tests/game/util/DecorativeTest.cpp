@@ -121,6 +121,17 @@ TEST(DecorativeTest, TheFingerMarkerFollowsAndFlashesAtEachPress) {
     EXPECT_FLOAT_EQ(at010, 0.8f) << "held for 0.1 s";
     EXPECT_GT(at0125, 0.8f) << "then growing to 1";
     EXPECT_EQ(marker.transform().localScale, (Vector3{0, 0, 0})) << "hidden after 0.15 s";
+
+    // A press during a flash starts a flash of its own: the last one's end does not hide it early.
+    engine.input().QueuePointerDown(50, 60);
+    engine.Step();
+    for (int frame = 1; frame <= 8; ++frame) {  // the first flash would end at frame 8
+        if (frame == 2) engine.input().QueuePointerUp(50, 60);
+        if (frame == 4) engine.input().QueuePointerDown(55, 60);
+        engine.Step();
+    }
+    EXPECT_GT(marker.transform().localScale.x, 0.0f) << "still flashing for the second press";
+    EXPECT_EQ(marker.transform().position().x, 55);
 }
 
 }  // namespace
