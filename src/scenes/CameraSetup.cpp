@@ -5,7 +5,8 @@
 #include "game/camera/CameraFitterController.h"
 #include "game/camera/CameraTargetPoints.h"
 #include "game/camera/FitCameraToScreen.h"
-#include "game/flow/UIManager.h"
+#include "game/dice/DiceController.h"
+#include "game/dice/RessourceManager.h"
 #include "game/util/MouseFollow.h"
 #include "scenes/Kit.h"
 
@@ -63,6 +64,13 @@ void AddCameraFit(engine::Scene& scene, const SceneAssets& assets, BattleParts& 
         const Elements loading = BuildElements(AddCanvas(scene, *screens.loading), screens.loading->elements);
         fitter.loadingScreen = Ref<GameObject>(&loading.Object(kLoadingScreen));
     }
+    // The world dice rest over their bar dice wherever a new fit puts the view.
+    if (parts.dice)
+        fitter.CameraInitDone.Bind([dice = Ref<game::RessourceManager>(parts.dice)] {
+            if (!dice) return;
+            for (const auto& die : dice->dices)
+                if (die) die->RestOverBar();
+        });
     auto& starter = scene.CreateObject("FitCameraToScreen").AddComponent<game::FitCameraToScreen>();
     starter.fitter = Ref<game::CameraFitterController>(&fitter);
     starter.sizing = Ref<game::CameraController>(parts.camera);

@@ -23,6 +23,7 @@
 #include "game/cards/WorlCardSpotController.h"
 #include "game/dice/DiceController.h"
 #include "game/dice/RessourceManager.h"
+#include "game/dice/WorldDieController.h"
 #include "support/ShippedContent.h"
 #include "support/TempFiles.h"
 
@@ -133,6 +134,31 @@ TEST_P(ScreenShapes, TheBattleEndScreenAndMenuFitTheSafeArea) {
     }
     for (const char* picture : {"battle", "gameover", "menu"})
         EXPECT_TRUE(fs::exists(folder / fmt::format("{}-{}.png", device, picture))) << picture;
+    session.Quit();
+}
+
+TEST(ScreenShapesTest, ARotatedDeviceRefitsTheViewAndKeepsTheWorldDiceOverTheBar) {
+    app::SessionConfig config;
+    config.contentFolder = DICESIEGE_CONTENT_DIR;
+    config.screen.device = "notched";
+    app::GameSession session(config);
+    const auto& commands = app::ScriptCommands::Standard();
+    app::RunScript(session, app::Script::Parse("advance 2\nrotate\nadvance 2\n", "rotate", commands), commands);
+    engine::Engine& engine = session.engine();
+    ASSERT_EQ(engine.screen().size, (engine::PixelSize{2436, 1125}));
+    const Rect safe = engine.screen().safeArea;
+    const auto* fitter = game::CameraFitterController::TryInstance();
+    EXPECT_FALSE(fitter->running());
+    EXPECT_GT(fitter->steps(), 0) << "the landscape view had to widen";
+    for (const auto& corner : fitter->objectToFit) EXPECT_TRUE(fitter->IsPosInBound(corner->transform().position()));
+    const engine::Camera& camera = *engine::Camera::main();
+    for (const auto& die : game::RessourceManager::TryInstance()->dices) {
+        const Rect bar = die->gameObject().GetComponent<engine::RectTransform>()->screenRect();
+        EXPECT_TRUE(Inside(bar, safe)) << Show(bar);
+        if (!die->worldDie->gameObject().activeSelf()) continue;
+        const engine::Vector3 world = camera.WorldToScreenPoint(die->worldDie->transform().position());
+        EXPECT_TRUE(bar.Contains({world.x, world.y})) << "world die at " << world.x << ", " << world.y << " off " << Show(bar);
+    }
     session.Quit();
 }
 

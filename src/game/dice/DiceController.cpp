@@ -91,6 +91,23 @@ void DiceController::SchedulePlacement() {
         .SetLink(gameObject());
 }
 
+Vector3 DiceController::BarRestPosition(Vector3 fallback) const {
+    const engine::Camera* camera = engine::Camera::main();
+    if (!camera) return fallback;
+    // On the overlay interface the bar element's world position is its place on the screen.
+    const Vector3 bar = transform().position();
+    return camera->ScreenToWorldPoint({bar.x, bar.y, -kWorldDieDepthFactor * camera->transform().position().z});
+}
+
+void DiceController::RestOverBar() {
+    if (!worldDie || !worldDie->gameObject().activeSelf()) return;  // not placed yet: it will be
+    engine::Transform& die = worldDie->transform();
+    const Vector3 rest = BarRestPosition(_worldOriginalPos);
+    if (die.position() == _worldOriginalPos) die.SetPosition(rest);
+    _worldOriginalPos = rest;
+    worldDie->SetOriginalPos(rest);
+}
+
 void DiceController::PlaceWorldDie() {
     if (!worldDie) return;
     // While the camera still fits the battlefield to the screen, a place taken now would be left
@@ -100,12 +117,7 @@ void DiceController::PlaceWorldDie() {
         return;
     }
     engine::Transform& die = worldDie->transform();
-    Vector3 rest = die.position();
-    if (engine::Camera* camera = engine::Camera::main()) {
-        // On the overlay interface the bar element's world position is its place on the screen.
-        const Vector3 bar = transform().position();
-        rest = camera->ScreenToWorldPoint({bar.x, bar.y, -kWorldDieDepthFactor * camera->transform().position().z});
-    }
+    const Vector3 rest = BarRestPosition(die.position());
     die.SetPosition(rest);
     _worldOriginalPos = rest;
     worldDie->faceCount = faceCount();
