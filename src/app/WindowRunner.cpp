@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <optional>
 #include <ostream>
 #include <stdexcept>
 #include <thread>
@@ -51,16 +52,18 @@ public:
     explicit WindowSession(engine::WindowBackend& window) : _window(window) {}
 
     /// The game's screen is the device's, shown at the window's size. A device turned by a script
-    /// (`rotate`) turns the window with it.
+    /// (`rotate`) turns the window with it; a window the player reshapes reshapes the screen.
     void FollowWindow(engine::Engine& engine) {
         const engine::ScreenDescription& screen = engine.screen();
         const engine::PixelSize shown = _window.size();
-        if (engine::ScreenDescription::OrientationOf(shown) != engine::ScreenDescription::OrientationOf(screen.size)) {
+        const bool turnedByTheGame = _shown && screen.orientation != _shown->orientation;
+        if (turnedByTheGame && engine::ScreenDescription::OrientationOf(shown) != screen.orientation) {
             const engine::PixelSize points = _window.windowSize();
             _window.Resize({points.height, points.width});
             return;  // the window takes its new size by the next frame
         }
         if (shown != screen.size) engine.SetScreen(screen.ShownAt(shown));
+        _shown = engine.screen();
     }
 
     /// Frame step 6 draws the frame into the window and shows it. A script (or the bot) steps the
@@ -95,6 +98,8 @@ public:
 
 private:
     engine::WindowBackend& _window;
+    /// The screen as this window last showed it.
+    std::optional<engine::ScreenDescription> _shown;
     engine::WindowInput _input;
     engine::FrameDrawer _drawer;
     FrameClock _clock;

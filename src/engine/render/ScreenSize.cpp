@@ -52,6 +52,8 @@ ScreenDescription ScreenDescription::ShownAt(PixelSize shown) const {
     const float sx = float(shown.width) / float(std::max(size.width, 1));
     const float sy = float(shown.height) / float(std::max(size.height, 1));
     ScreenDescription scaled = *this;
+    // A window reshaped from tall to wide is held the other way.
+    if (OrientationOf(shown) != OrientationOf(size)) scaled.orientation = OrientationOf(shown);
     scaled.size = shown;
     scaled.dpi = dpi * sx;
     scaled.safeArea = {safeArea.x * sx, safeArea.y * sy, safeArea.width * sx, safeArea.height * sy};
