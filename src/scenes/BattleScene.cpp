@@ -47,7 +47,8 @@ void BuildBattleScene(engine::Scene& scene, const SceneAssets& assets) {
     AddScreens(scene, assets, parts);
     AddDice(scene, assets, parts);
     AddCards(scene, assets, parts);
-    AddCameraFit(scene, assets, parts);  // after the camera, so that it starts a fit on a sized view
+    // Last: its starter updates after the camera's sizing, so each fit begins from a sized view.
+    AddCameraFit(scene, assets, parts);
     ConnectSceneRoot(parts);
 }
 

@@ -39,7 +39,7 @@ void CameraController::SizeCamera() {
     if (!camera) return;
     const int width = engine::Screen::width(), height = engine::Screen::height();
     if (_isOrtho) {
-        const bool phone = Utility::GetDeviceType(Utility::CurrentScreen()) == ENUM_Device_Type::Phone;
+        const bool phone = Utility::GetDeviceType() == ENUM_Device_Type::Phone;
         const float sceneWidth = phone ? orthoSceneWidthIphone : orthoSceneWidthIpad;
         camera->SetOrthographicSize(std::max(OrthographicSizeFor(sceneWidth, width, height), fittedSize));
     } else {

@@ -1,9 +1,8 @@
 #include "game/menu/MenuTutorial.h"
 
-#include "engine/ui/Canvas.h"
-
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "game/cards/TutorialController.h"
 #include "game/flow/SaveUtils.h"
 #include "game/flow/UIManager.h"

@@ -1,7 +1,5 @@
 #include "game/util/Utility.h"
 
-#include "engine/render/ScreenSize.h"
-
 #include <algorithm>
 #include <cmath>
 #include <system_error>
@@ -9,6 +7,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
+#include "engine/render/ScreenSize.h"
 #include "engine/ui/Canvas.h"
 
 namespace game {
