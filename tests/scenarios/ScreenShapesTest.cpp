@@ -143,7 +143,20 @@ TEST(ScreenShapesTest, ARotatedDeviceRefitsTheViewAndKeepsTheWorldDiceOverTheBar
     config.screen.device = "notched";
     app::GameSession session(config);
     const auto& commands = app::ScriptCommands::Standard();
-    app::RunScript(session, app::Script::Parse("advance 2\nrotate\nadvance 2\n", "rotate", commands), commands);
+    // The dump shows the turn: the screen, the safe-area panels and the fitting.
+    app::RunScript(session,
+                   app::Script::Parse("advance 2\n"
+                                      "expect Screen.orientation == \"Portrait\"\n"
+                                      "rotate\n"
+                                      "advance 2\n"
+                                      "expect Screen.size.0 == 2436\n"
+                                      "expect Screen.safeArea.0 == 132\n"
+                                      "expect SafeArea.ScreensCanvas/SafeArea.anchorMin.0 > 0.05\n"
+                                      "expect CameraFitterController.running == false\n"
+                                      "expect CameraFitterController.loadingScreen == false\n"
+                                      "expect CameraController.fittedSize > 0\n",
+                                      "rotate", commands),
+                   commands);
     engine::Engine& engine = session.engine();
     ASSERT_EQ(engine.screen().size, (engine::PixelSize{2436, 1125}));
     const Rect safe = engine.screen().safeArea;

@@ -13,6 +13,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/camera/CameraController.h"
 #include "game/camera/CameraFitterController.h"
+#include "game/camera/CameraTargetPoints.h"
 
 namespace {
 
@@ -141,6 +142,24 @@ TEST(CameraFitterTest, TheHelpersSetTheBandAndTheCamerasSizingKeepsTheFit) {
     EXPECT_FLOAT_EQ(scene.camera->orthographicSize(), 9.5f);
     scene.engine.Step();
     EXPECT_FLOAT_EQ(scene.camera->orthographicSize(), 9.5f) << "the sizing does not undo the fit";
+}
+
+TEST(CameraTargetPointsTest, TheCornersAreListedAndPlacedInTheirPlane) {
+    engine::Engine engine;
+    auto& points = engine.world().CreateObject("Frame").AddComponent<game::CameraTargetPoints>();
+    Ref<GameObject>* corners[] = {&points.topLeft, &points.topRight, &points.bottomLeft, &points.bottomRight};
+    for (Ref<GameObject>* corner : corners) {
+        GameObject& object = engine.world().CreateObject("Corner");
+        engine.world().CreateObject("Marker", &object.transform());
+        *corner = Ref<GameObject>(&object);
+    }
+    engine.Step();
+    EXPECT_FALSE(points.topLeft->transform().children().front()->gameObject().activeSelf()) << "the markers hide";
+    points.SetTargetPointPositions({1, 2, 3}, {4, 5, 6});
+    EXPECT_EQ(points.Points(), (std::vector<Vector3>{{-3, 7, 0}, {5, 7, 0}, {-3, -3, 0}, {5, -3, 0}}));
+    points.upIsZ = true;
+    points.SetTargetPointPositions({1, 2, 3}, {4, 5, 6});
+    EXPECT_EQ(points.Points(), (std::vector<Vector3>{{-3, 0, 9}, {5, 0, 9}, {-3, 0, -3}, {5, 0, -3}}));
 }
 
 }  // namespace
