@@ -3,9 +3,11 @@
 // band's edges, the helpers' lines, and a fit kept by the camera's own sizing.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Template.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ScreenSize.h"
@@ -85,6 +87,21 @@ TEST(CameraFitterTest, AFitThatCannotSucceedEndsAtItsLimitAndIsDoneAllTheSame) {
     EXPECT_EQ(scene.fitter->steps(), game::CameraFitterController::kBoundStepLimit);
     EXPECT_FLOAT_EQ(scene.camera->orthographicSize(), 5 + 0.5f * 1000);
     EXPECT_EQ(scene.done, 1);
+}
+
+TEST(CameraFitterTest, AMissingCornerIsNamedAndTheViewIsLeftAlone) {
+    FitScene scene;
+    engine::Destroy(*scene.engine.world().Find("BottomRight"));
+    scene.engine.Step();
+    scene.fitter->Init();
+    EXPECT_EQ(scene.done, 0) << "without its first object the routine waits a frame";
+    scene.engine.Step();
+    EXPECT_FALSE(scene.fitter->running());
+    EXPECT_EQ(scene.done, 1);
+    EXPECT_FLOAT_EQ(scene.camera->orthographicSize(), 5);
+    bool named = false;
+    for (const auto& line : scene.engine.log().lines()) named = named || line.text.find("\"BottomRight\"") != std::string::npos;
+    EXPECT_TRUE(named);
 }
 
 TEST(CameraFitterTest, APerspectiveCameraMovesBackAlongItsViewWhenItMayNotZoom) {
