@@ -13,6 +13,8 @@ constexpr std::uint32_t kMaxCampaignBattles = 1000;
 // A simulation of a million battles a level is more than any question needs.
 constexpr std::uint32_t kMaxSimulatedSeeds = 1000000;
 constexpr std::uint32_t kMaxJobs = 1024;
+// Beyond any screen made; a larger side is a typing slip.
+constexpr std::uint64_t kMaxScreenSide = 16384;
 
 constexpr const char* kDescription = "Dice Siege: roll dice, play cards, hold your base.";
 
@@ -33,6 +35,22 @@ bool ParseWhole(const std::string& text, std::uint64_t low, std::uint64_t high, 
     }
     if (value < low || value > high) return false;
     out = value;
+    return true;
+}
+
+/// Whole numbers in [low, high] joined by `separator` ("1080x1920", "0,102,1125,2202"), exactly `count`.
+template <size_t N>
+bool ParseWholes(const std::string& text, char separator, std::uint64_t low, std::uint64_t high,
+                 std::array<int, N>& out) {
+    size_t start = 0;
+    for (size_t i = 0; i < N; ++i) {
+        const size_t end = i + 1 < N ? text.find(separator, start) : text.size();
+        if (end == std::string::npos) return false;
+        std::uint64_t value = 0;
+        if (!ParseWhole(text.substr(start, end - start), low, high, value)) return false;
+        out[i] = static_cast<int>(value);
+        start = end + 1;
+    }
     return true;
 }
 
@@ -86,6 +104,20 @@ public:
             "--simulate: battles played at once (default: one per core)");
         Path("--csv", "FILE", sim.csv, "--simulate: write the table as CSV (default: beside --chart)");
         Path("--chart", "FILE", sim.chart, "--simulate: draw the win rates as a PNG chart (default: beside --csv)");
+        Text("--device", "NAME", "a device name", false,
+             [&o](const std::string& v) {
+                 if (v.empty()) return std::string("--device needs a device name, not an empty text");
+                 o.screen.device = v;
+                 return std::string();
+             },
+             "play on a device profile of content/devices.json (default: a 540 x 960 phone)");
+        Shape<2>("--screen", "WxH", 'x', 1, kMaxScreenSide, o.screen.size,
+                 "a screen of W x H pixels, the whole of it safe (replaces the device's)");
+        Whole(
+            "--dpi", "N", "dots per inch", 1, 10000, [&o](std::uint64_t v) { o.screen.dpi = static_cast<int>(v); },
+            "the screen's dots per inch (phone or tablet follows from the diagonal)");
+        Shape<4>("--safe-area", "X,Y,W,H", ',', 0, kMaxScreenSide, o.screen.safeArea,
+                 "the safe area in pixels from the bottom-left corner (replaces the device's)");
     }
 
     CLI::App& app() { return _app; }
@@ -123,6 +155,24 @@ private:
             return;
         }
         _app.add_option_function<std::string>(name, check, help)
+            ->type_name(shape)
+            ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+    }
+
+    template <size_t N>
+    void Shape(const std::string& name, const char* shape, char separator, std::uint64_t low, std::uint64_t high,
+               std::optional<std::array<int, N>>& into, const std::string& help) {
+        _app.add_option_function<std::string>(
+                name,
+                [=, &into](const std::string& v) {
+                    RefuseOptionAsValue(name, shape, v);
+                    std::array<int, N> values{};
+                    if (!ParseWholes<N>(v, separator, low, high, values))
+                        throw CLI::ValidationError(fmt::format("{} needs {} (whole numbers from {} to {}), not \"{}\"",
+                                                               name, shape, low, high, v));
+                    into = values;
+                },
+                help)
             ->type_name(shape)
             ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
     }
@@ -189,6 +239,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
         result.error = fmt::format("unknown argument \"{}\" (see --help)", extras.front());
         return result;
     }
+    if (o.screen.safeArea && ((*o.screen.safeArea)[2] == 0 || (*o.screen.safeArea)[3] == 0))
+        result.error = "--safe-area needs a width and a height above 0";
     if (o.script && o.autoplay) result.error = "--script and --autoplay cannot be used together";
     if (o.campaign && (o.script || o.autoplay)) result.error = "--campaign cannot be used with --script or --autoplay";
     if (result.error.empty()) result.error = CheckSimulation(o, parser.app());

@@ -1,5 +1,6 @@
 #pragma once
 // The dicesiege command line.
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -9,6 +10,17 @@
 #include "app/simulate/SimulationOptions.h"
 
 namespace app {
+
+/// The screen to play on: a device profile of content/devices.json, and values that replace its
+/// size (the safe area then becomes the whole screen), its dots per inch or its safe area. Nothing
+/// asked is the default 540 x 960 phone (app/ScreenChoice.h).
+struct ScreenRequest {
+    std::optional<std::string> device;
+    std::optional<std::array<int, 2>> size;
+    std::optional<int> dpi;
+    /// x, y, width, height in pixels from the bottom-left corner.
+    std::optional<std::array<int, 4>> safeArea;
+};
 
 struct Options {
     bool help = false;
@@ -26,6 +38,7 @@ struct Options {
     /// --simulate: the balance simulator plays many battles and reports how hard each level is.
     bool simulate = false;
     SimulationOptions simulation;
+    ScreenRequest screen;
 };
 
 /// Parses argv (without the program name); on a bad argument returns the message to show.

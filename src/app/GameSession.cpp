@@ -6,6 +6,7 @@
 #include "engine/services/DesktopNotifier.h"
 #include "engine/services/FileAnalyticsSink.h"
 #include "engine/services/TestAdNetwork.h"
+#include "app/ScreenChoice.h"
 #include "scenes/SceneCatalog.h"
 #include "game/flow/SceneNames.h"
 
@@ -36,6 +37,7 @@ GameSession::GameSession(const SessionConfig& config)
 
 GameSession::GameSession(std::shared_ptr<const scenes::SceneAssets> assets, const SessionConfig& config)
     : _assets(std::move(assets)) {
+    const engine::ScreenDescription screen = ChooseScreen(config.screen, *_assets->content->devices);
     SaveData save = OpenSaveData(config.profileFolder);
     _profileLock = std::move(save.lock);
     engine::EngineConfig engineConfig;
@@ -49,6 +51,7 @@ GameSession::GameSession(std::shared_ptr<const scenes::SceneAssets> assets, cons
     if (config.desktopReminders) engineConfig.notifier = std::make_unique<engine::DesktopNotifier>(ReminderCommands());
     _engine = std::make_unique<engine::Engine>(std::move(engineConfig));
     _engine->log().echoInfo = config.echoInfo;
+    _engine->SetScreen(screen);
     // Problems met while opening the save data are reported once the log exists.
     for (const std::string& problem : save.problems) engine::Log::Error(problem);
     scenes::RegisterScenes(_engine->scenes(), _assets);

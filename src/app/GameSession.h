@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "app/CommandLine.h"
 #include "app/ProfileLock.h"
 #include "content/GameContent.h"
 #include "engine/core/Engine.h"
@@ -24,6 +25,8 @@ struct SessionConfig {
     bool echoInfo = false;
     /// Reminders go to the desktop (the window's runs); otherwise they are only kept (headless).
     bool desktopReminders = false;
+    /// The screen to be shown on (app/ScreenChoice.h); the default 540 x 960 phone when nothing is asked.
+    ScreenRequest screen;
 };
 
 /// The file of the analytics event log in a profile folder.
@@ -31,8 +34,8 @@ std::filesystem::path AnalyticsLogFile(const std::filesystem::path& profileFolde
 
 class GameSession {
 public:
-    /// Throws content::ContentError when the content is bad, ProfileInUse when another game has
-    /// the profile folder; nothing runs then.
+    /// Throws content::ContentError when the content is bad, ScreenChoiceError when the asked
+    /// screen cannot be, ProfileInUse when another game has the profile folder; nothing runs then.
     explicit GameSession(const SessionConfig& config);
     /// A session over content already loaded (its folder in `config` is not read again): many
     /// battles of one simulation share it.

@@ -8,6 +8,7 @@
 #include "app/Autoplay.h"
 #include "app/Campaign.h"
 #include "app/GameSession.h"
+#include "app/ScreenChoice.h"
 #include "app/StateDump.h"
 #include "app/script/Script.h"
 #include "content/Json.h"
@@ -67,6 +68,7 @@ int RunHeadless(const Options& options, const std::filesystem::path& executable,
     config.contentFolder = options.content ? *options.content : DefaultContentFolder(executable);
     config.echoInfo = options.verbose;
     config.desktopReminders = static_cast<bool>(presenter.attach);  // a window's run
+    config.screen = options.screen;
 
     // The script is read and checked before the game starts, so a bad line costs nothing.
     std::optional<Script> script;
@@ -93,6 +95,9 @@ int RunHeadless(const Options& options, const std::filesystem::path& executable,
         err << "dicesiege: bad content: " << e.what() << "\n";
         return 2;
     } catch (const ProfileInUse& e) {
+        err << "dicesiege: " << e.what() << "\n";
+        return 2;
+    } catch (const ScreenChoiceError& e) {
         err << "dicesiege: " << e.what() << "\n";
         return 2;
     }

@@ -27,6 +27,7 @@ const std::vector<DumpSection>& DumpSections() {
         AddEconomySections(list);
         AddMenuSections(list);
         AddServicesSections(list);
+        AddCameraSections(list);
         return list;
     }();
     return sections;

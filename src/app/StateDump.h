@@ -49,5 +49,6 @@ void AddScreensSections(std::vector<DumpSection>& sections);
 void AddEconomySections(std::vector<DumpSection>& sections);
 void AddMenuSections(std::vector<DumpSection>& sections);
 void AddServicesSections(std::vector<DumpSection>& sections);
+void AddCameraSections(std::vector<DumpSection>& sections);
 
 }  // namespace app

@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <chrono>
+#include <optional>
 #include <ostream>
 #include <stdexcept>
 #include <thread>
 
 #include "app/GameSession.h"
 #include "app/HeadlessRunner.h"
+#include "app/ScreenChoice.h"
 #include "engine/core/Engine.h"
 #include "engine/render/FrameDrawer.h"
 #include "engine/render/ScreenSize.h"
@@ -49,6 +51,21 @@ class WindowSession {
 public:
     explicit WindowSession(engine::WindowBackend& window) : _window(window) {}
 
+    /// The game's screen is the device's, shown at the window's size. A device turned by a script
+    /// (`rotate`) turns the window with it; a window the player reshapes reshapes the screen.
+    void FollowWindow(engine::Engine& engine) {
+        const engine::ScreenDescription& screen = engine.screen();
+        const engine::PixelSize shown = _window.size();
+        const bool turnedByTheGame = _shown && screen.orientation != _shown->orientation;
+        if (turnedByTheGame && engine::ScreenDescription::OrientationOf(shown) != screen.orientation) {
+            const engine::PixelSize points = _window.windowSize();
+            _window.Resize({points.height, points.width});
+            return;  // the window takes its new size by the next frame
+        }
+        if (shown != screen.size) engine.SetScreen(screen.ShownAt(shown));
+        _shown = engine.screen();
+    }
+
     /// Frame step 6 draws the frame into the window and shows it. A script (or the bot) steps the
     /// frames itself, so then the window also reads its own events here (closing it stops the
     /// run) and keeps the pace.
@@ -58,7 +75,7 @@ public:
             if (driven) {
                 if (_input.Pump(_window, nullptr).quit)
                     throw std::runtime_error("the window was closed before the run ended");
-                engine::ApplyScreenSize(engine.world(), _window.size());
+                FollowWindow(engine);
                 _clock.Tick(engine.clock().targetFrameRate);
             }
             _drawer.Draw(engine.world(), _window);
@@ -74,13 +91,15 @@ public:
             engine::WindowEvents events = _input.Pump(_window, &engine.input());  // mouse, finger, keys
             if (events.quit) return;
             for (bool hasFocus : events.focusChanges) engine.NotifyFocus(hasFocus);
-            engine::ApplyScreenSize(engine.world(), _window.size());   // the layout follows a resize
+            FollowWindow(engine);  // the layout follows a resize
             engine.Step(_clock.Tick(engine.clock().targetFrameRate));  // step 6 draws and shows
         }
     }
 
 private:
     engine::WindowBackend& _window;
+    /// The screen as this window last showed it.
+    std::optional<engine::ScreenDescription> _shown;
     engine::WindowInput _input;
     engine::FrameDrawer _drawer;
     FrameClock _clock;
@@ -91,9 +110,23 @@ private:
 int RunWindow(const Options& options, const std::filesystem::path& executable, std::ostream& out, std::ostream& err) {
     // Initialization: the window first, so that a machine without a display or a font says so
     // before anything is played.
+    // The window takes the shape of the asked screen, scaled to fit the desktop.
+    engine::WindowSettings settings;
+    settings.fitToDesktop = true;
+    try {
+        const auto contentFolder = options.content ? *options.content : DefaultContentFolder(executable);
+        settings.size =
+            ChooseScreen(options.screen, content::LoadDevices(content::Node::LoadFile(contentFolder / "devices.json"))).size;
+    } catch (const content::ContentError& e) {
+        err << "dicesiege: bad content: " << e.what() << "\n";
+        return 2;
+    } catch (const ScreenChoiceError& e) {
+        err << "dicesiege: " << e.what() << "\n";
+        return 2;
+    }
     std::unique_ptr<engine::WindowBackend> window;
     try {
-        window = std::make_unique<engine::WindowBackend>();
+        window = std::make_unique<engine::WindowBackend>(settings);
     } catch (const engine::RenderError& e) {
         err << "dicesiege: " << e.what() << "\n";
         return 2;

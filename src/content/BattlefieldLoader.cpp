@@ -53,15 +53,24 @@ void ReadNavigation(const Node& root, engine::NavFieldSettings& nav) {
 }  // namespace
 
 BattlefieldLayout LoadBattlefield(const Node& root) {
-    root.OnlyMembers({"walkable", "navigation", "camera"}, "a battlefield file");
+    root.OnlyMembers({"walkable", "navigation", "camera", "frame"}, "a battlefield file");
     BattlefieldLayout layout;
     ReadNavigation(root, layout.navigation);
     if (auto camera = root.Find("camera")) {
-        camera->OnlyMembers({"position", "orthographicSize"}, "the camera");
+        camera->OnlyMembers({"position", "orthographicSize", "phoneSceneWidth", "tabletSceneWidth"}, "the camera");
+        layout.phoneSceneWidth = camera->FloatOr("phoneSceneWidth", layout.phoneSceneWidth, 1, kMaxExtent);
+        layout.tabletSceneWidth = camera->FloatOr("tabletSceneWidth", layout.tabletSceneWidth, 1, kMaxExtent);
         layout.cameraPosition = ReadVector3((*camera)["position"], -kMaxExtent, kMaxExtent);
         // The camera looks toward +z at the battlefield's plane, so it stands in front of it.
         if (layout.cameraPosition.z > -0.5f) (*camera)["position"].Fail("a camera in front of the battlefield (z at most -0.5)");
         layout.cameraOrthographicSize = (*camera)["orthographicSize"].Float(1, kMaxExtent);
+    }
+    if (auto frame = root.Find("frame")) {
+        frame->OnlyMembers({"topLeft", "bottomRight"}, "the camera's frame");
+        layout.frameTopLeft = ReadVector2((*frame)["topLeft"], -kMaxExtent, kMaxExtent);
+        layout.frameBottomRight = ReadVector2((*frame)["bottomRight"], -kMaxExtent, kMaxExtent);
+        if (layout.frameTopLeft.x >= layout.frameBottomRight.x || layout.frameTopLeft.y <= layout.frameBottomRight.y)
+            (*frame)["bottomRight"].Fail("a corner to the right of and below topLeft");
     }
     return layout;
 }

@@ -105,6 +105,7 @@ GameContent LoadGameContent(const std::filesystem::path& folder) {
     content.screens = std::make_shared<const ScreensContent>(LoadScreens(folder, *content.palette));
     content.ads = std::make_shared<const AdsContent>(LoadAds(folder));
     content.notifications = std::make_shared<const game::NotificationSettings>(LoadNotificationSettings(folder));
+    content.devices = std::make_shared<const DeviceProfiles>(LoadDevices(Node::LoadFile(folder / "devices.json")));
     return content;
 }
 

@@ -11,6 +11,7 @@
 
 #include "content/BattlefieldLoader.h"
 #include "content/CardsLoader.h"
+#include "content/DevicesLoader.h"
 #include "content/DiceLoader.h"
 #include "content/UnitsLoader.h"
 #include "content/WavesLoader.h"
@@ -54,6 +55,8 @@ struct GameContent {
     std::shared_ptr<const AdsContent> ads;
     /// The return reminders (notifications.json).
     std::shared_ptr<const game::NotificationSettings> notifications;
+    /// The screens a run can be shown on (devices.json).
+    std::shared_ptr<const DeviceProfiles> devices;
 };
 
 /// Loads every asset from `folder`; throws ContentError naming the file, path and expectation.

@@ -145,7 +145,7 @@ std::vector<SpriteDef> ReadSprites(const Node& node) {
 
 /// A canvas; `withElements` for one that holds a tree of elements.
 CanvasDef ReadCanvas(const Node& node, const Palette& palette, engine::Vector2 reference, bool withElements) {
-    std::vector<std::string_view> members{"name", "sortingOrder", "keepsReference", "sprites"};
+    std::vector<std::string_view> members{"name", "sortingOrder", "keepsReference", "sprites", "safeArea"};
     if (withElements) members.push_back("elements");
     node.OnlyMembers(members, "a canvas");
     CanvasDef canvas;
@@ -154,6 +154,15 @@ CanvasDef ReadCanvas(const Node& node, const Palette& palette, engine::Vector2 r
     canvas.sortingOrder = node.IntOr("sortingOrder", 0, -kMaxSortingOrder, kMaxSortingOrder);
     if (node.BoolOr("keepsReference", false)) canvas.reference = reference;
     if (auto sprites = node.Find("sprites")) canvas.sprites = ReadSprites(*sprites);
+    if (auto safe = node.Find("safeArea")) {
+        safe->OnlyMembers({"conformX", "conformY", "adjustCanvasScaler", "logging"}, "a safe area");
+        SafeAreaDef def;
+        def.conformX = safe->BoolOr("conformX", def.conformX);
+        def.conformY = safe->BoolOr("conformY", def.conformY);
+        def.adjustCanvasScaler = safe->BoolOr("adjustCanvasScaler", def.adjustCanvasScaler);
+        def.logging = safe->BoolOr("logging", def.logging);
+        canvas.safeArea = def;
+    }
     if (withElements)
         for (const Node& element : node["elements"].Items()) canvas.elements.push_back(ReadElement(element, palette));
     return canvas;
@@ -237,7 +246,7 @@ const char* ElementKindName(ElementKind kind) { return kKindNames[static_cast<si
 
 ScreensContent LoadScreens(const Node& root, const Palette& palette) {
     root.OnlyMembers({"description", "reference", "screens", "waveMarker", "waveBannerSeconds", "start", "tutorial",
-                      "menuTutorial", "adverts", "menu", "diceBar", "coinCounter"},
+                      "menuTutorial", "adverts", "menu", "diceBar", "coinCounter", "loading", "finger"},
                      "a screens file");
     ScreensContent screens;
     screens.file = root.file();
@@ -252,6 +261,8 @@ ScreensContent LoadScreens(const Node& root, const Palette& palette) {
     screens.menu = ReadMenu(root["menu"], palette);
     screens.diceBar = ReadDiceBar(root["diceBar"], palette, screens.reference);
     screens.coinCounter = ReadCoinCounter(root["coinCounter"], palette, screens.reference);
+    if (auto loading = root.Find("loading")) screens.loading = ReadCanvas(*loading, palette, screens.reference, true);
+    if (auto finger = root.Find("finger")) screens.finger = ReadCanvas(*finger, palette, screens.reference, true);
     return screens;
 }
 

@@ -37,6 +37,9 @@
 // A canvas: "name", "sortingOrder" (higher on top, default 0), "keepsReference" (scale the canvas
 // so the whole reference stays on screen; default false: canvas pixels are screen pixels),
 // "sprites" (the shapes its pictures' sprite names stand for, registered when the canvas is made:
+// "safeArea" (the canvas's content lies on a panel that keeps to the screen's safe area: an object
+// of the switches "conformX", "conformY", "adjustCanvasScaler" (default true) and "logging"
+// (default false)),
 // "shape" one of circle, rectangle, roundedRectangle, polygon, line, arrow, ring, with "cornerRadius",
 // "sides" and "thickness" in canvas pixels) and, for the three canvases that hold a tree, "elements".
 //
@@ -115,8 +118,19 @@ struct SpriteDef {
     engine::ShapeDef shape;
 };
 
+/// How a canvas's content keeps inside the screen's safe area (game/camera/SafeArea.h).
+struct SafeAreaDef {
+    bool conformX = true;
+    bool conformY = true;
+    bool adjustCanvasScaler = true;
+    /// Logs every application.
+    bool logging = false;
+};
+
 struct CanvasDef {
     std::string name;
+    /// When set, the canvas's content lies on a panel that keeps to the safe area.
+    std::optional<SafeAreaDef> safeArea;
     int sortingOrder = 0;
     /// The resolution the canvas keeps on screen, when it keeps one.
     std::optional<engine::Vector2> reference;
@@ -217,6 +231,10 @@ struct ScreensContent {
     MenuLayout menu;
     DiceBarLayout diceBar;
     CoinCounterLayout coinCounter;
+    /// The battle's loading screen, shown while the camera fits the battlefield ("LoadingScreen"),
+    /// and the finger marker that flashes at each press ("FingerMarker"); each canvas may be left out.
+    std::optional<CanvasDef> loading;
+    std::optional<CanvasDef> finger;
 };
 
 ScreensContent LoadScreens(const Node& root, const Palette& palette);

@@ -8,6 +8,7 @@
 // The pointers are valid while the scene is being built; what must outlive the build is kept
 // through Ref<T> by the components themselves.
 namespace game {
+class CameraController;
 class CollectionManager;
 class DeckManager;
 class GameManager;
@@ -27,6 +28,8 @@ struct BattleParts {
     /// The game-wide manager: the one that survives from the start scene, else this scene's own.
     game::GameManager* gameManager = nullptr;
     game::MainSceneManager* root = nullptr;
+    /// The battle camera's sizing.
+    game::CameraController* camera = nullptr;
     /// The finger's manager, which the bar dice hand their presses and drags to.
     game::TouchManager* touch = nullptr;
     game::TutorialController* tutorial = nullptr;

@@ -1,6 +1,6 @@
 #include "scenes/BattleScene.h"
 
-#include "engine/render/Camera.h"
+#include "game/camera/CameraController.h"
 #include "game/economy/CurrenciesManager.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/MainSceneManager.h"
@@ -11,6 +11,7 @@
 #include "game/dice/RessourceManager.h"
 #include "game/flow/UIManager.h"
 #include "game/units/UnitsManager.h"
+#include "scenes/CameraSetup.h"
 #include "scenes/CardsSetup.h"
 #include "scenes/DiceSetup.h"
 #include "scenes/ScreensSetup.h"
@@ -21,22 +22,9 @@
 
 namespace scenes {
 
-namespace {
-
-/// The battle's camera, looking down the z axis at the battlefield's plane.
-void AddMainCamera(engine::Scene& scene, const content::BattlefieldLayout& layout) {
-    auto& object = scene.CreateObject("Main Camera");
-    object.transform().SetPosition(layout.cameraPosition);
-    auto& camera = object.AddComponent<engine::Camera>();
-    camera.isMain = true;
-    camera.orthographic = true;
-    camera.SetOrthographicSize(layout.cameraOrthographicSize);
-}
-
-}  // namespace
-
 void ConnectSceneRoot(const BattleParts& parts) {
     if (!parts.root) return;
+    parts.root->_cameraController = parts.camera;
     parts.root->_unitsManager = parts.units;
     parts.root->_uiManager = parts.ui;
     parts.root->_ressourceManager = parts.dice;
@@ -46,14 +34,13 @@ void ConnectSceneRoot(const BattleParts& parts) {
 }
 
 void BuildBattleScene(engine::Scene& scene, const SceneAssets& assets) {
-    const content::GameContent& content = *assets.content;
     BattleParts parts;
     // Listed in the order their components are created, which is the order they update in.
     // The game-wide manager comes from the start scene; a battle scene loaded on its own makes one.
     parts.gameManager = game::GameManager::TryInstance();
     if (!parts.gameManager) parts.gameManager = &AddGameManager(scene, assets);
     AddAnalytics(scene);
-    AddMainCamera(scene, *content.battlefield);
+    AddCamera(scene, assets, parts);
     parts.root = &scene.CreateObject("MainSceneManager").AddComponent<game::MainSceneManager>();
     scene.CreateObject("Timer").AddComponent<game::Timer>();
     scene.CreateObject("CurrenciesManager").AddComponent<game::CurrenciesManager>();
@@ -63,6 +50,8 @@ void BuildBattleScene(engine::Scene& scene, const SceneAssets& assets) {
     AddDice(scene, assets, parts);
     AddCards(scene, assets, parts);
     AddServices(scene, assets, parts);
+    // Last: its starter updates after the camera's sizing, so each fit begins from a sized view.
+    AddCameraFit(scene, assets, parts);
     ConnectSceneRoot(parts);
 }
 

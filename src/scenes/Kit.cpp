@@ -14,6 +14,7 @@
 #include "engine/ui/ReferenceFitter.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/camera/SafeArea.h"
 
 namespace scenes {
 
@@ -105,7 +106,15 @@ GameObject& AddCanvas(engine::Scene& scene, const content::CanvasDef& canvas) {
     GameObject& object = scene.CreateObject(canvas.name);
     object.AddComponent<engine::Canvas>().sortingOrder = canvas.sortingOrder;
     if (canvas.reference) KeepReferenceOnScreen(object, *canvas.reference);
-    return object;
+    if (!canvas.safeArea) return object;
+    GameObject& panel = Element(object, "SafeArea", Fill());
+    auto& safe = panel.AddComponent<game::SafeArea>();
+    safe.ConformX = canvas.safeArea->conformX;
+    safe.ConformY = canvas.safeArea->conformY;
+    safe.AdjustCanvasScaler = canvas.safeArea->adjustCanvasScaler;
+    safe.Logging = canvas.safeArea->logging;
+    safe.Reapply();
+    return panel;
 }
 
 namespace {

@@ -73,7 +73,8 @@ void KeepReferenceOnScreen(engine::GameObject& canvas, engine::Vector2 reference
 // --- authored layouts -------------------------------------------------------------------------
 
 /// A canvas as authored: its name and sorting order, the reference it keeps on screen when it has
-/// one; the sprites its pictures use are registered as it is made.
+/// one; the sprites its pictures use are registered as it is made. Returns the object its content
+/// goes under: the canvas, or, for a canvas that keeps to the safe area, its panel "SafeArea".
 engine::GameObject& AddCanvas(engine::Scene& scene, const content::CanvasDef& canvas);
 
 /// An element a builder binds by name, and the kind it must have (any kind when none).

@@ -26,6 +26,7 @@
 #include "game/menu/MenuTabGrowth.h"
 #include "game/menu/PagesSelector.h"
 #include "game/util/ShowWhileInState.h"
+#include "scenes/Decorations.h"
 
 namespace scenes {
 
@@ -119,6 +120,7 @@ void MakeTab(GameObject& root, const content::MenuLayout& layout,
              const std::shared_ptr<const engine::AnimatorController>& controller) {
     root.name = MenuTabName(SiblingIndex(root));
     const Elements parts = BuildPanelInto(root, layout.tabTemplate);
+    Bounce(parts.Object(kNotifImage));
     auto& tab = root.AddComponent<game::MenuTab>();
     auto& picture = parts.Get<engine::Image>(kTabPicture);
     picture.color = layout.tabColor;
@@ -173,6 +175,7 @@ game::DieShop& AddSlot(GameObject& column, int index, const content::MenuLayout&
     const Elements parts = BuildPanelInto(root, placed);
     auto& slot = root.AddComponent<game::DieShop>();
     slot.dieImage = parts.Get<engine::Image>(kDieImage);
+    PopIn(parts.Object(kDieImage));
     slot.valueImage = parts.Get<engine::Image>(kValueImage);
     slot.valueText = parts.Get<engine::Text>(kValueText);
     slot.lockIcon = parts.Object(kLockIcon);

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "scenes/CameraSetup.h"
 #include "scenes/CardTemplates.h"
 #include "scenes/ScreensSetup.h"
 #include "scenes/ServicesSetup.h"
@@ -41,6 +42,7 @@ std::shared_ptr<const SceneAssets> MakeSceneAssets(std::shared_ptr<const content
         CheckStartScreen(*content->screens);
         CheckTutorial(*content->screens);
         CheckAdverts(*content->screens);
+        CheckCameraFit(*content->screens);
     }
     auto assets = std::make_shared<SceneAssets>();
     if (content->units) {

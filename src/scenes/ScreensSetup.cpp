@@ -15,6 +15,7 @@
 #include "game/menu/ProgressBarUI.h"
 #include "game/menu/TimelineManager.h"
 #include "game/units/UnitsManager.h"
+#include "scenes/Decorations.h"
 #include "scenes/Kit.h"
 #include "scenes/MenuSetup.h"
 
@@ -160,9 +161,13 @@ void AddBattleScreen(GameObject& canvas, const ElementDef& authored, ScreenConte
     BindTo(battle.Get<engine::Button>(kLeaveButton), ui, &game::UIManager::OnLeaveButtonClicked);
 }
 
+void PopInEndScreen(const ElementDef& element, GameObject& object) {
+    if (PopsInOnEndScreen(element.name)) PopIn(object);
+}
+
 void AddSuccessScreen(GameObject& canvas, const ElementDef& authored, ScreenContext& context) {
     game::UIManager& ui = context.ui;
-    const Elements success = BuildElement(canvas, authored);
+    const Elements success = BuildElement(canvas, authored, PopInEndScreen);
     ui.SuccesUI = success.Object(kSuccessScreen);
     BindCoins(success, ui.coinImageWinScreen, ui.textCoinsCollectedWin);
     ui.textKillsWin = success.Get<engine::Text>(kKills);
@@ -174,7 +179,7 @@ void AddSuccessScreen(GameObject& canvas, const ElementDef& authored, ScreenCont
 
 void AddGameOverScreen(GameObject& canvas, const ElementDef& authored, ScreenContext& context) {
     game::UIManager& ui = context.ui;
-    const Elements gameOver = BuildElement(canvas, authored);
+    const Elements gameOver = BuildElement(canvas, authored, PopInEndScreen);
     ui.GameOverUI = gameOver.Object(kGameOverScreen);
     ui.fillImageProgressBar = gameOver.Fill(kProgressBar);
     engine::Text& rate = gameOver.Get<engine::Text>(kCompletionRate);
@@ -201,6 +206,7 @@ void AddMenu(GameObject& canvas, const ElementDef& authored, ScreenContext& cont
     progress.uiEndText = menu.Get<engine::Text>(kLevelEndText);
 
     engine::Button& play = menu.Get<engine::Button>(kPlayButton);
+    Breathe(play.gameObject());
     BindTo(play, ui, &game::UIManager::OnPlayButtonClicked);
     ui.playButton = play;
 

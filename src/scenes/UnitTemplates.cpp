@@ -27,6 +27,7 @@
 #include "game/units/UWarriorController.h"
 #include "game/units/UnitMotionLook.h"
 #include "game/units/UnitProjectile.h"
+#include "game/util/PlaySoundOnParticleEffect.h"
 
 namespace scenes {
 
@@ -186,7 +187,11 @@ void BuildAttacker(GameObject& root, const content::UnitDef& authored, Variant& 
 
     for (const content::StateEffectDef& fx : attack.stateEffects) {
         GameObject& child = Child(root, fx.fxName);
-        AddEffect(child, fx.effect, false);
+        auto& effect = AddEffect(child, fx.effect, false);
+        // The state's effect plays with a sound of the same name.
+        auto& withSound = child.AddComponent<game::PlaySoundOnParticleEffect>();
+        withSound.particleSystem = engine::Ref<engine::ParticleEffect>(&effect);
+        withSound.audioSource = engine::Ref<engine::AudioSource>(&child.AddComponent<engine::AudioSource>(fx.fxName));
         animator.AddBehaviour<game::PlayFxAnimatorBahviour>(fx.state).fxName = fx.fxName;
     }
 }

@@ -9,6 +9,7 @@
 
 #include "app/CommandLine.h"
 #include "app/script/Expectation.h"
+#include "app/ScreenChoice.h"
 #include "app/script/Script.h"
 
 using namespace app;
@@ -176,6 +177,39 @@ INSTANTIATE_TEST_SUITE_P(
                       Args{{"--script", "--seed", "4"}, "--script needs a path, not the option \"--seed\""}, Args{{"--fast"}, "unknown argument \"--fast\""},
                       Args{{"--script", "a", "--autoplay"}, "cannot be used together"},
                       Args{{"--campaign", "12"}, ""}, Args{{"--campaign", "0"}, "--campaign needs a number of battles"},
-                      Args{{"--campaign", "ten"}, "--campaign needs"}, Args{{"--campaign", "3", "--autoplay"}, "--campaign cannot"}));
+                      Args{{"--campaign", "ten"}, "--campaign needs"}, Args{{"--campaign", "3", "--autoplay"}, "--campaign cannot"},
+                      Args{{"--device", "tablet", "--screen", "1125x2436", "--dpi", "458", "--safe-area", "0,102,1125,2202"}, ""},
+                      Args{{"--device", "--seed"}, "--device needs a device name, not the option"},
+                      Args{{"--screen", "1080"}, "--screen needs WxH"}, Args{{"--screen", "0x10"}, "--screen needs WxH"},
+                      Args{{"--screen", "1080x1920x3"}, "--screen needs WxH"}, Args{{"--dpi", "0"}, "--dpi needs dots per inch"},
+                      Args{{"--safe-area", "0,0,10"}, "--safe-area needs X,Y,W,H"},
+                      Args{{"--safe-area", "0,0,0,10"}, "--safe-area needs a width and a height above 0"}));
+
+TEST(ScreenChoiceTest, TheDeviceIsTakenThenTheGivenValuesReplaceItsOwn) {
+    content::DeviceProfiles devices;
+    devices.devices.push_back({"notched", "", engine::ScreenDescription::Whole({1125, 2436}, 458)});
+    devices.devices.back().screen.safeArea = {0, 102, 1125, 2202};
+    devices.devices.back().screen.device = "notched";
+
+    const auto ask = [](std::optional<std::string> device, std::optional<std::array<int, 2>> size,
+                        std::optional<std::array<int, 4>> safeArea) {
+        ScreenRequest request;
+        request.device = std::move(device);
+        request.size = size;
+        request.safeArea = safeArea;
+        return request;
+    };
+    const engine::ScreenDescription plain = ChooseScreen({}, devices);
+    EXPECT_EQ(plain.size, (engine::PixelSize{540, 960})) << "nothing asked is the default phone";
+    EXPECT_EQ(ChooseScreen(ask("notched", {}, {}), devices).safeArea, (engine::Rect{0, 102, 1125, 2202}));
+    const engine::ScreenDescription resized = ChooseScreen(ask("notched", {{800, 1280}}, {}), devices);
+    EXPECT_EQ(resized.safeArea, (engine::Rect{0, 0, 800, 1280})) << "a new size is safe as a whole";
+    EXPECT_EQ(resized.dpi, 458.0f);
+    EXPECT_EQ(resized.device, "") << "it is no longer that device's screen";
+
+    EXPECT_THROW(ChooseScreen(ask("phablet", {}, {}), devices), ScreenChoiceError);
+    EXPECT_THROW(ChooseScreen(ask({}, {{100, 100}}, {{0, 0, 101, 10}}), devices), ScreenChoiceError)
+        << "a safe area outside the screen";
+}
 
 }  // namespace

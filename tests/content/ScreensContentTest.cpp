@@ -76,7 +76,9 @@ TEST(ScreensContentTest, TheShippedLayoutsNameTheirColoursFromThePalette) {
     EXPECT_EQ(home.text.color, engine::Color{}) << "a caption is white unless given";
     EXPECT_EQ(screens.coinCounter.color, palette.world.coin) << "one coin colour for the counter and the world";
     EXPECT_EQ(screens.screens.reference, screens.reference);
-    EXPECT_FALSE(screens.tutorial.reference) << "the tutorial's canvas pixels are the screen's";
+    EXPECT_EQ(screens.tutorial.reference, screens.reference) << "the tutorials scale like the screens they point at";
+    EXPECT_TRUE(screens.screens.safeArea && screens.diceBar.canvas.safeArea && screens.coinCounter.canvas.safeArea)
+        << "the screens, the dice bar and the coin counter keep to the safe area";
     // The colours the unit and card templates are to read.
     EXPECT_EQ(palette.world.unitOutline, (engine::Color{0.06f, 0.06f, 0.1f, 1.0f}));
     EXPECT_EQ(palette.world.healthBarBack, (engine::Color{0.08f, 0.08f, 0.1f, 0.85f}));

@@ -52,7 +52,7 @@ TEST(GoldenRunTest, ABotPlayedLevelOneEndsInItsStoredDump) {
     bot.Play(out, 3 * 60 * 60);
     session->Quit();
     const std::string dump = app::DumpText(session->engine());
-    EXPECT_EQ(Fingerprint(out.str() + dump), "2064f8a7d8bb23a4") << out.str();
+    EXPECT_EQ(Fingerprint(out.str() + dump), "bbeba5ab8363c3b6") << out.str();
 }
 
 TEST(GoldenRunTest, AScriptedBattleEndsInItsStoredDump) {
@@ -61,7 +61,7 @@ TEST(GoldenRunTest, AScriptedBattleEndsInItsStoredDump) {
     const std::filesystem::path script = std::filesystem::path(DICESIEGE_TESTS_DIR) / "scenarios" / "play_by_finger.script";
     app::RunScript(*session, app::Script::Load(script.string(), commands), commands);
     session->Quit();
-    EXPECT_EQ(Fingerprint(app::DumpText(session->engine())), "d788d056c77ab02c");
+    EXPECT_EQ(Fingerprint(app::DumpText(session->engine())), "c24329e29e55bcbe");
 }
 
 }  // namespace

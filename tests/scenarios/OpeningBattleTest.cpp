@@ -52,7 +52,7 @@ class HandFingertip : public ::testing::TestWithParam<engine::PixelSize> {};
 TEST_P(HandFingertip, IsOnTheFirstDieWhenTheSlideStartsAndOnTheCardWhenItEnds) {
     auto session = testing_support::MakeSession();
     session->Start();
-    engine::ApplyScreenSize(session->engine().world(), GetParam());
+    session->engine().SetScreen(engine::ScreenDescription::Whole(GetParam()));
     auto* tutorial = game::TutorialController::TryInstance();
     ASSERT_NE(tutorial, nullptr);
     ASSERT_TRUE(tutorial->handPicture);

@@ -106,7 +106,8 @@ TEST(ElementsTest, AScreenNoBuilderKnowsIsDrawnWhereTheFilePutsIt) {
     });
     e.scenes().LoadNow("Screens");
 
-    const engine::Transform& canvas = e.world().Find("ScreensCanvas")->transform();
+    // The screens lie on the canvas's safe-area panel.
+    const engine::Transform& canvas = *e.world().Find("ScreensCanvas")->transform().children().front();
     std::vector<std::string> drawn;
     for (const engine::Transform* child : canvas.children()) drawn.push_back(child->gameObject().name);
     EXPECT_EQ(drawn, (std::vector<std::string>{"GameUI", "SuccesUI", "GameOverUI", "ShopUI", "MenuUI"}));

@@ -50,6 +50,7 @@ const ScriptCommands& ScriptCommands::Standard() {
         AddCardsCommands(c);
         AddUiCommands(c);
         AddServicesCommands(c);
+        AddScreenCommands(c);
         return c;
     }();
     return commands;

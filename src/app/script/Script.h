@@ -98,6 +98,7 @@ void AddScreenshotCommands(ScriptCommands& commands);
 void AddCardsCommands(ScriptCommands& commands);
 void AddUiCommands(ScriptCommands& commands);
 void AddServicesCommands(ScriptCommands& commands);
+void AddScreenCommands(ScriptCommands& commands);
 
 // Argument helpers shared by the commands.
 std::optional<double> ParseNumber(const std::string& text);

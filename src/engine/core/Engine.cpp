@@ -12,6 +12,7 @@ Engine* g_current = nullptr;
 Engine::Engine(EngineConfig config)
     : _previous(g_current),
       _random(config.seed),
+      _decorationRandom(config.seed ^ 0x9E3779B9u),
       _prefs(config.prefs ? std::move(config.prefs) : std::make_unique<MemoryPrefs>()),
       _haptics(config.haptics ? std::move(config.haptics) : std::make_unique<RecordingHaptics>()),
       _ads(config.ads ? std::move(config.ads) : std::make_unique<TestAdNetwork>()),
@@ -41,6 +42,7 @@ Engine& Engine::Current() {
 bool Engine::HasCurrent() { return g_current != nullptr; }
 
 void Engine::Step(float unscaledDelta) {
+    if (_screenProvided) ApplyScreenSize(*_world, _screen.size);
     _clock.BeginFrame(unscaledDelta);
     _input.BeginFrame(*_world);
     _world->RunStartsAndUpdates();

@@ -3,6 +3,7 @@
 // log, input, routines, tweens, the preferences store and the platform services, and steps frames.
 //
 // One frame, in order (Step):
+//   0. the screen the platform provides (SetScreen) reaches the cameras and canvases
 //   1. input: events queued since the last frame become current and are dispatched (interface
 //      pointer events, collider enter/exit, finger events)
 //   2. first-frame hooks of new components, then every OnUpdate, in creation order
@@ -26,6 +27,7 @@
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/prefs/Prefs.h"
+#include "engine/render/ScreenSize.h"
 #include "engine/routine/Routine.h"
 #include "engine/services/AdNetwork.h"
 #include "engine/services/AnalyticsSink.h"
@@ -66,6 +68,9 @@ public:
 
     Clock& clock() { return _clock; }
     RandomGenerator& random() { return _random; }
+    /// The stream of purely decorative choices (when a pop-in starts), seeded from the same seed,
+    /// so that a decoration never shifts the game's own random choices.
+    RandomGenerator& decorationRandom() { return _decorationRandom; }
     LogBook& log() { return _log; }
     InputState& input() { return _input; }
     World& world() { return *_world; }
@@ -77,6 +82,15 @@ public:
     AdNetwork& ads() { return *_ads; }
     AnalyticsSink& analytics() { return *_analytics; }
     Notifier& notifier() { return *_notifier; }
+    /// The screen the game is shown on (Screen reads it).
+    const ScreenDescription& screen() const { return _screen; }
+    /// The platform's description of its screen; from then on every frame hands its size to the
+    /// world's cameras and canvases first. Without a call the default portrait stands and cameras
+    /// and canvases keep whatever size they are given.
+    void SetScreen(const ScreenDescription& screen) {
+        _screen = screen;
+        _screenProvided = true;
+    }
 
     /// Step 6 of the frame; set by the window or the screenshot renderer.
     std::function<void()> renderHook;
@@ -85,6 +99,7 @@ private:
     Engine* _previous;
     Clock _clock;
     RandomGenerator _random;
+    RandomGenerator _decorationRandom;
     LogBook _log;
     InputState _input;
     Routines _routines;
@@ -94,6 +109,8 @@ private:
     std::unique_ptr<AdNetwork> _ads;
     std::unique_ptr<AnalyticsSink> _analytics;
     std::unique_ptr<Notifier> _notifier;
+    ScreenDescription _screen;
+    bool _screenProvided = false;
     std::unique_ptr<World> _world;
     std::unique_ptr<SceneManager> _scenes;
 };

@@ -19,5 +19,6 @@ float RandomGenerator::Range(float min, float max) {
 
 int Random::Range(int min, int max) { return Engine::Current().random().Range(min, max); }
 float Random::Range(float min, float max) { return Engine::Current().random().Range(min, max); }
+float Random::DecorationRange(float min, float max) { return Engine::Current().decorationRandom().Range(min, max); }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 // Random: the one seeded generator of a run. Every random choice of the game goes through it, so a
-// headless run is a pure function of its seed. The mapping to ranges is our own (the standard
+// headless run is a pure function of its seed. Decorations draw from a second stream of the same
+// seed, so that an interface animation never changes how a battle plays. The mapping to ranges is our own (the standard
 // distributions differ between standard libraries), over std::mt19937, whose sequence is fixed.
 #include <cstdint>
 #include <random>
@@ -26,6 +27,8 @@ class Random {
 public:
     static int Range(int min, int max);
     static float Range(float min, float max);
+    /// A float in [min, max] from the decorations' own stream (Engine::decorationRandom).
+    static float DecorationRange(float min, float max);
 };
 
 }  // namespace engine

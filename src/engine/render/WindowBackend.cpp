@@ -11,6 +11,17 @@
 
 namespace engine {
 
+namespace {
+/// `wanted` scaled down, keeping its shape, to fit the first display's usable area.
+PixelSize FitDesktop(PixelSize wanted) {
+    SDL_Rect usable{};
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0) return wanted;
+    const float factor = std::min({1.0f, float(usable.w) / float(std::max(wanted.width, 1)),
+                                   float(usable.h) / float(std::max(wanted.height, 1))});
+    return {std::max(1, int(float(wanted.width) * factor)), std::max(1, int(float(wanted.height) * factor))};
+}
+}  // namespace
+
 struct WindowBackend::Impl {
     explicit Impl(bool needsDisplay) : libraries(true, needsDisplay) {}
     SdlLibraries libraries;
@@ -31,8 +42,9 @@ WindowBackend::WindowBackend(const WindowSettings& settings) : _impl(std::make_u
     const std::filesystem::path font = FindFontFile();
     const Uint32 flags =
         SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (settings.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN);
+    const PixelSize size = settings.fitToDesktop ? FitDesktop(settings.size) : settings.size;
     _impl->window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                     std::max(settings.size.width, 1), std::max(settings.size.height, 1), flags);
+                                     std::max(size.width, 1), std::max(size.height, 1), flags);
     if (!_impl->window)
         throw RenderError(
             fmt::format("cannot open the game window: {} (is there a display? set DISPLAY, or run with --headless)",
@@ -57,6 +69,10 @@ PixelSize WindowBackend::windowSize() const {
     int w = 0, h = 0;
     SDL_GetWindowSize(_impl->window, &w, &h);
     return {std::max(w, 1), std::max(h, 1)};
+}
+
+void WindowBackend::Resize(PixelSize size) {
+    SDL_SetWindowSize(_impl->window, std::max(size.width, 1), std::max(size.height, 1));
 }
 
 bool WindowBackend::accelerated() const { return (_impl->info.flags & SDL_RENDERER_ACCELERATED) != 0; }

@@ -15,6 +15,9 @@ namespace engine {
 struct WindowSettings {
     std::string title = "Dice Siege";
     PixelSize size{540, 960};
+    /// Shrinks the window, keeping its shape, until it fits the desktop's usable area (a device
+    /// profile of 1125 x 2436 pixels opens as a smaller window of the same shape).
+    bool fitToDesktop = false;
     bool vsync = true;
     /// A hidden window draws without showing (the benchmark of the accelerated renderer); it may
     /// then also use SDL's drivers that need no display.
@@ -31,6 +34,8 @@ public:
     PixelSize size() const override;
     /// The window's size in the units of its mouse positions.
     PixelSize windowSize() const;
+    /// Asks for a new window size in the units of its mouse positions (a rotated device).
+    void Resize(PixelSize size);
     /// Whether the renderer runs on the graphics card, and presents in step with the display.
     bool accelerated() const;
     bool vsync() const;

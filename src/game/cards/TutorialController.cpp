@@ -6,6 +6,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "game/cards/CardController.h"
 #include "game/cards/DeckManager.h"
@@ -22,10 +23,14 @@ void TutorialController::MoveHandDieToCard(engine::GameObject* die, engine::Game
     const engine::Camera* camera = engine::Camera::main();
     if (!hand || !camera || !die || !card) return;
 
+    // The offsets are canvas pixels, as the picture's fingertip offset is: on a scaled canvas they
+    // are as many times larger on the screen.
+    const engine::Canvas* canvas = hand->GetComponentInParent<engine::Canvas>();
+    const float scale = canvas ? canvas->scaleFactor() : 1.0f;
     const Vector3 dieOnScreen = camera->WorldToScreenPoint(die->transform().position());
-    _initialPos = {dieOnScreen.x + kHandOffsetX, dieOnScreen.y - kHandOffsetBelowDie, 0.0f};
+    _initialPos = {dieOnScreen.x + kHandOffsetX * scale, dieOnScreen.y - kHandOffsetBelowDie * scale, 0.0f};
     const Vector3 cardOnScreen = camera->WorldToScreenPoint(card->transform().position());
-    _endPos = {cardOnScreen.x + kHandOffsetX, cardOnScreen.y, 0.0f};
+    _endPos = {cardOnScreen.x + kHandOffsetX * scale, cardOnScreen.y, 0.0f};
 
     hand->transform().SetPosition(_initialPos);
     hand->SetActive(true);

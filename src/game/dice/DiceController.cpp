@@ -16,6 +16,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/camera/CameraFitterController.h"
 #include "game/cards/TouchManager.h"
 #include "game/dice/DiceStatus.h"
 #include "game/dice/RessourceManager.h"
@@ -71,6 +72,13 @@ bool DiceController::IsFirstDieOfBar() const {
 
 void DiceController::Init() {
     _originalPos = transform().position();
+    SchedulePlacement();
+    cooldown *= CooldownFactor(faceCount());
+    _currentCD = IsFirstDieOfBar() ? cooldown * kFirstDieHeadStart : 0.0f;
+    if (coolDownParent) coolDownParent->SetActive(true);
+}
+
+void DiceController::SchedulePlacement() {
     // The bar element's place on the screen is settled a moment after the bar shows.
     engine::Engine::Current()
         .tweens()
@@ -81,20 +89,35 @@ void DiceController::Init() {
             },
             true)
         .SetLink(gameObject());
-    cooldown *= CooldownFactor(faceCount());
-    _currentCD = IsFirstDieOfBar() ? cooldown * kFirstDieHeadStart : 0.0f;
-    if (coolDownParent) coolDownParent->SetActive(true);
+}
+
+Vector3 DiceController::BarRestPosition(Vector3 fallback) const {
+    const engine::Camera* camera = engine::Camera::main();
+    if (!camera) return fallback;
+    // On the overlay interface the bar element's world position is its place on the screen.
+    const Vector3 bar = transform().position();
+    return camera->ScreenToWorldPoint({bar.x, bar.y, -kWorldDieDepthFactor * camera->transform().position().z});
+}
+
+void DiceController::RestOverBar() {
+    if (!worldDie || !worldDie->gameObject().activeSelf()) return;  // not placed yet: it will be
+    engine::Transform& die = worldDie->transform();
+    const Vector3 rest = BarRestPosition(_worldOriginalPos);
+    if (die.position() == _worldOriginalPos) die.SetPosition(rest);
+    _worldOriginalPos = rest;
+    worldDie->SetOriginalPos(rest);
 }
 
 void DiceController::PlaceWorldDie() {
     if (!worldDie) return;
-    engine::Transform& die = worldDie->transform();
-    Vector3 rest = die.position();
-    if (engine::Camera* camera = engine::Camera::main()) {
-        // On the overlay interface the bar element's world position is its place on the screen.
-        const Vector3 bar = transform().position();
-        rest = camera->ScreenToWorldPoint({bar.x, bar.y, -kWorldDieDepthFactor * camera->transform().position().z});
+    // While the camera still fits the battlefield to the screen, a place taken now would be left
+    // behind by the view; the die takes its place once the view has settled.
+    if (const auto* fitter = CameraFitterController::TryInstance(); fitter && fitter->running()) {
+        SchedulePlacement();
+        return;
     }
+    engine::Transform& die = worldDie->transform();
+    const Vector3 rest = BarRestPosition(die.position());
     die.SetPosition(rest);
     _worldOriginalPos = rest;
     worldDie->faceCount = faceCount();

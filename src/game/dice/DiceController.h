@@ -89,12 +89,20 @@ public:
     /// minimum still rolls within its faces (never above them, never below 1).
     static int DrawValue(int minimum, int faceCount);
 
+    /// After the camera's view changed (a new screen shape): the world die rests over its bar die
+    /// again; one at rest moves there, one under way (dragged, flying home) goes home to it.
+    void RestOverBar();
+
 private:
+    /// Where the world die rests: over the bar element's place on the screen.
+    engine::Vector3 BarRestPosition(engine::Vector3 fallback) const;
     bool locked() const;
     int faceCount() const;
     bool IsFirstDieOfBar() const;
     /// Puts the world die at the bar element's place on the screen and shows its model, greyed.
     void PlaceWorldDie();
+    /// PlaceWorldDie a moment from now.
+    void SchedulePlacement();
     /// Moves the world die to follow the pointer.
     void FollowPointer();
     /// Writes the whole seconds the recharge still takes.

@@ -65,6 +65,8 @@ public:
     engine::GameObject* die() const { return _die.get(); }
     engine::Renderer* dieRend() const { return _dieRend.get(); }
     engine::Vector3 originalPos() const { return _originalPos; }
+    /// A new rest position (the camera's view changed under its bar die).
+    void SetOriginalPos(engine::Vector3 position) { _originalPos = position; }
 
     /// The model kind that shows a face count: 4, 8, 10, 12 or 20 for themselves, 6 for 6 and for
     /// every other count.

@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/services/Haptics.h"
+#include "game/camera/CameraController.h"
 #include "game/cards/DeckManager.h"
 #include "game/cards/SpawnUnitCard.h"
 #include "game/cards/TutorialController.h"
@@ -42,6 +43,7 @@ void MainSceneManager::ClampLevelIndex() {
 void MainSceneManager::Init() {
     gameManager();
     gameHasStarted = true;
+    if (_cameraController) _cameraController->ChangeCameraSize();  // a wider view on screens of about 16:9
     if (_unitsManager) _unitsManager->Init();  // both bases stand
     if (_uiManager) _uiManager->Init();          // the screens answer an end before the root does
     if (_deckManager) _deckManager->LoadDeck();  // the saved deck, or the first-time deck saved

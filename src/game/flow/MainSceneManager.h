@@ -14,6 +14,7 @@
 
 namespace game {
 
+class CameraController;
 class CollectionManager;
 class DeckManager;
 class RessourceManager;
@@ -23,6 +24,8 @@ class UpgradesManager;
 
 class MainSceneManager : public SceneContextManager {
 public:
+    /// The battle camera's sizing.
+    engine::Ref<CameraController> _cameraController;
     /// Units, bases and waves.
     engine::Ref<UnitsManager> _unitsManager;
     /// The four screens.

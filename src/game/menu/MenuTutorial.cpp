@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "game/cards/TutorialController.h"
 #include "game/flow/SaveUtils.h"
 #include "game/flow/UIManager.h"
@@ -33,12 +34,18 @@ void MenuTutorial::PointAt(engine::Vector3 target, const Pointer& pointer) {
     TutorialController* tutorial = TutorialController::TryInstance();
     if (!tutorial) return;
     const engine::Vector3 at{target.x, target.y, 0.0f};
+    // The offsets are canvas pixels of the reference layout; on a larger screen the canvas, and the
+    // hand and ring with it, are scaled up, so the offsets grow alike.
+    const auto scaled = [](const engine::GameObject& object, engine::Vector3 offset) {
+        const auto* canvas = object.GetComponentInParent<engine::Canvas>();
+        return offset * (canvas ? canvas->scaleFactor() : 1.0f);
+    };
     if (engine::GameObject* hand = tutorial->handImagePointing.get()) {
         hand->transform().SetLocalEulerAngles({0.0f, 0.0f, pointer.handDegrees});
-        tutorial->ObjectOnUIPosition(*hand, at + pointer.handOffset, {1.0f, 1.0f, 1.0f});
+        tutorial->ObjectOnUIPosition(*hand, at + scaled(*hand, pointer.handOffset), {1.0f, 1.0f, 1.0f});
     }
     if (engine::GameObject* mask = tutorial->mask.get())
-        tutorial->ObjectOnUIPosition(*mask, at + pointer.maskOffset,
+        tutorial->ObjectOnUIPosition(*mask, at + scaled(*mask, pointer.maskOffset),
                                      {pointer.maskScale, pointer.maskScale, pointer.maskScale});
 }
 

@@ -7,6 +7,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
+#include "engine/render/ScreenSize.h"
 #include "engine/ui/Canvas.h"
 
 namespace game {
@@ -32,6 +33,10 @@ float Utility::DeviceDiagonalSizeInInches(const ScreenMetrics& screen) {
     const float width = static_cast<float>(screen.width) / screen.dpi;
     const float height = static_cast<float>(screen.height) / screen.dpi;
     return std::sqrt(width * width + height * height);
+}
+
+ScreenMetrics Utility::CurrentScreen() {
+    return {engine::Screen::width(), engine::Screen::height(), engine::Screen::dpi()};
 }
 
 ENUM_Device_Type Utility::GetDeviceType(const ScreenMetrics& screen) {

@@ -46,6 +46,10 @@ public:
     /// A phone when the diagonal is at most 7.2 inches or the long side is at least twice the short
     /// one; a tablet otherwise.
     static ENUM_Device_Type GetDeviceType(const ScreenMetrics& screen);
+    /// The same for the screen the game is shown on now.
+    static ENUM_Device_Type GetDeviceType() { return GetDeviceType(CurrentScreen()); }
+    /// The screen the game is shown on now, as the platform reports it.
+    static ScreenMetrics CurrentScreen();
 
     /// "up", "left", "bottom" or "right" for a signed angle in degrees, or "null" in the dead zones
     /// of width 2 x permisivity around +-45 and +-135 degrees.

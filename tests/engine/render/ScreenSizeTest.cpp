@@ -68,3 +68,40 @@ TEST(ScreenSizeTest, AWorldWithNeitherCameraNorCanvasIsTheDefaultPortrait) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ScreenDescriptionTest, TurningMovesTheNotchToTheLeftAndTurningBackRestoresIt) {
+    ScreenDescription notched = ScreenDescription::Whole({1125, 2436}, 458);
+    notched.safeArea = {0, 102, 1125, 2202};
+    const ScreenDescription turned = notched.Rotated();
+    EXPECT_EQ(turned.size, (PixelSize{2436, 1125}));
+    EXPECT_EQ(turned.orientation, ScreenOrientation::LandscapeLeft);
+    EXPECT_EQ(turned.safeArea, (Rect{132, 0, 2202, 1125})) << "the top inset is now on the left";
+    EXPECT_EQ(turned.Rotated(), notched);
+}
+
+TEST(ScreenDescriptionTest, AWindowOfTheDevicesShapeKeepsItsInchesAndScalesItsSafeArea) {
+    ScreenDescription notched = ScreenDescription::Whole({1125, 2436}, 458);
+    notched.safeArea = {0, 102, 1125, 2202};
+    const ScreenDescription shown = notched.ShownAt({375, 812});
+    EXPECT_FLOAT_EQ(shown.dpi * 3, 458.0f);
+    EXPECT_EQ(shown.safeArea, (Rect{0, 34, 375, 734}));
+    EXPECT_EQ(notched.ShownAt({1125, 2436}), notched);
+}
+
+TEST(ScreenDescriptionTest, AProvidedScreenReachesTheCamerasEveryFrameAndTheFacadeReadsIt) {
+    render_test::CameraWorld scene;
+    scene.camera->SetPixelSize(300, 300);
+    scene.engine.Step();
+    EXPECT_EQ(scene.camera->pixelWidth(), 300) << "without a provided screen the sizes stay as given";
+    ScreenDescription tablet = ScreenDescription::Whole({1536, 2048}, 264);
+    scene.engine.SetScreen(tablet);
+    scene.engine.Step();
+    EXPECT_EQ(scene.camera->pixelWidth(), 1536);
+    EXPECT_EQ(Screen::height(), 2048);
+    EXPECT_EQ(Screen::dpi(), 264.0f);
+    EXPECT_EQ(Screen::safeArea(), (Rect{0, 0, 1536, 2048}));
+}
+
+}  // namespace
