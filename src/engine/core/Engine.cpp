@@ -12,6 +12,7 @@ Engine::Engine(EngineConfig config)
       _random(config.seed),
       _prefs(config.prefs ? std::move(config.prefs) : std::make_unique<MemoryPrefs>()),
       _haptics(config.haptics ? std::move(config.haptics) : std::make_unique<RecordingHaptics>()),
+      _audio(config.audio ? std::move(config.audio) : std::make_unique<RecordingAudio>()),
       _world(std::make_unique<World>()),
       _scenes(std::make_unique<SceneManager>(*_world)) {
     g_current = this;
@@ -37,18 +38,32 @@ bool Engine::HasCurrent() { return g_current != nullptr; }
 
 void Engine::Step(float unscaledDelta) {
     _clock.BeginFrame(unscaledDelta);
+    if (inputObserver) inputObserver->OnFrameInput(_clock.frameCount(), _input.queuedKeys(), _input.queuedPointer());
     _input.BeginFrame(*_world);
     _world->RunStartsAndUpdates();
     _routines.ResumeTimed(_clock.time(), _clock.unscaledTime(), _clock.frameCount());
     _tweens.Update(_clock.deltaTime(), _clock.unscaledDeltaTime());
     _world->RunLateUpdates();
-    if (renderHook) renderHook();
+    if (renderHook && !_skipRender) renderHook();
     _routines.ResumeEndOfFrame();
     _world->FlushDestroyed();
     _scenes->ApplyPendingLoad();
 }
 
+void Engine::StepShownFrame() {
+    const int frames = _clock.FramesPerShownFrame();
+    for (int i = 0; i < frames; ++i) {
+        _skipRender = i + 1 < frames;
+        Step(Clock::kFixedStep);
+    }
+    _skipRender = false;
+}
+
 void Engine::NotifyQuit() { _world->NotifyQuit(); }
-void Engine::NotifyFocus(bool hasFocus) { _world->NotifyFocus(hasFocus); }
+
+void Engine::NotifyFocus(bool hasFocus) {
+    if (inputObserver) inputObserver->OnFocus(_clock.frameCount() + 1, hasFocus);
+    _world->NotifyFocus(hasFocus);
+}
 
 }  // namespace engine

@@ -18,6 +18,8 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -27,6 +29,8 @@
 #include "engine/input/Input.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/routine/Routine.h"
+#include "engine/input/InputObserver.h"
+#include "engine/services/Audio.h"
 #include "engine/services/Haptics.h"
 #include "engine/tween/Tween.h"
 
@@ -37,6 +41,8 @@ struct EngineConfig {
     /// Where the save data lives; in memory when not given.
     std::unique_ptr<PrefsBackend> prefs;
     std::unique_ptr<HapticsService> haptics;
+    /// The sound; recording only when not given.
+    std::unique_ptr<AudioService> audio;
 };
 
 class Engine {
@@ -51,6 +57,9 @@ public:
 
     /// Runs one frame that lasted `unscaledDelta` seconds.
     void Step(float unscaledDelta = Clock::kFixedStep);
+    /// One shown frame: clock().FramesPerShownFrame() frames of the fixed step, the render hook
+    /// only in the last (the battle speed, see Clock::speed).
+    void StepShownFrame();
     /// The application-quit notifications (OnQuit of every active component).
     void NotifyQuit();
     /// The focus notifications (OnFocus of every active component).
@@ -64,8 +73,22 @@ public:
     SceneManager& scenes() { return *_scenes; }
     Routines& routines() { return _routines; }
     Tweens& tweens() { return _tweens; }
-    PrefsBackend& prefs() { return *_prefs; }
+    /// The save data: the store given at construction, or the overlay pushed over it.
+    PrefsBackend& prefs() { return _overlay ? *_overlay : *_prefs; }
     HapticsService& haptics() { return *_haptics; }
+    AudioService& audio() { return *_audio; }
+    /// Puts `overlay` in front of the save data until PopPrefsOverlay: everything reads and writes
+    /// it and the store underneath is left as it was (a replay watched inside a run uses it, so
+    /// that nothing it plays reaches the player's save).
+    void PushPrefsOverlay(std::unique_ptr<PrefsBackend> overlay) { _overlay = std::move(overlay); }
+    void PopPrefsOverlay() { _overlay.reset(); }
+    bool hasPrefsOverlay() const { return _overlay != nullptr; }
+
+    /// Hears the input of every frame and the focus changes (a recorder of runs); none when null.
+    InputObserver* inputObserver = nullptr;
+    /// What the game asks of the application that runs it, by name ("watchReplay"): the runner
+    /// takes them between frames; a runner that knows no such request drops it.
+    std::vector<std::string> appRequests;
 
     /// Step 6 of the frame; set by the window or the screenshot renderer.
     std::function<void()> renderHook;
@@ -80,6 +103,9 @@ private:
     Tweens _tweens;
     std::unique_ptr<PrefsBackend> _prefs;
     std::unique_ptr<HapticsService> _haptics;
+    std::unique_ptr<AudioService> _audio;
+    std::unique_ptr<PrefsBackend> _overlay;
+    bool _skipRender = false;
     std::unique_ptr<World> _world;
     std::unique_ptr<SceneManager> _scenes;
 };

@@ -12,6 +12,15 @@ void Clock::BeginFrame(float unscaledDelta) {
     ++_frameCount;
 }
 
+void Clock::Restore(const State& state, bool withFrameCount) {
+    _time = state.time;
+    _unscaledTime = state.unscaledTime;
+    if (withFrameCount) _frameCount = state.frameCount;
+    timeScale = state.timeScale;
+    speed = state.speed;
+    _delta = _unscaledDelta = 0;
+}
+
 float Time::deltaTime() { return Engine::Current().clock().deltaTime(); }
 float Time::unscaledDeltaTime() { return Engine::Current().clock().unscaledDeltaTime(); }
 float Time::time() { return static_cast<float>(Engine::Current().clock().time()); }
