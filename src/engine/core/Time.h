@@ -56,6 +56,9 @@ public:
     static float timeScale();
     static void SetTimeScale(float scale);
     static void SetTargetFrameRate(int fps);
+    /// The battle speed (Clock::speed): 1 or more frames per shown frame.
+    static int speed();
+    static void SetSpeed(int speed);
 };
 
 }  // namespace engine

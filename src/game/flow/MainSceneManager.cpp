@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/services/Audio.h"
 #include "engine/services/Haptics.h"
 #include "game/cards/DeckManager.h"
 #include "game/cards/SpawnUnitCard.h"
@@ -17,6 +18,7 @@
 #include "game/flow/UIManager.h"
 #include "game/menu/MenuPagesManager.h"
 #include "game/units/UnitsManager.h"
+#include "game/util/GameSounds.h"
 
 namespace game {
 
@@ -131,6 +133,7 @@ void MainSceneManager::OnSuccessCallback() {
     gameHasStarted = false;
     isVictory = true;
     engine::Haptics::Play(HapticPreset::Success);
+    engine::Audio::Play(sounds::kVictory);
 }
 
 void MainSceneManager::OnGameOverCallBack() {
@@ -147,6 +150,7 @@ void MainSceneManager::OnGameOverCallBack() {
         if (auto* kill = tutorial->tutoBaseKill.get()) kill->SetActive(false);
     SaveUtils::SetFirstTimePlaying(1);
     engine::Haptics::Play(HapticPreset::Failure);
+    engine::Audio::Play(sounds::kDefeat);
 }
 
 void MainSceneManager::ApplyCoinTopUp() {
