@@ -20,6 +20,9 @@ struct Options {
     std::optional<std::filesystem::path> content;
     std::optional<std::filesystem::path> dump;
     std::optional<std::filesystem::path> screenshot;
+    /// --replay FILE: play a recorded battle back; --record FILE: record the run's battle there too.
+    std::optional<std::filesystem::path> replay;
+    std::optional<std::filesystem::path> record;
     bool verbose = false;
 };
 

@@ -1,15 +1,29 @@
 #include "app/GameSession.h"
 
+#include <algorithm>
+
 #include "app/SaveData.h"
+#include "game/flow/UIManager.h"
 #include "scenes/SceneCatalog.h"
 #include "game/flow/SceneNames.h"
 
 namespace app {
 
+namespace {
+GameSession* g_current = nullptr;
+
+// A watched replay plays at twice the battle's pace.
+constexpr int kWatchFramesPerShownFrame = 2;
+}  // namespace
+
+GameSession* GameSession::Current() { return g_current; }
+
 GameSession::GameSession(const SessionConfig& config)
     : _assets(scenes::MakeSceneAssets(
           std::make_shared<const content::GameContent>(content::LoadGameContent(config.contentFolder)))) {
-    SaveData save = OpenSaveData(config.profileFolder);
+    SaveData save = OpenSaveData(config.startingPrefs ? std::nullopt : config.profileFolder);
+    if (config.startingPrefs)
+        for (const auto& [key, value] : *config.startingPrefs) save.backend->Set(key, value);
     _profileLock = std::move(save.lock);
     engine::EngineConfig engineConfig;
     engineConfig.seed = config.seed;
@@ -19,9 +33,72 @@ GameSession::GameSession(const SessionConfig& config)
     // Problems met while opening the save data are reported once the log exists.
     for (const std::string& problem : save.problems) engine::Log::Error(problem);
     scenes::RegisterScenes(_engine->scenes(), _assets);
+    if (config.record && !config.startingPrefs) {
+        RecorderConfig recording;
+        if (config.profileFolder) recording.folder = *config.profileFolder / "replays";
+        recording.file = config.recordFile;
+        recording.contentVersion = ContentVersion(config.contentFolder);
+        recording.seed = config.seed;
+        _recorder = std::make_unique<BattleRecorder>(*_engine, std::move(recording));
+    }
+    _previous = g_current;
+    g_current = this;
 }
 
-GameSession::~GameSession() = default;
+GameSession::~GameSession() {
+    g_current = _previous;
+    _player.reset();
+    _recorder.reset();
+}
+
+void GameSession::StartReplay(Recording recording) {
+    if (_started) return;
+    _started = true;
+    _player = std::make_unique<ReplayPlayer>(*_engine, std::move(recording), ReplayPlayer::Start::FreshEngine);
+}
+
+void GameSession::HandleRequests() {
+    std::vector<std::string> requests = std::move(_engine->appRequests);
+    _engine->appRequests.clear();
+    if (std::find(requests.begin(), requests.end(), game::kWatchReplayRequest) != requests.end()) WatchReplay();
+}
+
+void GameSession::WatchReplay() {
+    if (!_recorder || !_recorder->current() || _player) return;
+    engine::Engine& e = *_engine;
+    // The request came in the frame just run: the replay ends before it, and the run goes on
+    // from there as if the control had never been pressed.
+    const std::int64_t requested = _recorder->battleFrame();
+    Recording battle = *_recorder->current();
+    std::erase_if(battle.events, [requested](const RecordedEvent& event) { return event.frame >= requested; });
+    battle.endFrame = requested - 1;
+    battle.quit = false;
+
+    _recorder->Suspend();
+    const engine::Clock::State live = e.clock().Save();
+    const bool haptics = e.haptics().enabled;
+    e.haptics().enabled = false;  // the phone does not buzz again for a battle already played
+    auto prefs = std::make_unique<engine::MemoryPrefs>();
+    for (const auto& [key, value] : battle.header.prefs) prefs->Set(key, value);
+    e.PushPrefsOverlay(std::move(prefs));  // nothing the replay does reaches the player's save
+    {
+        ReplayPlayer player(e, std::move(battle), ReplayPlayer::Start::RunningGame);
+        bool shown = static_cast<bool>(showWatchedFrame);
+        while (!player.done()) {
+            for (int i = 0; i < kWatchFramesPerShownFrame && !player.done(); ++i) {
+                const bool lastOfShownFrame = i + 1 == kWatchFramesPerShownFrame || player.frame() + 1 == player.lastFrame();
+                e.Step(engine::Clock::kFixedStep, shown && lastOfShownFrame);
+            }
+            if (shown) shown = showWatchedFrame();
+            e.appRequests.clear();  // the replay's own presses of the control ask nothing
+        }
+    }
+    e.PopPrefsOverlay();
+    e.haptics().enabled = haptics;
+    e.clock().timeScale = live.timeScale;
+    e.clock().speed = live.speed;
+    _recorder->ResumeAt(requested);
+}
 
 void GameSession::Start() {
     if (_started) return;
@@ -31,13 +108,17 @@ void GameSession::Start() {
 }
 
 void GameSession::RunFrames(int count) {
-    for (int i = 0; i < count; ++i) _engine->Step(engine::Clock::kFixedStep);
+    for (int i = 0; i < count; ++i) {
+        _engine->Step(engine::Clock::kFixedStep);
+        HandleRequests();
+    }
 }
 
 void GameSession::Quit() {
     if (_quit) return;
     _quit = true;
     _engine->NotifyQuit();
+    if (_recorder) _recorder->Finish(true);
     _unsavedKeys = _engine->prefs().Flush();
 }
 

@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "app/ProfileLock.h"
+#include "app/replay/BattleRecorder.h"
+#include "app/replay/ReplayPlayer.h"
 #include "content/GameContent.h"
 #include "engine/core/Engine.h"
 #include "scenes/SceneAssets.h"
@@ -22,6 +24,13 @@ struct SessionConfig {
     std::optional<std::filesystem::path> profileFolder;
     std::filesystem::path contentFolder;
     bool echoInfo = false;
+    /// Every battle is recorded (in the profile's "replays" folder when there is a profile folder,
+    /// in memory otherwise); a replay's session records nothing.
+    bool record = true;
+    /// Where each battle is also recorded (--record).
+    std::optional<std::filesystem::path> recordFile;
+    /// The save data to start from instead of a profile's (a replay's: the recording's values).
+    std::optional<std::map<std::string, engine::PrefValue>> startingPrefs;
 };
 
 class GameSession {
@@ -35,6 +44,21 @@ public:
 
     /// Loads the first scene (once).
     void Start();
+    /// Starts by playing `recording` back (in place of Start); its frames then run with the rest.
+    void StartReplay(Recording recording);
+    /// The replay started by StartReplay, until its last frame has run.
+    ReplayPlayer* replay() { return _player.get(); }
+    /// The recorder of the run's battles (none in a replay's session).
+    BattleRecorder* recorder() { return _recorder.get(); }
+
+    /// Runs the requests the game made of the application in the last frame (the watch-replay
+    /// control); RunFrames does so after every frame, the window after every shown frame.
+    void HandleRequests();
+    /// Called after each shown frame of a replay watched inside the run (the window paces and
+    /// shows it there, and answers false once it was closed: the rest plays unseen).
+    std::function<bool()> showWatchedFrame;
+    /// The session of the running game (the state dump reads its replay).
+    static GameSession* Current();
     bool started() const { return _started; }
     /// Runs `count` frames of the fixed headless step.
     void RunFrames(int count);
@@ -58,6 +82,13 @@ private:
     bool _quit = false;
     bool _started = false;
     std::vector<std::string> _unsavedKeys;
+    std::unique_ptr<BattleRecorder> _recorder;
+    std::unique_ptr<ReplayPlayer> _player;
+    GameSession* _previous = nullptr;
+
+    /// Plays the battle in progress again (at 2x), from its start to the frame before the
+    /// request, inside this run, then gives the run back where it was.
+    void WatchReplay();
 };
 
 }  // namespace app

@@ -15,6 +15,8 @@ class GameSession;
 struct RunPresenter {
     std::function<void(GameSession&)> attach;
     std::function<void(GameSession&)> playUnscripted;
+    /// Shows a replay (--replay) to its end; headless, its frames simply run.
+    std::function<void(GameSession&)> playReplay;
 };
 
 /// The exit code of a run whose save data could not all be written at quit (when nothing else

@@ -36,7 +36,8 @@ Engine& Engine::Current() {
 
 bool Engine::HasCurrent() { return g_current != nullptr; }
 
-void Engine::Step(float unscaledDelta) {
+void Engine::Step(float unscaledDelta, bool render) {
+    if (beforeFrame) beforeFrame();
     _clock.BeginFrame(unscaledDelta);
     if (inputObserver) inputObserver->OnFrameInput(_clock.frameCount(), _input.queuedKeys(), _input.queuedPointer());
     _input.BeginFrame(*_world);
@@ -44,7 +45,7 @@ void Engine::Step(float unscaledDelta) {
     _routines.ResumeTimed(_clock.time(), _clock.unscaledTime(), _clock.frameCount());
     _tweens.Update(_clock.deltaTime(), _clock.unscaledDeltaTime());
     _world->RunLateUpdates();
-    if (renderHook && !_skipRender) renderHook();
+    if (renderHook && render) renderHook();
     _routines.ResumeEndOfFrame();
     _world->FlushDestroyed();
     _scenes->ApplyPendingLoad();
@@ -52,11 +53,7 @@ void Engine::Step(float unscaledDelta) {
 
 void Engine::StepShownFrame() {
     const int frames = _clock.FramesPerShownFrame();
-    for (int i = 0; i < frames; ++i) {
-        _skipRender = i + 1 < frames;
-        Step(Clock::kFixedStep);
-    }
-    _skipRender = false;
+    for (int i = 0; i < frames; ++i) Step(Clock::kFixedStep, i + 1 == frames);
 }
 
 void Engine::NotifyQuit() { _world->NotifyQuit(); }

@@ -55,8 +55,8 @@ public:
     static Engine& Current();
     static bool HasCurrent();
 
-    /// Runs one frame that lasted `unscaledDelta` seconds.
-    void Step(float unscaledDelta = Clock::kFixedStep);
+    /// Runs one frame that lasted `unscaledDelta` seconds; the render hook runs only when `render`.
+    void Step(float unscaledDelta = Clock::kFixedStep, bool render = true);
     /// One shown frame: clock().FramesPerShownFrame() frames of the fixed step, the render hook
     /// only in the last (the battle speed, see Clock::speed).
     void StepShownFrame();
@@ -86,6 +86,12 @@ public:
 
     /// Hears the input of every frame and the focus changes (a recorder of runs); none when null.
     InputObserver* inputObserver = nullptr;
+    /// Called at the very start of every frame, before its clock starts (a replay feeds the
+    /// frame's recorded input there); none when empty.
+    std::function<void()> beforeFrame;
+    /// A recorded battle is being played back: services that report to the outside world
+    /// (analytics, notifications) keep quiet, since none of it is the player's doing now.
+    bool replaying = false;
     /// What the game asks of the application that runs it, by name ("watchReplay"): the runner
     /// takes them between frames; a runner that knows no such request drops it.
     std::vector<std::string> appRequests;
@@ -105,7 +111,6 @@ private:
     std::unique_ptr<HapticsService> _haptics;
     std::unique_ptr<AudioService> _audio;
     std::unique_ptr<PrefsBackend> _overlay;
-    bool _skipRender = false;
     std::unique_ptr<World> _world;
     std::unique_ptr<SceneManager> _scenes;
 };
