@@ -2,7 +2,10 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
 #include "app/SaveData.h"
+#include "engine/services/SdlAudio.h"
 #include "game/flow/UIManager.h"
 #include "scenes/SceneCatalog.h"
 #include "game/flow/SceneNames.h"
@@ -28,10 +31,19 @@ GameSession::GameSession(const SessionConfig& config)
     engine::EngineConfig engineConfig;
     engineConfig.seed = config.seed;
     engineConfig.prefs = std::move(save.backend);
+    std::string silent;
+    if (config.makeAudio) {
+        try {
+            engineConfig.audio = config.makeAudio();
+        } catch (const engine::AudioUnavailable& e) {
+            silent = fmt::format("No audio device ({}): the game goes on silent", e.what());
+        }
+    }
     _engine = std::make_unique<engine::Engine>(std::move(engineConfig));
     _engine->log().echoInfo = config.echoInfo;
     // Problems met while opening the save data are reported once the log exists.
     for (const std::string& problem : save.problems) engine::Log::Error(problem);
+    if (!silent.empty()) engine::Log::Info(silent);
     scenes::RegisterScenes(_engine->scenes(), _assets);
     if (config.record && !config.startingPrefs) {
         RecorderConfig recording;

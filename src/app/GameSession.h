@@ -3,6 +3,7 @@
 // and checks the content, opens the save data, starts the engine with the run's seed and
 // registers the scenes; the driver then steps frames and feeds input.
 #include <cstdint>
+#include <functional>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -31,6 +32,9 @@ struct SessionConfig {
     std::optional<std::filesystem::path> recordFile;
     /// The save data to start from instead of a profile's (a replay's: the recording's values).
     std::optional<std::map<std::string, engine::PrefValue>> startingPrefs;
+    /// Makes the sound backend (the window's); the recording one when none. A backend that finds no
+    /// device (engine::AudioUnavailable) costs one log line, and the game goes on silent.
+    std::function<std::unique_ptr<engine::AudioService>()> makeAudio;
 };
 
 class GameSession {

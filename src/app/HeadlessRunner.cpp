@@ -68,6 +68,7 @@ int RunHeadless(const Options& options, const std::filesystem::path& executable,
     config.contentFolder = options.content ? *options.content : DefaultContentFolder(executable);
     config.echoInfo = options.verbose;
     config.recordFile = options.record;
+    config.makeAudio = presenter.makeAudio;
 
     // A recording is read and checked before anything runs: a damaged one costs nothing.
     std::optional<Recording> recording;

@@ -26,6 +26,7 @@ const std::vector<DumpSection>& DumpSections() {
         AddScreensSections(list);
         AddEconomySections(list);
         AddMenuSections(list);
+        AddPauseSections(list);
         return list;
     }();
     return sections;

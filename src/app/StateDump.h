@@ -48,5 +48,6 @@ void AddTouchSections(std::vector<DumpSection>& sections);
 void AddScreensSections(std::vector<DumpSection>& sections);
 void AddEconomySections(std::vector<DumpSection>& sections);
 void AddMenuSections(std::vector<DumpSection>& sections);
+void AddPauseSections(std::vector<DumpSection>& sections);
 
 }  // namespace app

@@ -13,6 +13,8 @@
 #include "engine/render/ScreenSize.h"
 #include "engine/render/WindowBackend.h"
 #include "engine/render/WindowInput.h"
+#include "engine/services/SdlAudio.h"
+#include "game/util/GameSounds.h"
 
 namespace app {
 
@@ -51,12 +53,14 @@ public:
 
     /// Frame step 6 draws the frame into the window and shows it. A script (or the bot) steps the
     /// frames itself, so then the window also reads its own events here (closing it stops the
-    /// run) and keeps the pace.
+    /// run) and keeps the pace. A replay played inside the run (the watch-replay control) is shown
+    /// and paced here too; closing the window then lets it finish unseen, so that the run ends
+    /// where it was, and the run stops after it.
     void Attach(GameSession& session, bool driven) {
         engine::Engine& engine = session.engine();
         engine.renderHook = [this, &engine, driven] {
-            if (driven) {
-                if (_input.Pump(_window, nullptr).quit)
+            if (driven && !engine.replaying) {
+                if (_closed || _input.Pump(_window, nullptr).quit)
                     throw std::runtime_error("the window was closed before the run ended");
                 engine::ApplyScreenSize(engine.world(), _window.size());
                 _clock.Tick(engine.clock().targetFrameRate);
@@ -64,18 +68,46 @@ public:
             _drawer.Draw(engine.world(), _window);
             _window.EndFrame();
         };
+        session.showWatchedFrame = [this, &engine] {
+            if (_input.Pump(_window, nullptr).quit) _closed = true;  // the player's input waits for the run
+            if (!_closed) _clock.Tick(engine.clock().targetFrameRate);
+            return !_closed;
+        };
     }
 
-    /// The main loop, until the window is closed.
+    /// The main loop, until the window is closed. Every shown frame steps the fixed frame (two of
+    /// them at 2x), paced at the target rate: the same frames a headless run steps, so that a
+    /// battle played here plays back exactly. A machine too slow for the pace slows the game down.
     void Play(GameSession& session) {
         engine::Engine& engine = session.engine();
         session.Start();
-        while (true) {
+        while (!_closed) {
             engine::WindowEvents events = _input.Pump(_window, &engine.input());  // mouse, finger, keys
             if (events.quit) return;
             for (bool hasFocus : events.focusChanges) engine.NotifyFocus(hasFocus);
-            engine::ApplyScreenSize(engine.world(), _window.size());   // the layout follows a resize
-            engine.Step(_clock.Tick(engine.clock().targetFrameRate));  // step 6 draws and shows
+            engine::ApplyScreenSize(engine.world(), _window.size());  // the layout follows a resize
+            _clock.Tick(engine.clock().targetFrameRate);
+            engine.StepShownFrame();  // step 6 draws and shows
+            session.HandleRequests();
+        }
+    }
+
+    /// Plays a replay (--replay) at its recorded speed, then shows its last frame until the window
+    /// is closed. The player's input is not the replay's: it is dropped.
+    void PlayReplay(GameSession& session) {
+        engine::Engine& engine = session.engine();
+        while (!session.replay()->done()) {
+            if (_input.Pump(_window, nullptr).quit) _closed = true;
+            _clock.Tick(engine.clock().targetFrameRate);
+            const int frames = engine.clock().FramesPerShownFrame();
+            for (int i = 0; i < frames && !session.replay()->done(); ++i)
+                engine.Step(engine::Clock::kFixedStep, !_closed && (i + 1 == frames || session.replay()->frame() + 1 == session.replay()->lastFrame()));
+        }
+        while (!_closed) {
+            if (_input.Pump(_window, nullptr).quit) return;
+            _clock.Tick(engine.clock().targetFrameRate);
+            _drawer.Draw(engine.world(), _window);
+            _window.EndFrame();
         }
     }
 
@@ -84,6 +116,7 @@ private:
     engine::WindowInput _input;
     engine::FrameDrawer _drawer;
     FrameClock _clock;
+    bool _closed = false;
 };
 
 }  // namespace
@@ -107,6 +140,10 @@ int RunWindow(const Options& options, const std::filesystem::path& executable, s
     const bool driven = options.script || options.autoplay || options.campaign;
     presenter.attach = [&](GameSession& session) { shown.Attach(session, driven); };
     presenter.playUnscripted = [&](GameSession& session) { shown.Play(session); };
+    presenter.playReplay = [&](GameSession& session) { shown.PlayReplay(session); };
+    presenter.makeAudio = [] {
+        return std::make_unique<engine::SdlAudio>(game::sounds::Synthesize(engine::SdlAudio::kSampleRate));
+    };
     // The run itself (script, quit notifications, dump, screenshot) is the headless runner's;
     // de-initialization follows as the window goes out of scope.
     return RunHeadless(options, executable, out, err, presenter);

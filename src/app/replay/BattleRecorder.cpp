@@ -78,11 +78,6 @@ BattleRecorder::~BattleRecorder() {
     _engine.scenes().beforeLoad = nullptr;
 }
 
-std::optional<std::filesystem::path> BattleRecorder::currentFile() const {
-    if (_finished || _outputs.empty()) return std::nullopt;
-    return _outputs.front().path;
-}
-
 std::int64_t BattleRecorder::battleFrame() const { return _engine.clock().frameCount() - _loadFrame; }
 
 void BattleRecorder::BeforeLoad(const std::string& scene) {
@@ -111,7 +106,11 @@ void BattleRecorder::Begin(const std::string& scene) {
     _screen = _current->header.screen;
 
     _outputs.clear();
-    if (_config.folder) _outputs.push_back({NextFile(), {}});
+    _keptFile.reset();
+    if (_config.folder) {
+        _keptFile = NextFile();
+        _outputs.push_back({*_keptFile, {}});
+    }
     if (_config.file) _outputs.push_back({*_config.file, {}});
     for (Output& out : _outputs) {
         out.stream.open(out.path, std::ios::binary | std::ios::trunc);

@@ -43,8 +43,8 @@ public:
 
     /// The battle in progress (or the last one, once it ended); none before the first.
     const Recording* current() const { return _current ? &*_current : nullptr; }
-    /// The file the battle in progress is kept in, when there is one.
-    std::optional<std::filesystem::path> currentFile() const;
+    /// The file of the profile the current battle is kept in, when there is one.
+    const std::optional<std::filesystem::path>& currentFile() const { return _keptFile; }
     /// The frame of the battle now (0 right after its load).
     std::int64_t battleFrame() const;
 
@@ -81,6 +81,7 @@ private:
         std::ofstream stream;
     };
     std::vector<Output> _outputs;
+    std::optional<std::filesystem::path> _keptFile;
 };
 
 /// A short name of the content's state: the files of the content folder, hashed (FNV-1a, 64 bits).
