@@ -16,9 +16,8 @@ void AddPauseSections(std::vector<DumpSection>& sections) {
         if (auto* pause = game::PauseController::TryInstance()) dump["PauseController"] = {{"paused", pause->paused()}};
     });
     sections.push_back([](Json& dump) {
-        dump["Settings"] = {{"sound", game::GameSettings::SoundOn()},
-                            {"haptics", game::GameSettings::HapticsOn()},
-                            {"battleSpeed", game::GameSettings::BattleSpeed()}};
+        const game::GameSettings::Values settings = game::GameSettings::Peek();
+        dump["Settings"] = {{"sound", settings.sound}, {"haptics", settings.haptics}, {"battleSpeed", settings.battleSpeed}};
     });
     sections.push_back([](Json& dump) {
         dump["Audio"] = {{"played", engine::Engine::Current().audio().played()}};

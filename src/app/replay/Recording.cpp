@@ -241,6 +241,13 @@ std::string DropLine(std::int64_t frame) { return Json{{"f", frame}, {"drop", tr
 
 std::string EndLine(std::int64_t frame, bool quit) { return Json{{"end", frame}, {"quit", quit}}.dump(); }
 
+std::string RecordingText(const Recording& recording) {
+    std::string text = HeaderLine(recording.header) + "\n";
+    for (const RecordedEvent& e : recording.events) text += EventLine(e) + "\n";
+    if (recording.endFrame) text += EndLine(*recording.endFrame, recording.quit) + "\n";
+    return text;
+}
+
 Recording ParseRecording(const std::string& text, const std::string& name) {
     Recording r;
     std::size_t at = 0;

@@ -92,6 +92,8 @@ std::string HeaderLine(const RecordingHeader& header);
 std::string EventLine(const RecordedEvent& event);
 std::string DropLine(std::int64_t frame);
 std::string EndLine(std::int64_t frame, bool quit);
+/// The whole file of `recording`: its header, its events and its end line when it has one.
+std::string RecordingText(const Recording& recording);
 
 /// A recording file is small: a long battle is some thousands of lines.
 inline constexpr std::size_t kMaxRecordingBytes = 64 * 1024 * 1024;

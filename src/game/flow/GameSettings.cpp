@@ -43,6 +43,14 @@ void GameSettings::SetBattleSpeed(int speed) {
     engine::Prefs::SetInt(SaveKeys::SettingsBattleSpeed, speed == kFastSpeed ? kFastSpeed : kNormalSpeed);
 }
 
+GameSettings::Values GameSettings::Peek() {
+    Values v;
+    v.sound = engine::Prefs::GetInt(SaveKeys::SettingsSound, 1) != 0;
+    v.haptics = engine::Prefs::GetInt(SaveKeys::SettingsHaptics, 1) != 0;
+    v.battleSpeed = engine::Prefs::GetInt(SaveKeys::SettingsBattleSpeed, kNormalSpeed) == kFastSpeed ? kFastSpeed : kNormalSpeed;
+    return v;
+}
+
 void GameSettings::Apply() {
     engine::Engine& engine = engine::Engine::Current();
     engine.audio().enabled = SoundOn();

@@ -31,6 +31,15 @@ public:
 
     /// The sound and haptics switches, as saved, handed to the engine.
     static void Apply();
+
+    /// The settings as they stand, a damaged value as its default, without repairing anything
+    /// (for tools that only look, like the state dump).
+    struct Values {
+        bool sound = true;
+        bool haptics = true;
+        int battleSpeed = kNormalSpeed;
+    };
+    static Values Peek();
 };
 
 }  // namespace game
