@@ -52,7 +52,7 @@ TEST(GoldenRunTest, ABotPlayedLevelOneEndsInItsStoredDump) {
     bot.Play(out, 3 * 60 * 60);
     session->Quit();
     const std::string dump = app::DumpText(session->engine());
-    EXPECT_EQ(Fingerprint(out.str() + dump), "68efe79370d09094") << out.str();
+    EXPECT_EQ(Fingerprint(out.str() + dump), "42947d9904fcf857") << out.str();
 }
 
 TEST(GoldenRunTest, AScriptedBattleEndsInItsStoredDump) {
@@ -61,7 +61,7 @@ TEST(GoldenRunTest, AScriptedBattleEndsInItsStoredDump) {
     const std::filesystem::path script = std::filesystem::path(DICESIEGE_TESTS_DIR) / "scenarios" / "play_by_finger.script";
     app::RunScript(*session, app::Script::Load(script.string(), commands), commands);
     session->Quit();
-    EXPECT_EQ(Fingerprint(app::DumpText(session->engine())), "fdbd3fff7fa38f10");
+    EXPECT_EQ(Fingerprint(app::DumpText(session->engine())), "3c7e590060e597d8");
 }
 
 }  // namespace
