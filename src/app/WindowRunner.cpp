@@ -20,26 +20,22 @@ namespace app {
 
 namespace {
 
-// A frame that took longer (the window was dragged, the machine stalled) is stepped as this long,
-// so the battle slows down instead of jumping.
-constexpr float kMaxFrameSeconds = 0.1f;
 constexpr int kDefaultFrameRate = 60;
 
-/// Real frame times, and the wait that keeps frames from coming faster than the target rate where
-/// the display's vsync does not already hold them back.
+/// The wait that keeps shown frames from coming faster than the target rate where the display's
+/// vsync does not already hold them back. Each shown frame steps fixed frames, so a frame that
+/// took longer (the window was dragged, the machine stalled) slows the battle down instead of
+/// making it jump.
 class FrameClock {
 public:
-    /// Waits for the next frame's moment, then returns the seconds since the last one, clamped.
-    float Tick(int targetFrameRate) {
+    /// Waits for the next frame's moment.
+    void Tick(int targetFrameRate) {
         using Clock = std::chrono::steady_clock;
         const auto period = std::chrono::duration_cast<Clock::duration>(
             std::chrono::duration<double>(1.0 / (targetFrameRate > 0 ? targetFrameRate : kDefaultFrameRate)));
         const auto now = Clock::now();
         if (now < _last + period) std::this_thread::sleep_until(_last + period);
-        const auto tick = Clock::now();
-        const float seconds = std::chrono::duration<float>(tick - _last).count();
-        _last = tick;
-        return std::clamp(seconds, 0.0f, kMaxFrameSeconds);
+        _last = Clock::now();
     }
 
 private:

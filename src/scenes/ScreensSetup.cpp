@@ -12,6 +12,7 @@
 #include "engine/ui/Text.h"
 #include "game/flow/MainSceneManager.h"
 #include "game/flow/PauseController.h"
+#include "game/util/ShowWhileReplaying.h"
 #include "game/flow/UIManager.h"
 #include "game/menu/ProgressBarUI.h"
 #include "game/menu/TimelineManager.h"
@@ -59,6 +60,8 @@ constexpr Control kPauseScreen{"PauseUI", {}};
 constexpr Control kPauseTitle{"PauseTitle", ElementKind::Text};
 constexpr Control kResumeButton{"resumeButton", ElementKind::Button};
 constexpr Control kRestartButton{"restartButton", ElementKind::Button};
+
+constexpr Control kReplayScreen{"ReplayUI", {}};
 
 constexpr Control kLeaveDialog{"LeaveDialog", {}};
 constexpr Control kStayButton{"stayButton", ElementKind::Button};
@@ -197,6 +200,11 @@ void AddPauseScreen(GameObject& canvas, const ElementDef& authored, ScreenContex
     BindTo(overlay.Get<engine::Button>(kLeaveButton), &game::PauseController::Leave);
 }
 
+void AddReplayBanner(GameObject& canvas, const ElementDef& authored, ScreenContext& context) {
+    const Elements banner = BuildElement(canvas, authored);
+    context.scene.CreateObject("ReplayBanner").AddComponent<game::ShowWhileReplaying>().shown = banner.Object(kReplayScreen);
+}
+
 void AddSuccessScreen(GameObject& canvas, const ElementDef& authored, ScreenContext& context) {
     game::UIManager& ui = context.ui;
     const Elements success = BuildElement(canvas, authored);
@@ -260,6 +268,7 @@ const std::vector<ScreenBuilder>& ScreenBuilders() {
           kLeaveButton, kPauseButton, kSpeedButton},
          &AddBattleScreen},
         {kPauseScreen, {kPauseTitle, kResumeButton, kRestartButton, kLeaveButton}, &AddPauseScreen},
+        {kReplayScreen, {}, &AddReplayBanner},
         {kSuccessScreen,
          {kCoinImage, kCoinsCollected, kKills, kX2CoinsWinButton, kNextButton, kPreviousButton, kMenuButton,
           kWatchReplayButton},
