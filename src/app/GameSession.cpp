@@ -97,10 +97,7 @@ void GameSession::WatchReplay() {
         ReplayPlayer player(e, std::move(battle), ReplayPlayer::Start::RunningGame);
         bool shown = static_cast<bool>(showWatchedFrame);
         while (!player.done()) {
-            for (int i = 0; i < kWatchFramesPerShownFrame && !player.done(); ++i) {
-                const bool lastOfShownFrame = i + 1 == kWatchFramesPerShownFrame || player.frame() + 1 == player.lastFrame();
-                e.Step(engine::Clock::kFixedStep, shown && lastOfShownFrame);
-            }
+            player.PlayShownFrame(kWatchFramesPerShownFrame, shown);
             if (shown) shown = showWatchedFrame();
             e.appRequests.clear();  // the replay's own presses of the control ask nothing
         }

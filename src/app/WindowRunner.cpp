@@ -93,11 +93,9 @@ public:
     void PlayReplay(GameSession& session) {
         engine::Engine& engine = session.engine();
         while (!session.replay()->done()) {
-            if (_input.Pump(_window, nullptr).quit) _closed = true;
-            _clock.Tick(engine.clock().targetFrameRate);
-            const int frames = engine.clock().FramesPerShownFrame();
-            for (int i = 0; i < frames && !session.replay()->done(); ++i)
-                engine.Step(engine::Clock::kFixedStep, !_closed && (i + 1 == frames || session.replay()->frame() + 1 == session.replay()->lastFrame()));
+            if (_input.Pump(_window, nullptr).quit) _closed = true;  // the rest plays unseen
+            if (!_closed) _clock.Tick(engine.clock().targetFrameRate);
+            session.replay()->PlayShownFrame(engine.clock().FramesPerShownFrame(), !_closed);
         }
         while (!_closed) {
             if (_input.Pump(_window, nullptr).quit) return;

@@ -129,6 +129,7 @@ TEST(ReplayTest, ADamagedRecordingIsRefusedWithItsLineAndReason) {
         {"a broken generator", withHeader("random", "\"1 2 3\""), "line 1: \"random\" is not a generator's state"},
         {"a bad saved value", withHeader("prefs", "{\"coins\":{\"int\":3000000000}}"), "line 1: the saved value \"coins\""},
         {"a bad screen", withHeader("screen", "[0,960]"), "line 1: \"screen\" must be [width, height]"},
+        {"another scene", withHeader("scene", "\"Start\""), "line 1: \"scene\" names no battle scene (\"Start\")"},
         {"garbage inside", header + "{\"f\":3,\"key\":\"p\"}\nnot json\n{\"f\":4,\"key\":\"p\"}\n", "line 3: not a JSON object"},
         {"frames going back", header + "{\"f\":9,\"key\":\"p\"}\n{\"f\":8,\"key\":\"p\"}\n", "line 3: frame 8 comes after frame 9"},
         {"frame 0", header + "{\"f\":0,\"key\":\"p\"}\n", "line 2: \"f\" must be a whole number from 1"},

@@ -9,6 +9,7 @@
 #include "engine/core/Printable.h"
 #include "engine/core/Random.h"
 #include "engine/core/TextFile.h"
+#include "game/flow/SceneNames.h"
 
 namespace app {
 
@@ -121,6 +122,8 @@ RecordingHeader ReadHeader(const LineReader& line) {
     h.seed = static_cast<std::uint32_t>(line.Whole("seed", 0, 0xFFFFFFFFll));
     h.level = static_cast<int>(line.Whole("level", std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
     h.scene = line.Text("scene");
+    if (h.scene != game::kBattleSceneName && h.scene != game::kLevelSceneName)
+        throw std::runtime_error(fmt::format("\"scene\" names no battle scene (\"{}\")", engine::Printable(h.scene)));
     h.random = line.Text("random");
     if (!engine::RandomGenerator().RestoreState(h.random)) throw std::runtime_error("\"random\" is not a generator's state");
     const LineReader clock = line.Object("clock");

@@ -35,6 +35,13 @@ ReplayPlayer::~ReplayPlayer() {
     _engine.replaying = false;
 }
 
+void ReplayPlayer::PlayShownFrame(int frames, bool shown) {
+    for (int i = 0; i < frames && !done(); ++i) {
+        const bool last = i + 1 == frames || frame() + 1 == lastFrame();
+        _engine.Step(engine::Clock::kFixedStep, shown && last);
+    }
+}
+
 void ReplayPlayer::Feed() {
     const std::int64_t next = frame() + 1;
     engine::InputState& input = _engine.input();

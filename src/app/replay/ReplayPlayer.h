@@ -30,6 +30,9 @@ public:
     std::int64_t frame() const { return _engine.clock().frameCount() - _loadFrame; }
     std::int64_t lastFrame() const { return _recording.LastFrame(); }
     const Recording& recording() const { return _recording; }
+    /// One shown frame of the replay: up to `frames` frames (fewer at its end), the render hook
+    /// in the last of them when `shown`.
+    void PlayShownFrame(int frames, bool shown);
 
 private:
     void Feed();
