@@ -4,7 +4,9 @@
 // alike.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <sstream>
 #include <string>
 
@@ -149,6 +151,14 @@ TEST(ReplayTest, ADamagedRecordingIsRefusedWithItsLineAndReason) {
             EXPECT_NE(std::string(e.what()).find(c.mentions), std::string::npos) << e.what();
         }
     }
+    // What a damaged save can hold still reads back.
+    app::RecordingHeader odd = session->recorder()->current()->header;
+    odd.prefs["TotalPlayTime"] = std::numeric_limits<float>::quiet_NaN();
+    odd.prefs["x"] = -std::numeric_limits<float>::infinity();
+    const app::RecordingHeader read = app::ParseRecording(app::HeaderLine(odd) + "\n", "odd.jsonl").header;
+    EXPECT_TRUE(std::isnan(std::get<float>(read.prefs.at("TotalPlayTime"))));
+    EXPECT_EQ(std::get<float>(read.prefs.at("x")), -std::numeric_limits<float>::infinity());
+
     // A game killed while writing leaves a last line cut short: it is dropped, the rest plays.
     const std::string torn = good.substr(0, good.rfind('\n', good.size() - 2) + 1) + "{\"f\":4";
     const app::Recording kept = app::ParseRecording(torn, "battle.jsonl");

@@ -25,7 +25,12 @@ Json Point(engine::Vector2 p) { return Json::array({p.x, p.y}); }
 
 Json PrefJson(const engine::PrefValue& value) {
     if (auto* i = std::get_if<std::int32_t>(&value)) return {{"int", *i}};
-    if (auto* f = std::get_if<float>(&value)) return {{"float", *f}};
+    if (auto* f = std::get_if<float>(&value)) {
+        // JSON has no NaN or infinity; a damaged save may hold them, and its battle still replays.
+        if (std::isnan(*f)) return {{"float", "nan"}};
+        if (std::isinf(*f)) return {{"float", *f > 0 ? "inf" : "-inf"}};
+        return {{"float", *f}};
+    }
     return {{"string", std::get<std::string>(value)}};
 }
 
@@ -103,11 +108,16 @@ private:
 engine::PrefValue ReadPref(const std::string& key, const Json& v) {
     if (!v.is_object() || v.size() != 1)
         throw std::runtime_error(fmt::format("the saved value \"{}\" must be {{\"int\"|\"float\"|\"string\": value}}", key));
-    const auto& [type, value] = *v.items().begin();
+    const auto member = v.begin();
+    const std::string type = member.key();
+    const Json& value = member.value();
     if (type == "int" && value.is_number_integer() && value.get<std::int64_t>() >= std::numeric_limits<std::int32_t>::min() &&
         value.get<std::int64_t>() <= std::numeric_limits<std::int32_t>::max())
         return static_cast<std::int32_t>(value.get<std::int64_t>());
     if (type == "float" && value.is_number()) return static_cast<float>(value.get<double>());
+    if (type == "float" && value == "nan") return std::numeric_limits<float>::quiet_NaN();
+    if (type == "float" && value == "inf") return std::numeric_limits<float>::infinity();
+    if (type == "float" && value == "-inf") return -std::numeric_limits<float>::infinity();
     if (type == "string" && value.is_string()) return value.get<std::string>();
     throw std::runtime_error(fmt::format("the saved value \"{}\" is not a 32-bit int, a float or a text", key));
 }
