@@ -3,6 +3,8 @@
 // log, input, routines, tweens, the preferences store and the platform services, and steps frames.
 //
 // One frame, in order (Step):
+//   0. the frame's feeder (a replay queues the frame's recorded input), the clock starts the frame,
+//      and the input observer hears what the frame is about to take (a recorder of runs)
 //   1. input: events queued since the last frame become current and are dispatched (interface
 //      pointer events, collider enter/exit, finger events)
 //   2. first-frame hooks of new components, then every OnUpdate, in creation order
@@ -14,7 +16,7 @@
 //   8. objects marked for destruction are destroyed; a requested scene load happens
 //
 // Engine::Current() is the engine most recently constructed and still alive; the static facades
-// (Time, Random, Log, Prefs, Input, Haptics) read it. Only one engine runs at a time.
+// (Time, Random, Log, Prefs, Input, Haptics, Audio) read it. Only one engine runs at a time.
 #include <cstdint>
 #include <functional>
 #include <memory>
