@@ -75,6 +75,13 @@ void GameSession::HandleRequests() {
     if (std::find(requests.begin(), requests.end(), game::kWatchReplayRequest) != requests.end()) WatchReplay();
 }
 
+namespace {
+bool BattleScreenShows() {
+    const game::UIManager* ui = game::UIManager::TryInstance();
+    return ui && ui->GameUI && ui->GameUI->activeSelf();
+}
+}  // namespace
+
 void GameSession::WatchReplay() {
     if (!_recorder || !_recorder->current() || _player) return;
     engine::Engine& e = *_engine;
@@ -95,10 +102,13 @@ void GameSession::WatchReplay() {
     e.PushPrefsOverlay(std::move(prefs));  // nothing the replay does reaches the player's save
     {
         ReplayPlayer player(e, std::move(battle), ReplayPlayer::Start::RunningGame);
-        bool shown = static_cast<bool>(showWatchedFrame);
+        bool watching = static_cast<bool>(showWatchedFrame);
+        bool battleShown = false;
         while (!player.done()) {
-            player.PlayShownFrame(kWatchFramesPerShownFrame, shown);
-            if (shown) shown = showWatchedFrame();
+            // What came before the battle (a visit to the menu) plays unseen: the battle is shown.
+            battleShown = battleShown || BattleScreenShows();
+            player.PlayShownFrame(battleShown ? kWatchFramesPerShownFrame : 1, watching && battleShown);
+            if (watching && battleShown) watching = showWatchedFrame();
             e.appRequests.clear();  // the replay's own presses of the control ask nothing
         }
     }

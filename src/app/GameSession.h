@@ -59,7 +59,8 @@ public:
     /// control); RunFrames does so after every frame, the window after every shown frame.
     void HandleRequests();
     /// Called after each shown frame of a replay watched inside the run (the window paces and
-    /// shows it there, and answers false once it was closed: the rest plays unseen).
+    /// shows it there, and answers false once it was closed or the player skipped the replay: the
+    /// rest plays unseen).
     std::function<bool()> showWatchedFrame;
     /// The session of the running game (the state dump reads its replay).
     static GameSession* Current();

@@ -65,9 +65,17 @@ public:
             _window.EndFrame();
         };
         session.showWatchedFrame = [this, &engine] {
-            if (_input.Pump(_window, nullptr).quit) _closed = true;  // the player's input waits for the run
-            if (!_closed) _clock.Tick(engine.clock().targetFrameRate);
-            return !_closed;
+            // The player's input is not the replay's: a press or Escape only skips to its end.
+            engine::InputState pressed;
+            if (_input.Pump(_window, &pressed).quit) _closed = true;
+            const auto& pointer = pressed.queuedPointer();
+            const bool skip = pressed.queuedKeys().contains("escape") ||
+                              std::any_of(pointer.begin(), pointer.end(), [](const engine::PointerEvent& e) {
+                                  return e.action == engine::PointerAction::Down;
+                              });
+            if (_closed || skip) return false;
+            _clock.Tick(engine.clock().targetFrameRate);
+            return true;
         };
     }
 
