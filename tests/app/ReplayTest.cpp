@@ -155,9 +155,11 @@ TEST(ReplayTest, ADamagedRecordingIsRefusedWithItsLineAndReason) {
     app::RecordingHeader odd = session->recorder()->current()->header;
     odd.prefs["TotalPlayTime"] = std::numeric_limits<float>::quiet_NaN();
     odd.prefs["x"] = -std::numeric_limits<float>::infinity();
+    odd.prefs["DeckParsed"] = std::string("Warr\xff\x00iors", 9);
     const app::RecordingHeader read = app::ParseRecording(app::HeaderLine(odd) + "\n", "odd.jsonl").header;
     EXPECT_TRUE(std::isnan(std::get<float>(read.prefs.at("TotalPlayTime"))));
     EXPECT_EQ(std::get<float>(read.prefs.at("x")), -std::numeric_limits<float>::infinity());
+    EXPECT_EQ(std::get<std::string>(read.prefs.at("DeckParsed")), std::string("Warr\xff\x00iors", 9));
 
     // A game killed while writing leaves a last line cut short: it is dropped, the rest plays.
     const std::string torn = good.substr(0, good.rfind('\n', good.size() - 2) + 1) + "{\"f\":4";

@@ -31,7 +31,29 @@ Json PrefJson(const engine::PrefValue& value) {
         if (std::isinf(*f)) return {{"float", *f > 0 ? "inf" : "-inf"}};
         return {{"float", *f}};
     }
-    return {{"string", std::get<std::string>(value)}};
+    const std::string& text = std::get<std::string>(value);
+    try {
+        (void)Json(text).dump();  // throws on bytes that are no UTF-8
+        return {{"string", text}};
+    } catch (const Json::type_error&) {
+        // A damaged save may hold any bytes: they are kept as they are, in hexadecimal.
+        std::string hex;
+        for (unsigned char c : text) hex += fmt::format("{:02x}", c);
+        return {{"bytes", hex}};
+    }
+}
+
+/// The bytes a "bytes" value names, or none for a text that is no even run of hex digits.
+std::optional<std::string> FromHex(const std::string& hex) {
+    if (hex.size() % 2 != 0) return std::nullopt;
+    std::string bytes;
+    for (size_t i = 0; i < hex.size(); i += 2) {
+        const auto digit = [](char c) { return c >= '0' && c <= '9' ? c - '0' : c >= 'a' && c <= 'f' ? c - 'a' + 10 : -1; };
+        const int high = digit(hex[i]), low = digit(hex[i + 1]);
+        if (high < 0 || low < 0) return std::nullopt;
+        bytes += static_cast<char>(high * 16 + low);
+    }
+    return bytes;
 }
 
 const char* KindName(RecordedEvent::Kind kind) {
@@ -107,7 +129,8 @@ private:
 
 engine::PrefValue ReadPref(const std::string& key, const Json& v) {
     if (!v.is_object() || v.size() != 1)
-        throw std::runtime_error(fmt::format("the saved value \"{}\" must be {{\"int\"|\"float\"|\"string\": value}}", key));
+        throw std::runtime_error(
+            fmt::format("the saved value \"{}\" must be {{\"int\"|\"float\"|\"string\"|\"bytes\": value}}", key));
     const auto member = v.begin();
     const std::string type = member.key();
     const Json& value = member.value();
@@ -119,6 +142,8 @@ engine::PrefValue ReadPref(const std::string& key, const Json& v) {
     if (type == "float" && value == "inf") return std::numeric_limits<float>::infinity();
     if (type == "float" && value == "-inf") return -std::numeric_limits<float>::infinity();
     if (type == "string" && value.is_string()) return value.get<std::string>();
+    if (type == "bytes" && value.is_string())
+        if (auto bytes = FromHex(value.get<std::string>())) return *bytes;
     throw std::runtime_error(fmt::format("the saved value \"{}\" is not a 32-bit int, a float or a text", key));
 }
 

@@ -13,6 +13,8 @@
 //   {"dicesiegeRecording": 1, "content": "9c1f...", "seed": 1, "level": 0, "scene": "Level",
 //    "random": "<the generator's state>", "clock": {...}, "pointer": {...}, "screen": [540, 960],
 //    "prefs": {"FirstTimePlaying": {"int": 1}, ...}, "GameManager": {...}}      the header
+//      (a saved value is {"int": n}, {"float": x} ("nan", "inf", "-inf" as text), {"string": s}
+//      or, for bytes that are no UTF-8, {"bytes": "<hex>"}, so a damaged save replays as it was)
 //   {"f": 12, "down": [270.5, 88]}     pointer down / "move" / "up" at screen pixels
 //   {"f": 12, "key": "p"}              a key press
 //   {"f": 40, "focus": false}          focus lost (true: gained), before frame 40
