@@ -22,7 +22,7 @@ bool Shown(const engine::Ref<engine::GameObject>& object) { return object && obj
 }  // namespace
 
 bool PauseController::BattleRunning() const {
-    auto* root = const_cast<PauseController*>(this)->mainSceneManager();
+    MainSceneManager* root = _mainSceneManager.Get();
     return root && root->gameHasStarted && ui && !ui->battleEnded() && Shown(ui->GameUI) && !Shown(ui->leaveDialog);
 }
 

@@ -56,7 +56,7 @@ private:
     MainSceneManager* mainSceneManager() { return _mainSceneManager.Get(); }
     void ShowSpeed();
 
-    MainSceneManagerCache _mainSceneManager;
+    mutable MainSceneManagerCache _mainSceneManager;  // a lookup cache: looking does not change the pause
     bool _paused = false;
     float _pulseSeconds = 0.0f;
 };
