@@ -84,6 +84,8 @@ public:
         Path("--content", "DIR", o.content, "folder of the authored data (default: the game's own content/)");
         Path("--dump", "FILE", o.dump, "write the game state as JSON at the end of the run");
         Path("--screenshot", "FILE", o.screenshot, "write a PNG of the last frame at the end of the run");
+        Path("--replay", "FILE", o.replay, "play a recorded battle back (the save data is left alone)");
+        Path("--record", "FILE", o.record, "also record the run's battle into FILE (for bug reports)");
         _app.add_flag("--verbose", o.verbose, "echo information log lines to stderr");
         SimulationOptions& sim = o.simulation;
         _app.add_flag("--simulate", o.simulate, "play many headless battles and report how hard each level is");
@@ -244,6 +246,9 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
     if (o.script && o.autoplay) result.error = "--script and --autoplay cannot be used together";
     if (o.campaign && (o.script || o.autoplay)) result.error = "--campaign cannot be used with --script or --autoplay";
     if (result.error.empty()) result.error = CheckSimulation(o, parser.app());
+    if (o.replay && (o.script || o.autoplay || o.campaign))
+        result.error = "--replay plays a recorded battle; it cannot be used with --script, --autoplay or --campaign";
+    if (o.replay && o.record) result.error = "--replay records nothing; it cannot be used with --record";
     return result;
 }
 

@@ -34,6 +34,9 @@ struct Options {
     std::optional<std::filesystem::path> content;
     std::optional<std::filesystem::path> dump;
     std::optional<std::filesystem::path> screenshot;
+    /// --replay FILE: play a recorded battle back; --record FILE: record the run's battle there too.
+    std::optional<std::filesystem::path> replay;
+    std::optional<std::filesystem::path> record;
     bool verbose = false;
     /// --simulate: the balance simulator plays many battles and reports how hard each level is.
     bool simulate = false;

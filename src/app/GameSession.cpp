@@ -1,18 +1,27 @@
 #include "app/GameSession.h"
 
+#include <algorithm>
 #include <cstdlib>
 
+#include <fmt/format.h>
+
 #include "app/SaveData.h"
+#include "app/ScreenChoice.h"
 #include "engine/services/DesktopNotifier.h"
 #include "engine/services/FileAnalyticsSink.h"
+#include "engine/services/SdlAudio.h"
 #include "engine/services/TestAdNetwork.h"
-#include "app/ScreenChoice.h"
+#include "game/flow/UIManager.h"
 #include "scenes/SceneCatalog.h"
 #include "game/flow/SceneNames.h"
 
 namespace app {
 
 namespace {
+GameSession* g_current = nullptr;
+
+// A watched replay plays at twice the battle's pace.
+constexpr int kWatchFramesPerShownFrame = 2;
 
 /// The desktop's reminder commands; each can be pointed elsewhere by its environment variable.
 engine::DesktopNotifierSettings ReminderCommands() {
@@ -30,6 +39,8 @@ std::filesystem::path AnalyticsLogFile(const std::filesystem::path& profileFolde
     return profileFolder / "analytics.jsonl";
 }
 
+GameSession* GameSession::Current() { return g_current; }
+
 GameSession::GameSession(const SessionConfig& config)
     : GameSession(scenes::MakeSceneAssets(
                       std::make_shared<const content::GameContent>(content::LoadGameContent(config.contentFolder))),
@@ -38,7 +49,9 @@ GameSession::GameSession(const SessionConfig& config)
 GameSession::GameSession(std::shared_ptr<const scenes::SceneAssets> assets, const SessionConfig& config)
     : _assets(std::move(assets)) {
     const engine::ScreenDescription screen = ChooseScreen(config.screen, *_assets->content->devices);
-    SaveData save = OpenSaveData(config.profileFolder);
+    SaveData save = OpenSaveData(config.startingPrefs ? std::nullopt : config.profileFolder);
+    if (config.startingPrefs)
+        for (const auto& [key, value] : *config.startingPrefs) save.backend->Set(key, value);
     _profileLock = std::move(save.lock);
     engine::EngineConfig engineConfig;
     engineConfig.seed = config.seed;
@@ -46,18 +59,100 @@ GameSession::GameSession(std::shared_ptr<const scenes::SceneAssets> assets, cons
     const content::GameContent& content = *_assets->content;
     engineConfig.ads = std::make_unique<engine::TestAdNetwork>(content.ads ? content.ads->testNetwork
                                                                             : engine::TestAdNetworkSettings{});
-    if (config.profileFolder)
+    // A replay's events were reported when its battle was played: it writes no event log.
+    if (config.profileFolder && !config.startingPrefs)
         engineConfig.analytics = std::make_unique<engine::FileAnalyticsSink>(AnalyticsLogFile(*config.profileFolder));
     if (config.desktopReminders) engineConfig.notifier = std::make_unique<engine::DesktopNotifier>(ReminderCommands());
+    std::string silent;
+    if (config.makeAudio) {
+        try {
+            engineConfig.audio = config.makeAudio();
+        } catch (const engine::AudioUnavailable& e) {
+            silent = fmt::format("No audio device ({}): the game goes on silent", e.what());
+        }
+    }
     _engine = std::make_unique<engine::Engine>(std::move(engineConfig));
     _engine->log().echoInfo = config.echoInfo;
     _engine->SetScreen(screen);
     // Problems met while opening the save data are reported once the log exists.
     for (const std::string& problem : save.problems) engine::Log::Error(problem);
+    if (!silent.empty()) engine::Log::Info(silent);
     scenes::RegisterScenes(_engine->scenes(), _assets);
+    if (config.record && !config.startingPrefs) {
+        RecorderConfig recording;
+        if (config.profileFolder) recording.folder = *config.profileFolder / "replays";
+        recording.file = config.recordFile;
+        recording.contentVersion = ContentVersion(config.contentFolder);
+        recording.seed = config.seed;
+        _recorder = std::make_unique<BattleRecorder>(*_engine, std::move(recording));
+    }
+    _previous = g_current;
+    g_current = this;
 }
 
-GameSession::~GameSession() = default;
+GameSession::~GameSession() {
+    g_current = _previous;
+    _player.reset();
+    _recorder.reset();
+}
+
+void GameSession::StartReplay(Recording recording) {
+    if (_started) return;
+    _started = true;
+    _player = std::make_unique<ReplayPlayer>(*_engine, std::move(recording), ReplayPlayer::Start::FreshEngine);
+}
+
+void GameSession::HandleRequests() {
+    std::vector<std::string> requests = std::move(_engine->appRequests);
+    _engine->appRequests.clear();
+    if (std::find(requests.begin(), requests.end(), game::kWatchReplayRequest) != requests.end()) WatchReplay();
+}
+
+namespace {
+bool BattleScreenShows() {
+    const game::UIManager* ui = game::UIManager::TryInstance();
+    return ui && ui->GameUI && ui->GameUI->activeSelf();
+}
+}  // namespace
+
+void GameSession::WatchReplay() {
+    if (!_recorder || !_recorder->current() || _player) return;
+    engine::Engine& e = *_engine;
+    // The request came in the frame just run: the replay ends before it, and the run goes on
+    // from there as if the control had never been pressed.
+    const std::int64_t requested = _recorder->battleFrame();
+    Recording battle = *_recorder->current();
+    std::erase_if(battle.events, [requested](const RecordedEvent& event) { return event.frame >= requested; });
+    battle.endFrame = requested - 1;
+    battle.quit = false;
+
+    _recorder->Suspend();
+    const engine::Clock::State live = e.clock().Save();
+    const bool haptics = e.haptics().enabled;
+    e.haptics().enabled = false;  // the phone does not buzz again for a battle already played
+    auto prefs = std::make_unique<engine::MemoryPrefs>();
+    for (const auto& [key, value] : battle.header.prefs) prefs->Set(key, value);
+    e.PushPrefsOverlay(std::move(prefs));  // nothing the replay does reaches the player's save
+    e.PushReportingStandIns();             // nor the event log, nor the reminders
+    {
+        ReplayPlayer player(e, std::move(battle), ReplayPlayer::Start::RunningGame);
+        bool watching = static_cast<bool>(showWatchedFrame);
+        bool battleShown = false;
+        while (!player.done()) {
+            // What came before the battle (a visit to the menu) plays unseen: the battle is shown.
+            battleShown = battleShown || BattleScreenShows();
+            player.PlayShownFrame(battleShown ? kWatchFramesPerShownFrame : 1, watching && battleShown);
+            if (watching && battleShown) watching = showWatchedFrame();
+            e.appRequests.clear();  // the replay's own presses of the control ask nothing
+        }
+    }
+    e.PopReportingStandIns();
+    e.PopPrefsOverlay();
+    e.haptics().enabled = haptics;
+    e.clock().timeScale = live.timeScale;
+    e.clock().speed = live.speed;
+    _recorder->ResumeAt(requested);
+}
 
 void GameSession::Start() {
     if (_started) return;
@@ -67,13 +162,17 @@ void GameSession::Start() {
 }
 
 void GameSession::RunFrames(int count) {
-    for (int i = 0; i < count; ++i) _engine->Step(engine::Clock::kFixedStep);
+    for (int i = 0; i < count; ++i) {
+        _engine->Step(engine::Clock::kFixedStep);
+        HandleRequests();
+    }
 }
 
 void GameSession::Quit() {
     if (_quit) return;
     _quit = true;
     _engine->NotifyQuit();
+    if (_recorder) _recorder->Finish(true);
     _unsavedKeys = _engine->prefs().Flush();
 }
 

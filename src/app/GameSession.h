@@ -3,6 +3,7 @@
 // and checks the content, opens the save data, starts the engine with the run's seed and
 // registers the scenes; the driver then steps frames and feeds input.
 #include <cstdint>
+#include <functional>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -11,6 +12,8 @@
 
 #include "app/CommandLine.h"
 #include "app/ProfileLock.h"
+#include "app/replay/BattleRecorder.h"
+#include "app/replay/ReplayPlayer.h"
 #include "content/GameContent.h"
 #include "engine/core/Engine.h"
 #include "scenes/SceneAssets.h"
@@ -27,6 +30,16 @@ struct SessionConfig {
     bool desktopReminders = false;
     /// The screen to be shown on (app/ScreenChoice.h); the default 540 x 960 phone when nothing is asked.
     ScreenRequest screen;
+    /// Every battle is recorded (in the profile's "replays" folder when there is a profile folder,
+    /// in memory otherwise); a replay's session records nothing.
+    bool record = true;
+    /// Where each battle is also recorded (--record).
+    std::optional<std::filesystem::path> recordFile;
+    /// The save data to start from instead of a profile's (a replay's: the recording's values).
+    std::optional<std::map<std::string, engine::PrefValue>> startingPrefs;
+    /// Makes the sound backend (the window's); the recording one when none. A backend that finds no
+    /// device (engine::AudioUnavailable) costs one log line, and the game goes on silent.
+    std::function<std::unique_ptr<engine::AudioService>()> makeAudio;
 };
 
 /// The file of the analytics event log in a profile folder.
@@ -46,6 +59,22 @@ public:
 
     /// Loads the first scene (once).
     void Start();
+    /// Starts by playing `recording` back (in place of Start); its frames then run with the rest.
+    void StartReplay(Recording recording);
+    /// The replay started by StartReplay, until its last frame has run.
+    ReplayPlayer* replay() { return _player.get(); }
+    /// The recorder of the run's battles (none in a replay's session).
+    BattleRecorder* recorder() { return _recorder.get(); }
+
+    /// Runs the requests the game made of the application in the last frame (the watch-replay
+    /// control); RunFrames does so after every frame, the window after every shown frame.
+    void HandleRequests();
+    /// Called after each shown frame of a replay watched inside the run (the window paces and
+    /// shows it there, and answers false once it was closed or the player skipped the replay: the
+    /// rest plays unseen).
+    std::function<bool()> showWatchedFrame;
+    /// The session of the running game (the state dump reads its replay).
+    static GameSession* Current();
     bool started() const { return _started; }
     /// Runs `count` frames of the fixed headless step.
     void RunFrames(int count);
@@ -69,6 +98,13 @@ private:
     bool _quit = false;
     bool _started = false;
     std::vector<std::string> _unsavedKeys;
+    std::unique_ptr<BattleRecorder> _recorder;
+    std::unique_ptr<ReplayPlayer> _player;
+    GameSession* _previous = nullptr;
+
+    /// Plays the battle in progress again (at 2x), from its start to the frame before the
+    /// request, inside this run, then gives the run back where it was.
+    void WatchReplay();
 };
 
 }  // namespace app

@@ -10,6 +10,7 @@
 #include "app/GameSession.h"
 #include "app/ScreenChoice.h"
 #include "app/StateDump.h"
+#include "app/replay/Recording.h"
 #include "app/script/Script.h"
 #include "content/Json.h"
 #include "engine/core/Printable.h"
@@ -69,6 +70,28 @@ int RunHeadless(const Options& options, const std::filesystem::path& executable,
     config.echoInfo = options.verbose;
     config.desktopReminders = static_cast<bool>(presenter.attach);  // a window's run
     config.screen = options.screen;
+    config.recordFile = options.record;
+    config.makeAudio = presenter.makeAudio;
+
+    // A recording is read and checked before anything runs: a damaged one costs nothing.
+    std::optional<Recording> recording;
+    if (options.replay) {
+        try {
+            recording = ReadRecording(*options.replay);
+            const std::string content = ContentVersion(config.contentFolder);
+            if (recording->header.content != content)
+                throw RecordingError(options.replay->string(), 1,
+                                     fmt::format("recorded with other content (version {}; this game's is {})",
+                                                 recording->header.content, content));
+        } catch (const RecordingError& e) {
+            err << "dicesiege: " << e.what() << "\n";
+            return 2;
+        }
+        // A replay plays on the recorded save data, in memory: the player's own is never touched.
+        config.seed = recording->header.seed;
+        config.startingPrefs = recording->header.prefs;
+        config.record = false;
+    }
 
     // The script is read and checked before the game starts, so a bad line costs nothing.
     std::optional<Script> script;
@@ -103,7 +126,14 @@ int RunHeadless(const Options& options, const std::filesystem::path& executable,
     }
     if (presenter.attach) presenter.attach(*session);
     int code = 0;
-    if (script) {
+    if (recording) {
+        session->StartReplay(std::move(*recording));
+        if (presenter.playReplay) {
+            presenter.playReplay(*session);
+        } else {
+            while (!session->replay()->done()) session->RunFrames(1);
+        }
+    } else if (script) {
         try {
             RunScript(*session, *script, ScriptCommands::Standard());
         } catch (const ExpectationFailed& e) {

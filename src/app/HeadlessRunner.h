@@ -3,6 +3,9 @@
 // 10 seconds on its own. The run ends with the application-quit notifications.
 #include <functional>
 #include <iosfwd>
+#include <memory>
+
+#include "engine/services/Audio.h"
 
 #include "app/CommandLine.h"
 
@@ -15,6 +18,10 @@ class GameSession;
 struct RunPresenter {
     std::function<void(GameSession&)> attach;
     std::function<void(GameSession&)> playUnscripted;
+    /// Shows a replay (--replay) to its end; headless, its frames simply run.
+    std::function<void(GameSession&)> playReplay;
+    /// The window's sound (see SessionConfig::makeAudio).
+    std::function<std::unique_ptr<engine::AudioService>()> makeAudio;
 };
 
 /// The exit code of a run whose save data could not all be written at quit (when nothing else

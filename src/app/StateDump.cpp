@@ -28,6 +28,7 @@ const std::vector<DumpSection>& DumpSections() {
         AddMenuSections(list);
         AddServicesSections(list);
         AddCameraSections(list);
+        AddPauseSections(list);
         return list;
     }();
     return sections;

@@ -50,5 +50,6 @@ void AddEconomySections(std::vector<DumpSection>& sections);
 void AddMenuSections(std::vector<DumpSection>& sections);
 void AddServicesSections(std::vector<DumpSection>& sections);
 void AddCameraSections(std::vector<DumpSection>& sections);
+void AddPauseSections(std::vector<DumpSection>& sections);
 
 }  // namespace app

@@ -15,31 +15,29 @@
 #include "engine/render/ScreenSize.h"
 #include "engine/render/WindowBackend.h"
 #include "engine/render/WindowInput.h"
+#include "engine/services/SdlAudio.h"
+#include "game/util/GameSounds.h"
 
 namespace app {
 
 namespace {
 
-// A frame that took longer (the window was dragged, the machine stalled) is stepped as this long,
-// so the battle slows down instead of jumping.
-constexpr float kMaxFrameSeconds = 0.1f;
 constexpr int kDefaultFrameRate = 60;
 
-/// Real frame times, and the wait that keeps frames from coming faster than the target rate where
-/// the display's vsync does not already hold them back.
+/// The wait that keeps shown frames from coming faster than the target rate where the display's
+/// vsync does not already hold them back. Each shown frame steps fixed frames, so a frame that
+/// took longer (the window was dragged, the machine stalled) slows the battle down instead of
+/// making it jump.
 class FrameClock {
 public:
-    /// Waits for the next frame's moment, then returns the seconds since the last one, clamped.
-    float Tick(int targetFrameRate) {
+    /// Waits for the next frame's moment.
+    void Tick(int targetFrameRate) {
         using Clock = std::chrono::steady_clock;
         const auto period = std::chrono::duration_cast<Clock::duration>(
             std::chrono::duration<double>(1.0 / (targetFrameRate > 0 ? targetFrameRate : kDefaultFrameRate)));
         const auto now = Clock::now();
         if (now < _last + period) std::this_thread::sleep_until(_last + period);
-        const auto tick = Clock::now();
-        const float seconds = std::chrono::duration<float>(tick - _last).count();
-        _last = tick;
-        return std::clamp(seconds, 0.0f, kMaxFrameSeconds);
+        _last = Clock::now();
     }
 
 private:
@@ -68,12 +66,14 @@ public:
 
     /// Frame step 6 draws the frame into the window and shows it. A script (or the bot) steps the
     /// frames itself, so then the window also reads its own events here (closing it stops the
-    /// run) and keeps the pace.
+    /// run) and keeps the pace. A replay played inside the run (the watch-replay control) is shown
+    /// and paced here too; closing the window then lets it finish unseen, so that the run ends
+    /// where it was, and the run stops after it.
     void Attach(GameSession& session, bool driven) {
         engine::Engine& engine = session.engine();
         engine.renderHook = [this, &engine, driven] {
-            if (driven) {
-                if (_input.Pump(_window, nullptr).quit)
+            if (driven && !engine.replaying) {
+                if (_closed || _input.Pump(_window, nullptr).quit)
                     throw std::runtime_error("the window was closed before the run ended");
                 FollowWindow(engine);
                 _clock.Tick(engine.clock().targetFrameRate);
@@ -81,18 +81,52 @@ public:
             _drawer.Draw(engine.world(), _window);
             _window.EndFrame();
         };
+        session.showWatchedFrame = [this, &engine] {
+            // The player's input is not the replay's: a press or Escape only skips to its end.
+            engine::InputState pressed;
+            if (_input.Pump(_window, &pressed).quit) _closed = true;
+            const auto& pointer = pressed.queuedPointer();
+            const bool skip = pressed.queuedKeys().contains("escape") ||
+                              std::any_of(pointer.begin(), pointer.end(), [](const engine::PointerEvent& e) {
+                                  return e.action == engine::PointerAction::Down;
+                              });
+            if (_closed || skip) return false;
+            _clock.Tick(engine.clock().targetFrameRate);
+            return true;
+        };
     }
 
-    /// The main loop, until the window is closed.
+    /// The main loop, until the window is closed. Every shown frame steps the fixed frame (two of
+    /// them at 2x), paced at the target rate: the same frames a headless run steps, so that a
+    /// battle played here plays back exactly. A machine too slow for the pace slows the game down.
     void Play(GameSession& session) {
         engine::Engine& engine = session.engine();
         session.Start();
-        while (true) {
+        while (!_closed) {
             engine::WindowEvents events = _input.Pump(_window, &engine.input());  // mouse, finger, keys
             if (events.quit) return;
             for (bool hasFocus : events.focusChanges) engine.NotifyFocus(hasFocus);
             FollowWindow(engine);  // the layout follows a resize
-            engine.Step(_clock.Tick(engine.clock().targetFrameRate));  // step 6 draws and shows
+            _clock.Tick(engine.clock().targetFrameRate);
+            engine.StepShownFrame();  // step 6 draws and shows
+            session.HandleRequests();
+        }
+    }
+
+    /// Plays a replay (--replay) at its recorded speed, then shows its last frame until the window
+    /// is closed. The player's input is not the replay's: it is dropped.
+    void PlayReplay(GameSession& session) {
+        engine::Engine& engine = session.engine();
+        while (!session.replay()->done()) {
+            if (_input.Pump(_window, nullptr).quit) _closed = true;  // the rest plays unseen
+            if (!_closed) _clock.Tick(engine.clock().targetFrameRate);
+            session.replay()->PlayShownFrame(engine.clock().FramesPerShownFrame(), !_closed);
+        }
+        while (!_closed) {
+            if (_input.Pump(_window, nullptr).quit) return;
+            _clock.Tick(engine.clock().targetFrameRate);
+            _drawer.Draw(engine.world(), _window);
+            _window.EndFrame();
         }
     }
 
@@ -103,6 +137,7 @@ private:
     engine::WindowInput _input;
     engine::FrameDrawer _drawer;
     FrameClock _clock;
+    bool _closed = false;
 };
 
 }  // namespace
@@ -140,6 +175,10 @@ int RunWindow(const Options& options, const std::filesystem::path& executable, s
     const bool driven = options.script || options.autoplay || options.campaign;
     presenter.attach = [&](GameSession& session) { shown.Attach(session, driven); };
     presenter.playUnscripted = [&](GameSession& session) { shown.Play(session); };
+    presenter.playReplay = [&](GameSession& session) { shown.PlayReplay(session); };
+    presenter.makeAudio = [] {
+        return std::make_unique<engine::SdlAudio>(game::sounds::Synthesize(engine::SdlAudio::kSampleRate));
+    };
     // The run itself (script, quit notifications, dump, screenshot) is the headless runner's;
     // de-initialization follows as the window goes out of scope.
     return RunHeadless(options, executable, out, err, presenter);

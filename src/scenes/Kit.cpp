@@ -15,6 +15,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/camera/SafeArea.h"
+#include "game/util/GameSounds.h"
 
 namespace scenes {
 
@@ -82,6 +83,7 @@ engine::Button& MakeButton(GameObject& parent, const std::string& name, const Re
     GameObject& object = Element(parent, name, rect);
     AddImage(object, color);
     auto& button = object.AddComponent<engine::Button>();
+    button.clickSound = game::sounds::kButton;
     Label(object, "Label", Fill(), std::move(caption), fontSize, captionColor);
     return button;
 }

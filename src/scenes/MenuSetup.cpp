@@ -25,8 +25,10 @@
 #include "game/menu/MenuTab.h"
 #include "game/menu/MenuTabGrowth.h"
 #include "game/menu/PagesSelector.h"
+#include "game/menu/SettingsPage.h"
 #include "game/util/ShowWhileInState.h"
 #include "scenes/Decorations.h"
+#include "game/util/GameSounds.h"
 
 namespace scenes {
 
@@ -53,9 +55,14 @@ constexpr Control kCardSprite{"cardSprite", ElementKind::Image};
 constexpr Control kCardExplanation{"cardExplanation", ElementKind::Text};
 constexpr Control kCardConstraint{"cardConstraint", ElementKind::Text};
 constexpr Control kDeckGrid{"DeckGrid", ElementKind::Panel};
+constexpr Control kSettingsPage{"SettingsPage", ElementKind::Panel};
+constexpr Control kSettingsSound{"settingsSound", ElementKind::Button};
+constexpr Control kSettingsHaptics{"settingsHaptics", ElementKind::Button};
+constexpr Control kSettingsSpeed{"settingsSpeed", ElementKind::Button};
 const std::vector<Control> kMenuControls{kPagesHolder,  kTabBar,     kDiceShop,        kCardChest,      kChestPrice,
                                          kUnlockButton, kComingSoon, kRevealPanel,     kCardFront,      kCardSprite,
-                                         kCardExplanation, kCardConstraint, kDeckGrid};
+                                         kCardExplanation, kCardConstraint, kDeckGrid,
+                                         kSettingsPage, kSettingsSound, kSettingsHaptics, kSettingsSpeed};
 
 // In a tab.
 constexpr Control kTabPicture{"Background", ElementKind::Image};
@@ -128,7 +135,9 @@ void MakeTab(GameObject& root, const content::MenuLayout& layout,
     tab.image = parts.Get<engine::Image>(kTabIcon);
     tab.notifImage = parts.Object(kNotifImage);
     tab.canvasGroup = root.AddComponent<engine::CanvasGroup>();
-    Bind(root.AddComponent<engine::Button>(), [tab = Ref<game::MenuTab>(tab)] {
+    auto& button = root.AddComponent<engine::Button>();
+    button.clickSound = game::sounds::kButton;
+    Bind(button, [tab = Ref<game::MenuTab>(tab)] {
         if (tab) tab->OnClick();
     });
     auto& share = root.AddComponent<engine::LayoutElement>();
@@ -245,6 +254,21 @@ GameObject& AddDeckCard(GameObject& grid, int index, const content::MenuLayout& 
     return front.gameObject();
 }
 
+/// The settings page: each control switches its setting; its caption shows the value.
+void AddSettingsPage(const Elements& menu) {
+    auto& page = menu.Object(kSettingsPage).AddComponent<game::SettingsPage>();
+    const auto bind = [&](const Control& control, engine::Ref<engine::Text>& caption, void (game::SettingsPage::*toggle)()) {
+        engine::Button& button = menu.Get<engine::Button>(control);
+        caption = button.gameObject().GetComponentInChildren<engine::Text>(true);
+        Bind(button, [settings = Ref<game::SettingsPage>(page), toggle] {
+            if (settings) (settings.get()->*toggle)();
+        });
+    };
+    bind(kSettingsSound, page.soundLabel, &game::SettingsPage::ToggleSound);
+    bind(kSettingsHaptics, page.hapticsLabel, &game::SettingsPage::ToggleHaptics);
+    bind(kSettingsSpeed, page.speedLabel, &game::SettingsPage::ToggleSpeed);
+}
+
 }  // namespace
 
 std::string MenuTabName(int tab) { return fmt::format("menuTab{}", tab); }
@@ -270,6 +294,7 @@ void AddMenuPages(engine::Scene& scene, const Elements& menu, const SceneAssets&
             collection.deckCards.emplace_back(AddDeckCard(grid, static_cast<int>(i), layout, assets));
     }
     parts.collection = &collection;
+    AddSettingsPage(menu);
 }
 
 void CheckMenuPages(const content::ScreensContent& screens, const content::ElementDef& menuScreen) {

@@ -11,6 +11,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/flow/MainSceneManager.h"
+#include "game/flow/PauseController.h"
+#include "game/util/ShowWhileReplaying.h"
 #include "game/flow/UIManager.h"
 #include "game/menu/ProgressBarUI.h"
 #include "game/menu/TimelineManager.h"
@@ -51,6 +53,17 @@ constexpr Control kMenuButton{"menuButton", ElementKind::Button};
 constexpr Control kCompletionRate{"CompletionRate", ElementKind::Text};
 constexpr Control kKills{"Kills", ElementKind::Text};
 
+constexpr Control kPauseButton{"pauseButton", ElementKind::Button};
+constexpr Control kSpeedButton{"speedButton", ElementKind::Button};
+constexpr Control kWatchReplayButton{"watchReplayButton", ElementKind::Button};
+
+constexpr Control kPauseScreen{"PauseUI", {}};
+constexpr Control kPauseTitle{"PauseTitle", ElementKind::Text};
+constexpr Control kResumeButton{"resumeButton", ElementKind::Button};
+constexpr Control kRestartButton{"restartButton", ElementKind::Button};
+
+constexpr Control kReplayScreen{"ReplayUI", {}};
+
 constexpr Control kLeaveDialog{"LeaveDialog", {}};
 constexpr Control kStayButton{"stayButton", ElementKind::Button};
 constexpr Control kLeaveButton{"leaveButton", ElementKind::Button};
@@ -71,6 +84,8 @@ struct ScreenContext {
     const content::ScreensContent& screens;
     /// How many waves the progress display marks.
     int waves;
+    /// The speed control's caption, made with the battle screen, shown by the pause controller.
+    engine::Ref<engine::Text> speedLabel = {};
 };
 
 // --- controls -------------------------------------------------------------------------------
@@ -79,6 +94,13 @@ struct ScreenContext {
 void BindTo(engine::Button& button, game::UIManager& ui, void (game::UIManager::*handler)()) {
     button.onClick.Bind([manager = engine::Ref<game::UIManager>(ui), handler] {
         if (game::UIManager* m = manager.get()) (m->*handler)();
+    });
+}
+
+/// Binds a control to the pause controller of the scene (made with the pause overlay).
+void BindTo(engine::Button& button, void (game::PauseController::*handler)()) {
+    button.onClick.Bind([handler] {
+        if (game::PauseController* pause = game::PauseController::TryInstance()) (pause->*handler)();
     });
 }
 
@@ -152,6 +174,12 @@ void AddBattleScreen(GameObject& canvas, const ElementDef& authored, ScreenConte
     context.parts.timeline = &timeline;
     if (context.parts.units) BindTimelineToUnits(*context.parts.units, timeline);
 
+    // The pause and speed controls of the top bar.
+    BindTo(battle.Get<engine::Button>(kPauseButton), &game::PauseController::Pause);
+    engine::Button& speed = battle.Get<engine::Button>(kSpeedButton);
+    BindTo(speed, &game::PauseController::ToggleSpeed);
+    context.speedLabel = speed.gameObject().GetComponentInChildren<engine::Text>(true);
+
     // Clicks are bound by the adverts.
     ui.TenWarriorsAdButton = battle.Object(kTenWarriorsButton);
 
@@ -165,6 +193,23 @@ void PopInEndScreen(const ElementDef& element, GameObject& object) {
     if (PopsInOnEndScreen(element.name)) PopIn(object);
 }
 
+void AddPauseScreen(GameObject& canvas, const ElementDef& authored, ScreenContext& context) {
+    const Elements overlay = BuildElement(canvas, authored);
+    auto& pause = context.scene.CreateObject("PauseController").AddComponent<game::PauseController>();
+    pause.overlay = overlay.Object(kPauseScreen);
+    pause.overlayTitle = overlay.Object(kPauseTitle);
+    pause.speedLabel = context.speedLabel;
+    pause.ui = context.ui;
+    BindTo(overlay.Get<engine::Button>(kResumeButton), &game::PauseController::Resume);
+    BindTo(overlay.Get<engine::Button>(kRestartButton), &game::PauseController::Restart);
+    BindTo(overlay.Get<engine::Button>(kLeaveButton), &game::PauseController::Leave);
+}
+
+void AddReplayBanner(GameObject& canvas, const ElementDef& authored, ScreenContext& context) {
+    const Elements banner = BuildElement(canvas, authored);
+    context.scene.CreateObject("ReplayBanner").AddComponent<game::ShowWhileReplaying>().shown = banner.Object(kReplayScreen);
+}
+
 void AddSuccessScreen(GameObject& canvas, const ElementDef& authored, ScreenContext& context) {
     game::UIManager& ui = context.ui;
     const Elements success = BuildElement(canvas, authored, PopInEndScreen);
@@ -175,6 +220,7 @@ void AddSuccessScreen(GameObject& canvas, const ElementDef& authored, ScreenCont
     BindTo(success.Get<engine::Button>(kNextButton), ui, &game::UIManager::OnNextLevelButtonClicked);
     BindTo(success.Get<engine::Button>(kPreviousButton), ui, &game::UIManager::OnPreviousLevelButtonClicked);
     BindTo(success.Get<engine::Button>(kMenuButton), ui, &game::UIManager::OnMenuButtonClicked);
+    BindTo(success.Get<engine::Button>(kWatchReplayButton), ui, &game::UIManager::OnWatchReplayButtonClicked);
 }
 
 void AddGameOverScreen(GameObject& canvas, const ElementDef& authored, ScreenContext& context) {
@@ -190,6 +236,7 @@ void AddGameOverScreen(GameObject& canvas, const ElementDef& authored, ScreenCon
     ui.collectX2CoinsButtonLoseScreen = gameOver.Object(kX2CoinsLoseButton);
     BindTo(gameOver.Get<engine::Button>(kRetryButton), ui, &game::UIManager::OnRetryButtonClicked);
     BindTo(gameOver.Get<engine::Button>(kMenuButton), ui, &game::UIManager::OnMenuButtonClicked);
+    BindTo(gameOver.Get<engine::Button>(kWatchReplayButton), ui, &game::UIManager::OnWatchReplayButtonClicked);
 }
 
 void AddMenu(GameObject& canvas, const ElementDef& authored, ScreenContext& context) {
@@ -224,14 +271,17 @@ const std::vector<ScreenBuilder>& ScreenBuilders() {
     static const std::vector<ScreenBuilder> builders{
         {kBattleScreen,
          {kHomeButton, kProgressBar, kTimeline, kBanner, kBannerText, kTenWarriorsButton, kLeaveDialog, kStayButton,
-          kLeaveButton},
+          kLeaveButton, kPauseButton, kSpeedButton},
          &AddBattleScreen},
+        {kPauseScreen, {kPauseTitle, kResumeButton, kRestartButton, kLeaveButton}, &AddPauseScreen},
+        {kReplayScreen, {}, &AddReplayBanner},
         {kSuccessScreen,
-         {kCoinImage, kCoinsCollected, kKills, kX2CoinsWinButton, kNextButton, kPreviousButton, kMenuButton},
+         {kCoinImage, kCoinsCollected, kKills, kX2CoinsWinButton, kNextButton, kPreviousButton, kMenuButton,
+          kWatchReplayButton},
          &AddSuccessScreen},
         {kGameOverScreen,
          {kProgressBar, kCompletionRate, kKills, kCoinImage, kCoinsCollected, kX2CoinsLoseButton, kRetryButton,
-          kMenuButton},
+          kMenuButton, kWatchReplayButton},
          &AddGameOverScreen},
         {kMenuScreen, {kLevelBar, kLevelBarFill, kLevelStartText, kLevelEndText, kPlayButton}, &AddMenu},
     };
@@ -274,7 +324,8 @@ const std::vector<std::string>& ScreenControlNames() {
         std::vector<std::string> list;
         for (const Control& control : {kPlayButton, kHomeButton, kStayButton, kLeaveButton, kNextButton, kPreviousButton,
                                        kRetryButton, kMenuButton, kTenWarriorsButton, kX2CoinsWinButton,
-                                       kX2CoinsLoseButton})
+                                       kX2CoinsLoseButton, kPauseButton, kSpeedButton, kResumeButton, kRestartButton,
+                                       kWatchReplayButton})
             list.emplace_back(control.name);
         return list;
     }();

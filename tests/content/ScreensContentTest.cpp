@@ -68,7 +68,7 @@ TEST(ScreensContentTest, TheShippedLayoutsNameTheirColoursFromThePalette) {
     const content::Palette& palette = *content.palette;
     const content::ScreensContent& screens = *content.screens;
     EXPECT_EQ(screens.reference, (engine::Vector2{540, 960}));
-    ASSERT_EQ(screens.screens.elements.size(), 4u);
+    ASSERT_EQ(screens.screens.elements.size(), 6u);
     const content::ElementDef& home = screens.screens.elements[0].children[0];
     EXPECT_EQ(home.name, "homeButton");
     EXPECT_EQ(home.kind, content::ElementKind::Button);

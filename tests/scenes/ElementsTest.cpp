@@ -110,7 +110,7 @@ TEST(ElementsTest, AScreenNoBuilderKnowsIsDrawnWhereTheFilePutsIt) {
     const engine::Transform& canvas = *e.world().Find("ScreensCanvas")->transform().children().front();
     std::vector<std::string> drawn;
     for (const engine::Transform* child : canvas.children()) drawn.push_back(child->gameObject().name);
-    EXPECT_EQ(drawn, (std::vector<std::string>{"GameUI", "SuccesUI", "GameOverUI", "ShopUI", "MenuUI"}));
+    EXPECT_EQ(drawn, (std::vector<std::string>{"GameUI", "SuccesUI", "GameOverUI", "ShopUI", "MenuUI", "PauseUI", "ReplayUI"}));
     ASSERT_NE(e.world().Find("shopButton"), nullptr);
     EXPECT_EQ(game::UIManager::TryInstance()->MenuUI.get(), e.world().Find("MenuUI")) << "the known screens are bound";
 }

@@ -3,6 +3,8 @@
 // without a display or a font, or of a screenshot that cannot be written.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -104,6 +106,26 @@ TEST_F(WindowSmokeTest, AScriptPlaysInTheWindowUnderAVirtualDisplayAndLeavesScre
     ExpectDrawn(dir / "mid.png");
     ExpectDrawn(dir / "gameover.png");
     ExpectDrawn(dir / "end.png");
+}
+
+TEST_F(WindowSmokeTest, ABattlePlayedInTheWindowIsWatchedAgainAndReplaysHeadlessToTheSameEnd) {
+    if (!OnPath("xvfb-run"))
+        GTEST_SKIP() << "xvfb-run is not installed (scripts/install-deps installs xvfb): no virtual display";
+    const std::string battle =
+        "advance 1\ndrag die 0 to spot 0\nclick pauseButton\nadvance 1\nkey p\nframes 1\nclick speedButton\nadvance 3\n"
+        "key d\nadvance 1\nclick watchReplayButton\nframes 1\nexpect UIManager.GameOverUI == true\n";
+    Exit e = Run("ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0 xvfb-run -a -s '-screen 0 1280x1024x24'",
+                 "--script " + Script("battle.script", battle) + " --record " + (dir / "battle.jsonl").string() +
+                     " --dump " + (dir / "window.json").string());
+    ASSERT_EQ(e.code, 0) << e.err;
+    Exit replay = Run("", "--headless --replay " + (dir / "battle.jsonl").string() + " --dump " + (dir / "replay.json").string());
+    ASSERT_EQ(replay.code, 0) << replay.err;
+    auto comparable = [](const fs::path& file) {
+        nlohmann::json dump = nlohmann::json::parse(ReadFile(file));
+        for (const char* differs : {"Replay", "log", "Audio", "frame"}) dump.erase(differs);  // the watch ran frames
+        return dump;
+    };
+    EXPECT_EQ(comparable(dir / "replay.json"), comparable(dir / "window.json"));
 }
 
 TEST_F(WindowSmokeTest, HeadlessRunsTakeTheSameScreenshotsWithoutADisplay) {

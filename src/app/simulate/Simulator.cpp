@@ -46,7 +46,8 @@ void ArrangeSave(GameSession& session, const PlayerSetup& setup, int level) {
 
 SessionConfig SeededConfig(std::uint32_t seed) {
     SessionConfig config;
-    config.seed = seed;  // no profile folder: the save data stays in memory
+    config.seed = seed;     // no profile folder: the save data stays in memory
+    config.record = false;  // a simulated battle is never watched again
     return config;
 }
 

@@ -1,6 +1,7 @@
 #include "engine/core/Engine.h"
 
 #include <stdexcept>
+#include <utility>
 
 #include "engine/services/TestAdNetwork.h"
 
@@ -18,6 +19,7 @@ Engine::Engine(EngineConfig config)
       _ads(config.ads ? std::move(config.ads) : std::make_unique<TestAdNetwork>()),
       _analytics(config.analytics ? std::move(config.analytics) : std::make_unique<RecordingAnalytics>()),
       _notifier(config.notifier ? std::move(config.notifier) : std::make_unique<RecordingNotifier>()),
+      _audio(config.audio ? std::move(config.audio) : std::make_unique<RecordingAudio>()),
       _world(std::make_unique<World>()),
       _scenes(std::make_unique<SceneManager>(*_world)) {
     g_current = this;
@@ -41,21 +43,44 @@ Engine& Engine::Current() {
 
 bool Engine::HasCurrent() { return g_current != nullptr; }
 
-void Engine::Step(float unscaledDelta) {
+void Engine::Step(float unscaledDelta, bool render) {
+    if (beforeFrame) beforeFrame();
     if (_screenProvided) ApplyScreenSize(*_world, _screen.size);
     _clock.BeginFrame(unscaledDelta);
+    if (inputObserver) inputObserver->OnFrameInput(_clock.frameCount(), _input.queuedKeys(), _input.queuedPointer());
     _input.BeginFrame(*_world);
     _world->RunStartsAndUpdates();
     _routines.ResumeTimed(_clock.time(), _clock.unscaledTime(), _clock.frameCount());
     _tweens.Update(_clock.deltaTime(), _clock.unscaledDeltaTime());
     _world->RunLateUpdates();
-    if (renderHook) renderHook();
+    if (renderHook && render) renderHook();
     _routines.ResumeEndOfFrame();
     _world->FlushDestroyed();
     _scenes->ApplyPendingLoad();
 }
 
+void Engine::StepShownFrame() {
+    const int frames = _clock.FramesPerShownFrame();
+    for (int i = 0; i < frames; ++i) Step(Clock::kFixedStep, i + 1 == frames);
+}
+
 void Engine::NotifyQuit() { _world->NotifyQuit(); }
-void Engine::NotifyFocus(bool hasFocus) { _world->NotifyFocus(hasFocus); }
+
+void Engine::NotifyFocus(bool hasFocus) {
+    if (inputObserver) inputObserver->OnFocus(_clock.frameCount() + 1, hasFocus);
+    _world->NotifyFocus(hasFocus);
+}
+
+void Engine::PushReportingStandIns() {
+    if (_heldAnalytics) return;  // already standing in
+    _heldAnalytics = std::exchange(_analytics, std::make_unique<RecordingAnalytics>());
+    _heldNotifier = std::exchange(_notifier, std::make_unique<RecordingNotifier>());
+}
+
+void Engine::PopReportingStandIns() {
+    if (!_heldAnalytics) return;
+    _analytics = std::move(_heldAnalytics);
+    _notifier = std::move(_heldNotifier);
+}
 
 }  // namespace engine

@@ -3,7 +3,9 @@
 // log, input, routines, tweens, the preferences store and the platform services, and steps frames.
 //
 // One frame, in order (Step):
-//   0. the screen the platform provides (SetScreen) reaches the cameras and canvases
+//   0. the frame's feeder (a replay queues the frame's recorded input and sets its screen), the
+//      screen the platform provides (SetScreen) reaches the cameras and canvases, the clock starts
+//      the frame, and the input observer hears what the frame is about to take (a recorder of runs)
 //   1. input: events queued since the last frame become current and are dispatched (interface
 //      pointer events, collider enter/exit, finger events)
 //   2. first-frame hooks of new components, then every OnUpdate, in creation order
@@ -15,10 +17,12 @@
 //   8. objects marked for destruction are destroyed; a requested scene load happens
 //
 // Engine::Current() is the engine most recently constructed and still alive; the static facades
-// (Time, Random, Log, Prefs, Input, Haptics) read it. Only one engine runs at a time.
+// (Time, Random, Log, Prefs, Input, Haptics, Audio) read it. Only one engine runs at a time.
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -31,6 +35,8 @@
 #include "engine/routine/Routine.h"
 #include "engine/services/AdNetwork.h"
 #include "engine/services/AnalyticsSink.h"
+#include "engine/input/InputObserver.h"
+#include "engine/services/Audio.h"
 #include "engine/services/Haptics.h"
 #include "engine/services/Notifier.h"
 #include "engine/tween/Tween.h"
@@ -47,6 +53,8 @@ struct EngineConfig {
     std::unique_ptr<AdNetwork> ads;
     std::unique_ptr<AnalyticsSink> analytics;
     std::unique_ptr<Notifier> notifier;
+    /// The sound; recording only when not given.
+    std::unique_ptr<AudioService> audio;
 };
 
 class Engine {
@@ -59,8 +67,11 @@ public:
     static Engine& Current();
     static bool HasCurrent();
 
-    /// Runs one frame that lasted `unscaledDelta` seconds.
-    void Step(float unscaledDelta = Clock::kFixedStep);
+    /// Runs one frame that lasted `unscaledDelta` seconds; the render hook runs only when `render`.
+    void Step(float unscaledDelta = Clock::kFixedStep, bool render = true);
+    /// One shown frame: clock().FramesPerShownFrame() frames of the fixed step, the render hook
+    /// only in the last (the battle speed, see Clock::speed).
+    void StepShownFrame();
     /// The application-quit notifications (OnQuit of every active component).
     void NotifyQuit();
     /// The focus notifications (OnFocus of every active component).
@@ -77,7 +88,8 @@ public:
     SceneManager& scenes() { return *_scenes; }
     Routines& routines() { return _routines; }
     Tweens& tweens() { return _tweens; }
-    PrefsBackend& prefs() { return *_prefs; }
+    /// The save data: the store given at construction, or the overlay pushed over it.
+    PrefsBackend& prefs() { return _overlay ? *_overlay : *_prefs; }
     HapticsService& haptics() { return *_haptics; }
     AdNetwork& ads() { return *_ads; }
     AnalyticsSink& analytics() { return *_analytics; }
@@ -91,6 +103,31 @@ public:
         _screen = screen;
         _screenProvided = true;
     }
+    AudioService& audio() { return *_audio; }
+    /// Puts `overlay` in front of the save data until PopPrefsOverlay: everything reads and writes
+    /// it and the store underneath is left as it was (a replay watched inside a run uses it, so
+    /// that nothing it plays reaches the player's save).
+    void PushPrefsOverlay(std::unique_ptr<PrefsBackend> overlay) { _overlay = std::move(overlay); }
+    void PopPrefsOverlay() { _overlay.reset(); }
+    bool hasPrefsOverlay() const { return _overlay != nullptr; }
+    /// Puts recording stand-ins in front of the services that report to the world outside the game
+    /// (analytics, reminders) until PopReportingStandIns: a replay watched inside a run reports
+    /// nothing a second time, and what the run had reported is shown again afterwards.
+    void PushReportingStandIns();
+    void PopReportingStandIns();
+
+    /// Hears the input of every frame and the focus changes (a recorder of runs); none when null.
+    InputObserver* inputObserver = nullptr;
+    /// Called at the very start of every frame, before its clock starts (a replay feeds the
+    /// frame's recorded input there); none when empty.
+    std::function<void()> beforeFrame;
+    /// A recorded battle is being played back (the REPLAY banner shows, the window does not read
+    /// its own input into the game); a replay watched inside a run also reports nothing to the
+    /// outside world (PushReportingStandIns).
+    bool replaying = false;
+    /// What the game asks of the application that runs it, by name ("watchReplay"): the runner
+    /// takes them between frames; a runner that knows no such request drops it.
+    std::vector<std::string> appRequests;
 
     /// Step 6 of the frame; set by the window or the screenshot renderer.
     std::function<void()> renderHook;
@@ -109,8 +146,12 @@ private:
     std::unique_ptr<AdNetwork> _ads;
     std::unique_ptr<AnalyticsSink> _analytics;
     std::unique_ptr<Notifier> _notifier;
+    std::unique_ptr<AnalyticsSink> _heldAnalytics;
+    std::unique_ptr<Notifier> _heldNotifier;
     ScreenDescription _screen;
     bool _screenProvided = false;
+    std::unique_ptr<AudioService> _audio;
+    std::unique_ptr<PrefsBackend> _overlay;
     std::unique_ptr<World> _world;
     std::unique_ptr<SceneManager> _scenes;
 };

@@ -1,5 +1,7 @@
 #include "engine/core/Random.h"
 
+#include <sstream>
+
 #include "engine/core/Engine.h"
 
 namespace engine {
@@ -15,6 +17,23 @@ int RandomGenerator::Range(int min, int max) {
 float RandomGenerator::Range(float min, float max) {
     double unit = static_cast<double>(Next()) / 4294967295.0;  // [0, 1], both ends reachable
     return static_cast<float>(min + (static_cast<double>(max) - min) * unit);
+}
+
+std::string RandomGenerator::SaveState() const {
+    std::ostringstream out;
+    out << _engine;
+    return out.str();
+}
+
+bool RandomGenerator::RestoreState(const std::string& state) {
+    std::istringstream in(state);
+    std::mt19937 restored;
+    in >> restored;
+    if (in.fail()) return false;
+    in >> std::ws;
+    if (!in.eof()) return false;  // more than one state: not what SaveState wrote
+    _engine = restored;
+    return true;
 }
 
 int Random::Range(int min, int max) { return Engine::Current().random().Range(min, max); }

@@ -5,6 +5,7 @@
 // distributions differ between standard libraries), over std::mt19937, whose sequence is fixed.
 #include <cstdint>
 #include <random>
+#include <string>
 
 namespace engine {
 
@@ -17,6 +18,10 @@ public:
     /// A float in [min, max], both ends included.
     float Range(float min, float max);
     std::uint32_t Next() { return static_cast<std::uint32_t>(_engine()); }
+    /// The generator's whole state as text, and back: a replay carries on from where a run was.
+    /// Restore answers false, changing nothing, for a text that is no such state.
+    std::string SaveState() const;
+    bool RestoreState(const std::string& state);
 
 private:
     std::mt19937 _engine;

@@ -20,6 +20,7 @@ bool SceneManager::LoadNow(const std::string& name) {
         return false;
     }
     _pending.reset();
+    if (beforeLoad) beforeLoad(name);
     _world.DestroySceneObjects();
     Engine::Current().tweens().DropDead();
     _active = name;

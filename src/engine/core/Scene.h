@@ -40,6 +40,9 @@ public:
     void ApplyPendingLoad();
     const std::string& activeSceneName() const { return _active; }
     int loadCount() const { return _loads; }
+    /// Called with the scene's name just before a load destroys the current scene (a recorder of
+    /// runs takes its starting point there).
+    std::function<void(const std::string&)> beforeLoad;
 
 private:
     World& _world;

@@ -19,6 +19,25 @@ public:
     std::int64_t frameCount() const { return _frameCount; }
     float timeScale = 1.0f;
     int targetFrameRate = -1;
+    /// The battle speed of a fixed-step engine: how many ordinary frames make one shown frame. At 2
+    /// the game steps two frames of kFixedStep per shown frame, so game time advances frame for
+    /// frame exactly as at 1 and a run plays out the same, only twice as fast to the eye. While
+    /// game time stands still (timeScale 0) a shown frame is one frame, so whatever runs on
+    /// unscaled time (a pause overlay) keeps its own pace.
+    int speed = 1;
+    int FramesPerShownFrame() const { return timeScale == 0.0f ? 1 : (speed < 1 ? 1 : speed); }
+
+    /// Everything the clock holds, to carry a run's clock into another engine (a replay).
+    struct State {
+        double time = 0, unscaledTime = 0;
+        std::int64_t frameCount = 0;
+        float timeScale = 1.0f;
+        int speed = 1;
+    };
+    State Save() const { return {_time, _unscaledTime, _frameCount, timeScale, speed}; }
+    /// Takes `state` over; the frame count only when `withFrameCount` (a running engine keeps its
+    /// own, which caches keyed by frame rely on never going back).
+    void Restore(const State& state, bool withFrameCount);
 
 private:
     float _delta = 0, _unscaledDelta = 0;
@@ -37,6 +56,9 @@ public:
     static float timeScale();
     static void SetTimeScale(float scale);
     static void SetTargetFrameRate(int fps);
+    /// The battle speed (Clock::speed): 1 or more frames per shown frame.
+    static int speed();
+    static void SetSpeed(int speed);
 };
 
 }  // namespace engine

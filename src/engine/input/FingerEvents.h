@@ -57,6 +57,12 @@ public:
     /// Raises the frame's update when the finger is held.
     void EndFrame();
     bool held() const { return _held; }
+    /// Takes over a finger held (or not) across a scene load, without raising anything.
+    void RestoreHeld(bool held, Vector2 position, Vector2 start) {
+        _held = held;
+        _finger.screenPosition = position;
+        _finger.startScreenPosition = start;
+    }
 
 private:
     void Raise(const Event& event);

@@ -27,6 +27,17 @@ void InputState::BeginFrame(World& world) {
     _fingers.EndFrame();
 }
 
+void InputState::RestorePointer(const PointerState& state) {
+    _queuedPointer.clear();
+    _queuedKeys.clear();
+    _position = state.position;
+    _pressPosition = state.pressPosition;
+    _present = state.present;
+    _held = state.held;
+    _interface.RestoreHeld(state.held);
+    _fingers.RestoreHeld(state.held, state.position, state.pressPosition);
+}
+
 void InputState::Dispatch(const World& world, PointerAction action, Vector2 position) {
     Vector2 delta = _present ? position - _position : Vector2{};
     _position = position;

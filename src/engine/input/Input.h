@@ -42,6 +42,20 @@ public:
 
     /// Frame step 1: queued events become current and are dispatched in `world`.
     void BeginFrame(World& world);
+    /// What the next frame will take (for recorders, before it does).
+    const std::set<std::string>& queuedKeys() const { return _queuedKeys; }
+    const std::vector<PointerEvent>& queuedPointer() const { return _queuedPointer; }
+
+    /// Where the pointer is and whether it is held: what a scene load carries over, so that a replay
+    /// can start where a run was. A press held across a load has no target left in either.
+    struct PointerState {
+        Vector2 position;
+        Vector2 pressPosition;
+        bool present = false;
+        bool held = false;
+    };
+    PointerState SavePointer() const { return {_position, _pressPosition, _present, _held}; }
+    void RestorePointer(const PointerState& state);
 
     bool GetKeyDown(const std::string& key) const { return _keysDown.contains(key); }
 

@@ -28,6 +28,12 @@ public:
     /// The element pressed while the pointer is held (nullptr otherwise, or when it is gone).
     GameObject* pressed() const { return _pressHit.get(); }
     bool dragging() const { return _dragging; }
+    /// Takes over a press held across a scene load: held or not, with no target (they are gone).
+    void RestoreHeld(bool held) {
+        _held = held;
+        _dragging = false;
+        _pressHit = _dragTarget = _clickTarget = {};
+    }
 
 private:
     void Press(const World& world, const PointerEventData& data);

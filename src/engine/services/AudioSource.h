@@ -1,8 +1,7 @@
 #pragma once
-// AudioSource: a sound that an object plays (a hit, a pop-in). The desktop build has no sound yet,
-// so a play is recorded on the source (how many, which clip last), which tests and the state dump
-// read; a sound backend will listen to the same plays. Like a speaker that is switched off, a source
-// whose object is inactive does not play.
+// AudioSource: a sound that an object plays (a hit, a pop-in). A play goes to the engine's audio
+// (Audio.h) and is also counted on the source (how many, which clip last), which tests read. Like
+// a speaker that is switched off, a source whose object is inactive does not play.
 #include <string>
 
 #include "engine/core/Component.h"

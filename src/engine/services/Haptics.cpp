@@ -13,6 +13,9 @@ const char* ToString(HapticPreset preset) {
     return "?";
 }
 
-void Haptics::Play(HapticPreset preset) { Engine::Current().haptics().Play(preset); }
+void Haptics::Play(HapticPreset preset) {
+    HapticsService& haptics = Engine::Current().haptics();
+    if (haptics.enabled) haptics.Play(preset);
+}
 
 }  // namespace engine

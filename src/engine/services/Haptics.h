@@ -11,6 +11,8 @@ class HapticsService {
 public:
     virtual ~HapticsService() = default;
     virtual void Play(HapticPreset preset) = 0;
+    /// The player's switch: while off, Haptics::Play asks the service for nothing.
+    bool enabled = true;
 };
 
 class RecordingHaptics final : public HapticsService {

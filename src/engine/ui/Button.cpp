@@ -1,6 +1,7 @@
 #include "engine/ui/Button.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/services/Audio.h"
 #include "engine/ui/CanvasGroup.h"
 
 namespace engine {
@@ -8,7 +9,9 @@ namespace engine {
 bool Button::IsInteractable() const { return interactable && CanvasGroup::InteractableAt(gameObject()); }
 
 void Button::OnPointerClick(const PointerEventData& /*data*/) {
-    if (IsInteractable()) onClick.Invoke();
+    if (!IsInteractable()) return;
+    Audio::Play(clickSound);
+    onClick.Invoke();
 }
 
 }  // namespace engine

@@ -3,10 +3,12 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/services/Audio.h"
 #include "game/dice/DiceController.h"
 #include "game/units/CanonBallController.h"
 #include "game/units/IUnitController.h"
 #include "game/units/UnitsManager.h"
+#include "game/util/GameSounds.h"
 #include "game/util/Tweening.h"
 
 namespace game {
@@ -43,6 +45,7 @@ engine::Routine CanonCard::FireCanon(int value) {
 void CanonCard::FireBall(engine::Vector3 target, int value) {
     if (!canonBallTemplate) return;
     const engine::Vector3 from = spawnPoint ? spawnPoint->transform().position() : transform().position();
+    engine::Audio::Play(sounds::kCannonShot);
     engine::GameObject& ball = engine::Instantiate(*canonBallTemplate, from, engine::Quaternion::Identity());
     if (auto* controller = ball.GetComponent<CanonBallController>()) controller->Init(target, value);
     Tweening::DOCurvedPath(ball.transform(), target, kArchUp, kFlightDuration);

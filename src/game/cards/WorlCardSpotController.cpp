@@ -3,11 +3,13 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
+#include "engine/services/Audio.h"
 #include "engine/services/Haptics.h"
 #include "engine/tween/Tween.h"
 #include "game/cards/DeckManager.h"
 #include "game/cards/TouchManager.h"
 #include "game/dice/DiceController.h"
+#include "game/util/GameSounds.h"
 
 namespace game {
 
@@ -92,6 +94,7 @@ void WorlCardSpotController::OnCardLeft(engine::Ref<CardController> card) {
 
 void WorlCardSpotController::ActivateCard(DiceController& die) {
     engine::Haptics::Play(engine::HapticPreset::LightImpact);
+    engine::Audio::Play(sounds::kCardPlayed);
     // The effect starts while the touch manager still names this spot: flying effects start here.
     if (CardController* card = linkedCard.get()) card->ActivateCard(die);
     HideCard();

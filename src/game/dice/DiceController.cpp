@@ -14,6 +14,7 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
+#include "engine/services/Audio.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/camera/CameraFitterController.h"
@@ -22,6 +23,7 @@
 #include "game/dice/RessourceManager.h"
 #include "game/dice/WorldDieController.h"
 #include "game/flow/SaveUtils.h"
+#include "game/util/GameSounds.h"
 
 namespace game {
 
@@ -172,6 +174,7 @@ void DiceController::RollDice() {
         worldDie->SetValue(value);
     }
     ready = true;
+    engine::Audio::Play(sounds::kDieRolled);
     if (valueText) {
         valueText->text = std::to_string(value);
         SetShown(valueText.get(), true);
@@ -205,12 +208,14 @@ void DiceController::SpendDice() {
 
 void DiceController::StartDrag() {
     _draging = true;
+    engine::Audio::Play(sounds::kDiePicked);
     _originalPos = transform().position();
     if (worldDie) _worldOriginalPos = worldDie->transform().position();
 }
 
 void DiceController::StopDrag() {
     _draging = false;
+    engine::Audio::Play(sounds::kDieDropped);
     transform().SetPosition(_originalPos);
 }
 

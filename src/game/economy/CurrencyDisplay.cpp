@@ -9,6 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/render/Camera.h"
+#include "engine/services/Audio.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -16,6 +17,7 @@
 #include "game/flow/GameManager.h"
 #include "game/flow/MainSceneManager.h"
 #include "game/units/EmenyWaveSettings.h"
+#include "game/util/GameSounds.h"
 
 namespace game {
 
@@ -61,6 +63,7 @@ void CurrencyDisplay::Pay(engine::Ref<CurrencyDisplay> display, CoinsOwed& owed,
         if (root) root->coinsCollectedInGame += count;
     }
     CurrencyMethods::Add(CurrencyType::Coins, count);
+    engine::Audio::Play(sounds::kCoinLanded);
 }
 
 void CurrencyDisplay::CoinArrived(engine::Ref<CurrencyDisplay> display, const OwedRef& owed) {

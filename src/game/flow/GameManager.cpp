@@ -2,6 +2,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "game/flow/GameSettings.h"
 #include "game/flow/SaveUtils.h"
 
 namespace game {
@@ -14,6 +15,7 @@ void GameManager::OnCreate() {
     _currentLevel = SaveUtils::GetCurrentLevel();
     levelToPlay = SaveUtils::GetLevelToPlay();
     totalPlayTime = SaveUtils::GetTotalPlayTime();
+    GameSettings::Apply();  // the player's sound and haptics switches hold from the first scene on
 }
 
 void GameManager::OnUpdate() { totalPlayTime += engine::Time::deltaTime(); }

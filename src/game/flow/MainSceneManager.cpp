@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/services/Audio.h"
 #include "engine/services/Haptics.h"
 #include "game/camera/CameraController.h"
 #include "game/cards/DeckManager.h"
@@ -20,6 +21,7 @@
 #include "game/services/AdManager.h"
 #include "game/services/Analytics.h"
 #include "game/units/UnitsManager.h"
+#include "game/util/GameSounds.h"
 
 namespace game {
 
@@ -142,6 +144,7 @@ void MainSceneManager::OnSuccessCallback() {
     isVictory = true;
     Analytics::LevelComplete.Raise();
     engine::Haptics::Play(HapticPreset::Success);
+    engine::Audio::Play(sounds::kVictory);
 }
 
 void MainSceneManager::OnGameOverCallBack() {
@@ -159,6 +162,7 @@ void MainSceneManager::OnGameOverCallBack() {
         if (auto* kill = tutorial->tutoBaseKill.get()) kill->SetActive(false);
     SaveUtils::SetFirstTimePlaying(1);
     engine::Haptics::Play(HapticPreset::Failure);
+    engine::Audio::Play(sounds::kDefeat);
 }
 
 void MainSceneManager::ApplyCoinTopUp() {

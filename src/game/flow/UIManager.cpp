@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/prefs/Prefs.h"
@@ -193,6 +194,11 @@ void UIManager::OnRetryButtonClicked() {
     }
     engine::Haptics::Play(HapticPreset::LightImpact);
     engine::LoadScene(kBattleSceneName);
+}
+
+void UIManager::OnWatchReplayButtonClicked() {
+    if (!_battleEnded) return;
+    engine::Engine::Current().appRequests.emplace_back(kWatchReplayRequest);
 }
 
 std::string UIManager::WinCoinsText(int coins) { return fmt::format("{}", coins); }

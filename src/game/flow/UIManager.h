@@ -28,6 +28,9 @@ namespace game {
 
 class GameManager;
 
+/// The application request of the watch-replay control (engine::Engine::appRequests).
+inline constexpr const char* kWatchReplayRequest = "watchReplay";
+
 class UIManager : public SingletonMono<UIManager> {
 public:
 
@@ -93,6 +96,9 @@ public:
     /// battle. Once a battle of this scene load has ended, nothing of it can start again, so the
     /// control loads the battle scene anew instead of starting a battle that could never act.
     void OnPlayButtonClicked();
+    /// The end screens' watch-replay control: asks the application to play the battle just ended
+    /// again (at 2x) and to come back to this end screen (kWatchReplayRequest).
+    void OnWatchReplayButtonClicked();
 
     // --- the end screens' texts ---------------------------------------------------------------
     /// The success screen's coins: the number alone.

@@ -3,9 +3,11 @@
 #include <fmt/format.h>
 
 #include "engine/core/Engine.h"
+#include "engine/services/Audio.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/units/UnitsManager.h"
+#include "game/util/GameSounds.h"
 
 namespace game {
 
@@ -29,6 +31,7 @@ void TimelineManager::UpdateWavesColor() {
     if (newWavePopUpText) newWavePopUpText->text = BannerText(wave);
     if (!newWavePopUp) return;
     newWavePopUp->SetActive(true);
+    engine::Audio::Play(sounds::kWaveBanner);
     // Each banner's hide fires at its own time: a wave that begins less than one animation after
     // the previous one has its banner hidden early by the previous call.
     engine::Engine::Current()

@@ -1,8 +1,10 @@
 #include "game/units/CanonBallController.h"
 
+#include "engine/services/Audio.h"
 #include "game/units/UnitController.h"
 #include "game/units/UnitEffects.h"
 #include "game/units/UnitsManager.h"
+#include "game/util/GameSounds.h"
 
 namespace game {
 
@@ -14,6 +16,7 @@ void CanonBallController::OnUpdate() {
 
 void CanonBallController::Explode() {
     exploded = true;
+    engine::Audio::Play(sounds::kBlast);
     const engine::Vector3 centre = transform().position();
     if (UnitsManager* manager = UnitsManager::Instance())
         for (const UnitRef& unit : manager->GetUnitsInArea(centre, static_cast<float>(splashArea), false))

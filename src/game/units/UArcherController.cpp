@@ -1,6 +1,9 @@
 #include "game/units/UArcherController.h"
 
 #include "game/units/UnitProjectile.h"
+#include "game/util/GameSounds.h"
+
+#include "engine/services/Audio.h"
 
 namespace game {
 
@@ -15,6 +18,7 @@ void UArcherController::Attack() {
 
 void UArcherController::FireProjectile() {
     if (!projectileTemplate) return;
+    engine::Audio::Play(sounds::kArrow);
     engine::GameObject& arrow = engine::Instantiate(*projectileTemplate);
     arrow.transform().SetPosition(transform().position());
     if (auto* projectile = arrow.GetComponent<UnitProjectile>()) projectile->Init(currentTarget, attackDamage());

@@ -33,6 +33,9 @@ void UnitMotionLook::OnLateUpdate() {
     if (_healthKnown && health < _lastHealth) ShowHit(_lastHealth - health);
     _lastHealth = health;
     _healthKnown = true;
+    // While game time stands still (a pause) the unit's look stands still with it: a walker keeps
+    // its step instead of dropping to its rest pose because its agent reports no speed.
+    if (dt <= 0.0f) return;
     FloatNumber(dt);
 
     const bool blown = unit->attackBehaviour && unit->attackBehaviour->attacked;

@@ -15,9 +15,11 @@
 #include "engine/core/Time.h"
 #include "engine/nav/NavField.h"
 #include "engine/pool/Pool.h"
+#include "engine/services/Audio.h"
 #include "game/units/BasePositions.h"
 #include "game/units/UBaseController.h"
 #include "game/units/UnitController.h"
+#include "game/util/GameSounds.h"
 
 namespace game {
 
@@ -130,6 +132,8 @@ std::vector<UnitRef> UnitsManager::SpawnUnits(const UnitTemplate& unit, bool pla
     const int rows = static_cast<int>(std::ceil(static_cast<double>(quantity) / kUnitsPerRow));
     const std::optional<Vector3> cardSpot = playerControlled ? SelectedCardSpotPosition() : std::nullopt;
     int remaining = quantity;
+    // The enemy's waves arrive on their own; only the player's own spawns are announced.
+    if (playerControlled) engine::Audio::Play(sounds::kUnitsSpawned);
     for (int i = 0; i < rows; ++i) {
         // A lone unit is nudged sideways at random, so single spawns do not stack on one line.
         const float offset = remaining == 1 ? engine::Random::Range(-kLoneUnitSpread, kLoneUnitSpread) : 0.0f;

@@ -24,13 +24,14 @@ protected:
 };
 
 TEST_F(MenuPagesTest, OneTabPerPageAndTheFirstPageSelected) {
-    ASSERT_EQ(menu().pages().size(), 2u);
-    ASSERT_EQ(bar().tabs().size(), 2u);
-    EXPECT_EQ(bar().transform().children().size(), 2u) << "the tabs are the bar's only children";
+    ASSERT_EQ(menu().pages().size(), 3u);
+    ASSERT_EQ(bar().tabs().size(), 3u);
+    EXPECT_EQ(bar().transform().children().size(), 3u) << "the tabs are the bar's only children";
     EXPECT_EQ(Tab(0).gameObject().name, "menuTab0");
     EXPECT_EQ(menu().shownPage()->title, "Shop");
     EXPECT_TRUE(Tab(0).selected());
     EXPECT_FALSE(Tab(1).selected());
+    EXPECT_FALSE(Tab(2).selected());
 }
 
 TEST_F(MenuPagesTest, ATabShowsItsOwnPageOnlyAndTheBarRelaysOutForTheLastTabsState) {
