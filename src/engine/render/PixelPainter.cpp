@@ -197,6 +197,7 @@ struct ColorSums {
 /// integer division would give it, by a multiplication and a correction.
 class ExactDivider {
 public:
+    ExactDivider() = default;
     explicit ExactDivider(std::int64_t divisor) : _divisor(divisor), _inverse(1.0 / double(divisor)) {}
     int operator()(std::int64_t n) const {
         std::int64_t q = std::int64_t(double(n) * _inverse);
@@ -206,8 +207,58 @@ public:
     }
 
 private:
-    std::int64_t _divisor;
-    double _inverse;
+    std::int64_t _divisor = 1;
+    double _inverse = 1;
+};
+
+/// Blends runs of a triangle's rows with its colour: one colour, or its corners' colours each
+/// weighed by the edge function facing it.
+class SpanPainter {
+public:
+    SpanPainter(const Rgba (&colors)[3], const std::int64_t (&row)[3], const std::int64_t (&stepX)[3],
+                const std::int64_t (&stepY)[3], std::int64_t area)
+        : _colors(colors), _row(row), _stepX(stepX), _stepY(stepY) {
+        auto same = [&](int Rgba::*channel) {
+            return colors[0].*channel == colors[1].*channel && colors[1].*channel == colors[2].*channel;
+        };
+        // A smoothed edge fades only its alpha: a channel equal at the three corners is that value
+        // everywhere (its weights sum to the area), without dividing.
+        _sameColor = same(&Rgba::r) && same(&Rgba::g) && same(&Rgba::b);
+        _uniform = _sameColor && same(&Rgba::a);
+        if (_uniform) return;
+        _step = ColorSums::Of(colors, stepX);  // across a row, each sum grows by a fixed step
+        _divide = ExactDivider(area);
+    }
+
+    /// The pixels [from, to) of the box's row y, which starts at `pixels`.
+    void operator()(std::uint32_t* pixels, std::int64_t y, std::int64_t from, std::int64_t to) const {
+        const Rgba& c = _colors[0];
+        if (_uniform) {
+            BlendSpan(pixels + from, size_t(to - from), c);
+            return;
+        }
+        const std::int64_t at[3] = {_row[0] + y * _stepY[0] + from * _stepX[0],
+                                    _row[1] + y * _stepY[1] + from * _stepX[1],
+                                    _row[2] + y * _stepY[2] + from * _stepX[2]};
+        ColorSums sums = ColorSums::Of(_colors, at);
+        if (_sameColor) {
+            for (std::int64_t x = from; x < to; ++x, sums.a += _step.a)
+                BlendOver(pixels[x], {c.r, c.g, c.b, _divide(sums.a)});
+        } else {
+            for (std::int64_t x = from; x < to; ++x, sums.Add(_step))
+                BlendOver(pixels[x], {_divide(sums.r), _divide(sums.g), _divide(sums.b), _divide(sums.a)});
+        }
+    }
+
+private:
+    const Rgba (&_colors)[3];
+    const std::int64_t (&_row)[3];
+    const std::int64_t (&_stepX)[3];
+    const std::int64_t (&_stepY)[3];
+    ExactDivider _divide;
+    ColorSums _step;
+    bool _sameColor = false;
+    bool _uniform = false;
 };
 
 }  // namespace
@@ -273,36 +324,9 @@ void PixelPainter::FillTriangle(const Point& p0, const Point& p1, const Point& p
         bias[e] = TopLeft(a, b, clockwise) ? 0 : -1;
     }
     const Rgba colors[3] = {p0.color, p1.color, p2.color};
-    const bool uniform = colors[0] == colors[1] && colors[1] == colors[2];
     const std::int64_t width = right - left;
-
-    // Blends the run [from, to) of row y (counted from the box's top) with the triangle's colour.
-    auto fill = [&](std::int64_t y, std::int64_t from, std::int64_t to) {
-        std::uint32_t* pixels = _pixels.data() + (top + y) * _width + left;
-        if (uniform) {
-            BlendSpan(pixels + from, size_t(to - from), colors[0]);
-        } else {
-            // Each corner's colour weighs as much as the edge function facing it; across a row,
-            // each channel's weighted sum grows by a fixed step.
-            const ColorSums step = ColorSums::Of(colors, stepX);
-            const ExactDivider divide(area);
-            const std::int64_t at[3] = {row[0] + y * stepY[0] + from * stepX[0], row[1] + y * stepY[1] + from * stepX[1],
-                                        row[2] + y * stepY[2] + from * stepX[2]};
-            ColorSums sums = ColorSums::Of(colors, at);
-            // A smoothed edge fades only its alpha: a channel equal at the three corners is that
-            // value everywhere (its weights sum to the area), without dividing.
-            auto same = [&](int Rgba::*channel) {
-                return colors[0].*channel == colors[1].*channel && colors[1].*channel == colors[2].*channel;
-            };
-            if (same(&Rgba::r) && same(&Rgba::g) && same(&Rgba::b)) {
-                for (std::int64_t x = from; x < to; ++x, sums.a += step.a)
-                    BlendOver(pixels[x], {colors[0].r, colors[0].g, colors[0].b, divide(sums.a)});
-            } else {
-                for (std::int64_t x = from; x < to; ++x, sums.Add(step))
-                    BlendOver(pixels[x], {divide(sums.r), divide(sums.g), divide(sums.b), divide(sums.a)});
-            }
-        }
-    };
+    const SpanPainter paint(colors, row, stepX, stepY, area);
+    std::uint32_t* const first = _pixels.data() + top * _width + left;
 
     const std::int64_t rows = bottom - top;
     // Coverage is tested on the edge functions with the top-left bias; colours weigh without it.
@@ -317,7 +341,7 @@ void PixelPainter::FillTriangle(const Point& p0, const Point& p1, const Point& p
             while (from < width && !inside(from)) ++from;
             std::int64_t to = from;
             while (to < width && inside(to)) ++to;
-            if (from < to) fill(y, from, to);
+            if (from < to) paint(first + y * _width, y, from, to);
         }
     } else {
         EdgeBound bounds[3] = {{edge[0], stepX[0], stepY[0]}, {edge[1], stepX[1], stepY[1]}, {edge[2], stepX[2], stepY[2]}};
@@ -327,7 +351,7 @@ void PixelPainter::FillTriangle(const Point& p0, const Point& p1, const Point& p
                 bound.Clip(from, to);
                 bound.NextRow();
             }
-            if (from < to) fill(y, from, to);
+            if (from < to) paint(first + y * _width, y, from, to);
         }
     }
 }
@@ -345,7 +369,8 @@ void PixelPainter::DrawText(const TextRun& run) {
         const auto* source = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(surface->pixels) +
                                                                     size_t(y) * size_t(surface->pitch));
         std::uint32_t* pixels = _pixels.data() + size_t(top + y) * size_t(_width) + size_t(left);
-        for (int x = fromX; x < toX; ++x) BlendTinted(pixels[x], int(source[x] >> 24), tint);
+        for (int x = fromX; x < toX; ++x)
+            if (const int coverage = int(source[x] >> 24)) BlendTinted(pixels[x], coverage, tint);
     }
 }
 
