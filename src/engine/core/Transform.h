@@ -46,6 +46,13 @@ public:
 
 private:
     friend class World;
+    /// The world position, rotation and scale together, from one walk up the parents.
+    struct Pose {
+        Vector3 position;
+        Quaternion rotation;
+        Vector3 scale;
+    };
+    Pose WorldPose() const;
     void DetachChild(Transform* child);
 
     GameObject* _owner;
