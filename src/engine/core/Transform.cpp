@@ -44,12 +44,13 @@ Vector3 Transform::TransformPoint(Vector3 local) const {
     return pose.position + pose.rotation * Vector3::Scale(pose.scale, local);
 }
 
-Vector3 Transform::InverseTransformPoint(Vector3 world) const {
-    const Pose pose = WorldPose();
-    Vector3 v = pose.rotation.Inverse() * (world - pose.position);
+Vector3 Transform::Pose::ToLocal(Vector3 world) const {
+    Vector3 v = rotation.Inverse() * (world - position);
     auto div = [](float a, float b) { return b == 0.0f ? 0.0f : a / b; };
-    return {div(v.x, pose.scale.x), div(v.y, pose.scale.y), div(v.z, pose.scale.z)};
+    return {div(v.x, scale.x), div(v.y, scale.y), div(v.z, scale.z)};
 }
+
+Vector3 Transform::InverseTransformPoint(Vector3 world) const { return WorldPose().ToLocal(world); }
 
 Vector3 Transform::position() const { return WorldPose().position; }
 
