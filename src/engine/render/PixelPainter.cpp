@@ -228,6 +228,9 @@ public:
         if (_uniform) return;
         _step = ColorSums::Of(colors, stepX);  // across a row, each sum grows by a fixed step
         _divide = ExactDivider(area);
+        _area = area;
+        _alphaStep.quotient = FloorDiv(_step.a, area);
+        _alphaStep.remainder = _step.a - _alphaStep.quotient * area;
     }
 
     /// The pixels [from, to) of the box's row y, which starts at `pixels`.
@@ -242,8 +245,17 @@ public:
                                     _row[2] + y * _stepY[2] + from * _stepX[2]};
         ColorSums sums = ColorSums::Of(_colors, at);
         if (_sameColor) {
-            for (std::int64_t x = from; x < to; ++x, sums.a += _step.a)
-                BlendOver(pixels[x], {c.r, c.g, c.b, _divide(sums.a)});
+            // Only the alpha changes along the run: its quotient and remainder are stepped, exactly.
+            std::int64_t alpha = _divide(sums.a), rest = sums.a - alpha * _area;
+            for (std::int64_t x = from; x < to; ++x) {
+                BlendOver(pixels[x], {c.r, c.g, c.b, int(alpha)});
+                alpha += _alphaStep.quotient;
+                rest += _alphaStep.remainder;
+                if (rest >= _area) {
+                    rest -= _area;
+                    ++alpha;
+                }
+            }
         } else {
             for (std::int64_t x = from; x < to; ++x, sums.Add(_step))
                 BlendOver(pixels[x], {_divide(sums.r), _divide(sums.g), _divide(sums.b), _divide(sums.a)});
@@ -257,6 +269,10 @@ private:
     const std::int64_t (&_stepY)[3];
     ExactDivider _divide;
     ColorSums _step;
+    std::int64_t _area = 1;
+    struct {
+        std::int64_t quotient = 0, remainder = 0;  // the alpha sum's step over the area, 0 <= remainder < area
+    } _alphaStep;
     bool _sameColor = false;
     bool _uniform = false;
 };
@@ -334,14 +350,14 @@ void PixelPainter::FillTriangle(const Point& p0, const Point& p1, const Point& p
     if (width * rows <= kScannedBoxPixels + kScannedBoxPixelsPerRow * rows) {
         // A small box: each pixel is tested, which costs less than setting up the walk of the
         // edges (most triangles are the small pieces of units' bodies and smoothed edges).
-        for (std::int64_t y = 0; y < rows; ++y) {
-            const std::int64_t w0 = edge[0] + y * stepY[0], w1 = edge[1] + y * stepY[1], w2 = edge[2] + y * stepY[2];
-            auto inside = [&](std::int64_t x) { return ((w0 + x * stepX[0]) | (w1 + x * stepX[1]) | (w2 + x * stepX[2])) >= 0; };
-            std::int64_t from = 0;
-            while (from < width && !inside(from)) ++from;
-            std::int64_t to = from;
-            while (to < width && inside(to)) ++to;
-            if (from < to) paint(first + y * _width, y, from, to);
+        std::int64_t w0 = edge[0], w1 = edge[1], w2 = edge[2];
+        for (std::int64_t y = 0; y < rows; ++y, w0 += stepY[0], w1 += stepY[1], w2 += stepY[2]) {
+            std::int64_t x = 0, e0 = w0, e1 = w1, e2 = w2;
+            auto next = [&] { ++x, e0 += stepX[0], e1 += stepX[1], e2 += stepX[2]; };
+            while (x < width && (e0 | e1 | e2) < 0) next();
+            const std::int64_t from = x;
+            while (x < width && (e0 | e1 | e2) >= 0) next();
+            if (from < x) paint(first + y * _width, y, from, x);
         }
     } else {
         EdgeBound bounds[3] = {{edge[0], stepX[0], stepY[0]}, {edge[1], stepX[1], stepY[1]}, {edge[2], stepX[2], stepY[2]}};
