@@ -52,7 +52,10 @@ Vector3 Transform::Pose::ToLocal(Vector3 world) const {
 
 Vector3 Transform::InverseTransformPoint(Vector3 world) const { return WorldPose().ToLocal(world); }
 
-Vector3 Transform::position() const { return WorldPose().position; }
+Vector3 Transform::position() const {
+    // Only the parent's whole pose is needed: this object's own rotation and scale do not move it.
+    return _parent ? _parent->TransformPoint(localPosition) : localPosition;
+}
 
 void Transform::SetPosition(Vector3 world) {
     localPosition = _parent ? _parent->InverseTransformPoint(world) : world;

@@ -54,11 +54,12 @@ struct Reach {
     size_t rootDepth = 0;
 };
 
-/// Whether `graphic` takes the pointer at `screenPoint`: a raycast target, active and enabled,
-/// holding the point, under an active root canvas, and outside any canvas group that lets the
-/// pointer through.
+/// Most graphics of a scene are hidden or take no pointer: this cheap test passes over them.
+inline bool MayTake(const Graphic& graphic) { return graphic.raycastTarget && graphic.isActiveAndEnabled(); }
+
+/// Whether `graphic`, which MayTake, takes the pointer at `screenPoint`: holding the point,
+/// under an active root canvas, and outside any canvas group that lets the pointer through.
 bool Takes(const Graphic& graphic, Vector2 screenPoint, Reach& reach) {
-    if (!graphic.raycastTarget || !graphic.isActiveAndEnabled()) return false;
     const RectTransform* rt = graphic.rectTransform();
     if (!rt || !rt->ContainsScreenPoint(screenPoint)) return false;
     reach.chain.clear();
@@ -87,7 +88,7 @@ Graphic* UiEventSystem::Raycast(const World& world, Vector2 screenPoint) {
     DrawKey topKey;
     Reach reach;
     for (Graphic* graphic : world.FindAll<Graphic>()) {
-        if (!Takes(*graphic, screenPoint, reach)) continue;
+        if (!MayTake(*graphic) || !Takes(*graphic, screenPoint, reach)) continue;
         DrawKey key;
         key.sortingOrder = reach.root->sortingOrder;
         key.canvasIndex =
@@ -111,9 +112,8 @@ bool UiEventSystem::IsPointerOverUI() {
 bool UiEventSystem::IsPointerOverUI(const World& world, Vector2 screenPoint) {
     // Any graphic that takes the pointer will do: which one is on top does not matter here.
     Reach reach;
-    for (const Graphic* graphic : world.FindAll<Graphic>())
-        if (Takes(*graphic, screenPoint, reach)) return true;
-    return false;
+    return world.AnyOf<Graphic>(
+        [&](const Graphic& graphic) { return MayTake(graphic) && Takes(graphic, screenPoint, reach); });
 }
 
 }  // namespace engine
