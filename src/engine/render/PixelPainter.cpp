@@ -36,8 +36,8 @@ std::int64_t Snap(float v) { return std::int64_t(std::isnan(v) ? 0.0f : std::cla
 
 // A triangle whose box on the picture has at most this many pixels, plus this many a row, has its
 // pixels tested one by one; a larger one has its edges walked row by row.
-constexpr std::int64_t kScannedBoxPixels = 64;
-constexpr std::int64_t kScannedBoxPixelsPerRow = 8;
+constexpr std::int64_t kScannedBoxPixels = 32;
+constexpr std::int64_t kScannedBoxPixelsPerRow = 4;
 
 /// Twice the signed area of (a, b, p): which side of the edge a -> b the point p lies on.
 std::int64_t Cross(Corner a, Corner b, std::int64_t px, std::int64_t py) {
