@@ -133,10 +133,14 @@ inline void BlendOver(std::uint32_t& d, Rgba c) {
         d = Word(c);
         return;
     }
-    auto channel = [&](int shift, int s, int weight) {
-        return std::uint32_t(((s * weight) >> 8) + ((int(d >> shift & 0xFF) * (255 - c.a)) >> 8)) << shift;
-    };
-    d = channel(24, c.a, 255) | channel(16, c.r, c.a) | channel(8, c.g, c.a) | channel(0, c.b, c.a);
+    // Two channels at a time, 16 bits apart: no product passes 16 bits, and no sum 8.
+    constexpr std::uint32_t kLanes = 0x00FF00FF;
+    const std::uint32_t keep = std::uint32_t(255 - c.a), a = std::uint32_t(c.a);
+    const std::uint32_t redBlue = ((d & kLanes) * keep >> 8 & kLanes) +
+                                  ((std::uint32_t(c.r) << 16 | std::uint32_t(c.b)) * a >> 8 & kLanes);
+    const std::uint32_t alphaGreen = ((d >> 8 & kLanes) * keep >> 8 & kLanes) +
+                                     ((a * 255 >> 8) << 16 | (std::uint32_t(c.g) * a >> 8));
+    d = alphaGreen << 8 | redBlue;
 }
 
 /// BlendOver of one colour along a run of pixels. Every channel, alpha included, keeps the same
