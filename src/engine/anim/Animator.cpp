@@ -234,8 +234,7 @@ void Animator::Tick(float deltaTime) {
 bool Animator::ConditionsHold(const AnimatorController::Transition& transition) const {
     for (const auto& c : transition.conditions) {
         const Value& v = _values[static_cast<size_t>(c.parameter)];
-        bool isInt = _controller->def().parameters[static_cast<size_t>(c.parameter)].kind == AnimatorParameterKind::Int;
-        double number = isInt ? static_cast<double>(v.integer) : static_cast<double>(v.number);
+        double number = c.integer ? static_cast<double>(v.integer) : static_cast<double>(v.number);
         bool holds = false;
         switch (c.mode) {
             case AnimatorConditionMode::If: holds = v.on; break;

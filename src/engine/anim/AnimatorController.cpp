@@ -126,7 +126,7 @@ private:
         if (numeric && !std::isfinite(c.threshold)) Fail(at + "/value", "a finite number");
         if (k == AnimatorParameterKind::Int && std::floor(c.threshold) != c.threshold)
             Fail(at + "/value", fmt::format("a whole number to compare with the int parameter \"{}\"", c.parameter));
-        return {p, c.mode, c.threshold};
+        return {p, c.mode, c.threshold, k == AnimatorParameterKind::Int};
     }
 
     int Parameter(const std::string& at, const std::string& name) const {

@@ -32,6 +32,9 @@ public:
         int parameter;
         AnimatorConditionMode mode;
         float threshold;
+        /// The parameter is an int (compared as its whole value), kept here so that checking a
+        /// condition every frame reads nothing but the animator's own values.
+        bool integer = false;
     };
     struct Transition {
         int to;

@@ -39,6 +39,8 @@ public:
     void SetEnabled(bool enabled);
     /// Created, enabled, and its object active in the hierarchy.
     bool isActiveAndEnabled() const;
+    /// Its place in the world's creation order: a later component has a larger number.
+    std::uint64_t serial() const { return _serial; }
 
     /// Starts a routine owned by this component; it runs at once up to its first wait.
     void StartRoutine(Routine routine);

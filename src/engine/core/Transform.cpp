@@ -30,18 +30,32 @@ void Transform::DetachChild(Transform* child) {
     _children.erase(std::remove(_children.begin(), _children.end(), child), _children.end());
 }
 
+Transform::Pose Transform::WorldPose() const {
+    if (!_parent) return {localPosition, localRotation, localScale};
+    // The same products, in the same order, as asking the parent for each of its three world
+    // values, but the chain is walked once instead of once per value at every level.
+    const Pose parent = _parent->WorldPose();
+    return {parent.position + parent.rotation * Vector3::Scale(parent.scale, localPosition),
+            parent.rotation * localRotation, Vector3::Scale(parent.scale, localScale)};
+}
+
 Vector3 Transform::TransformPoint(Vector3 local) const {
-    return position() + rotation() * Vector3::Scale(lossyScale(), local);
+    const Pose pose = WorldPose();
+    return pose.position + pose.rotation * Vector3::Scale(pose.scale, local);
 }
 
-Vector3 Transform::InverseTransformPoint(Vector3 world) const {
-    Vector3 s = lossyScale();
-    Vector3 v = rotation().Inverse() * (world - position());
+Vector3 Transform::Pose::ToLocal(Vector3 world) const {
+    Vector3 v = rotation.Inverse() * (world - position);
     auto div = [](float a, float b) { return b == 0.0f ? 0.0f : a / b; };
-    return {div(v.x, s.x), div(v.y, s.y), div(v.z, s.z)};
+    return {div(v.x, scale.x), div(v.y, scale.y), div(v.z, scale.z)};
 }
 
-Vector3 Transform::position() const { return _parent ? _parent->TransformPoint(localPosition) : localPosition; }
+Vector3 Transform::InverseTransformPoint(Vector3 world) const { return WorldPose().ToLocal(world); }
+
+Vector3 Transform::position() const {
+    // Only the parent's whole pose is needed: this object's own rotation and scale do not move it.
+    return _parent ? _parent->TransformPoint(localPosition) : localPosition;
+}
 
 void Transform::SetPosition(Vector3 world) {
     localPosition = _parent ? _parent->InverseTransformPoint(world) : world;

@@ -38,6 +38,16 @@ public:
     Vector3 localEulerAngles() const { return localRotation.EulerAngles(); }
     void SetLocalEulerAngles(Vector3 degrees) { localRotation = Quaternion::Euler(degrees); }
 
+    /// The world position, rotation and scale together, from one walk up the parents.
+    struct Pose {
+        Vector3 position;
+        Quaternion rotation;
+        Vector3 scale;
+        /// A world point in the local space this pose places (0 along a flattened axis).
+        Vector3 ToLocal(Vector3 world) const;
+    };
+    Pose WorldPose() const;
+
     Vector3 TransformPoint(Vector3 local) const;
     Vector3 InverseTransformPoint(Vector3 world) const;
     Vector3 forward() const { return rotation() * Vector3{0, 0, 1}; }
@@ -46,6 +56,7 @@ public:
 
 private:
     friend class World;
+
     void DetachChild(Transform* child);
 
     GameObject* _owner;

@@ -86,6 +86,16 @@ public:
             if (Component* c = members[i]; c && !c->_markedForDestroy) found.push_back(As<T>(c));
         return found;
     }
+    /// Whether `test` holds for any of FindAll<T>'s components, asked in creation order up to the
+    /// first that passes; no list is made (for tests run every frame). `test` must not add or
+    /// destroy components.
+    template <class T, class Test>
+    bool AnyOf(Test&& test) const {
+        const CreationList<Component*>& members = MembersOf<T>();
+        for (std::size_t i = 0; i < members.size(); ++i)
+            if (Component* c = members[i]; c && !c->_markedForDestroy && test(*As<T>(c))) return true;
+        return false;
+    }
 
     // Called by GameObject and Component.
     void OnComponentAttached(Component& component);

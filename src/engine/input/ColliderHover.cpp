@@ -17,8 +17,12 @@ GameObject* ColliderHover::PickWithMainCamera(Vector2 screenPoint) {
 
 void ColliderHover::Update(const World& world, bool present, const PointerEventData& data) {
     GameObject* target = nullptr;
-    if (present && picker && !UiEventSystem::IsPointerOverUI(world, data.position))
+    if (present && picker) {
         target = FindHandlerUpward<IPointerEnterExitHandler>(picker(data.position));
+        // The interface test passes over every graphic, so it is asked only when something in the
+        // world would be hovered: most frames the pointer is over nothing that listens.
+        if (target && UiEventSystem::IsPointerOverUI(world, data.position)) target = nullptr;
+    }
     GameObject* previous = _hovered.get();
     if (target == previous) return;
     _hovered = target;

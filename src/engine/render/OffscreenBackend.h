@@ -1,5 +1,5 @@
 #pragma once
-// OffscreenBackend: draws into a picture in memory with SDL's software renderer. It needs no
+// OffscreenBackend: draws into a picture in memory with our own rasteriser (PixelPainter). It needs no
 // display and no graphics card, so headless runs take screenshots with it, and every frame it
 // draws is the same on every machine.
 #include <memory>

@@ -4,30 +4,17 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
-#include <cmath>
 #include <cstdlib>
-#include <map>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include <fmt/format.h>
 
+#include "engine/render/ColorBytes.h"
+#include "engine/render/TextImages.h"
+
 namespace engine {
 namespace {
-
-// Text is rendered between these sizes in pixels (a tween that shrinks a label to nothing, or a
-// zoom that blows it up, costs no giant glyph cache).
-constexpr int kMinTextPixels = 4;
-constexpr int kMaxTextPixels = 400;
-// A text not drawn for this many frames gives its texture back; the cache never holds more than
-// kMaxCachedTexts at the end of a frame.
-constexpr std::uint64_t kTextIdleFrames = 120;
-constexpr size_t kMaxCachedTexts = 2048;
-// Each size of the font is opened once; past this many sizes (a label tweened through every size),
-// the sizes not used in the last frame are closed.
-constexpr size_t kMaxOpenSizes = 24;
-constexpr int kFontCheckSize = 16;
 
 constexpr const char* kNoDisplay =
     "there is no display to open the game window on: set DISPLAY (or run it under xvfb-run), or run with --headless";
@@ -37,95 +24,28 @@ bool Set(const char* variable) {
     return value && *value;
 }
 
-Uint8 Byte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v > 0 ? v : 0.0f, 0.0f, 1.0f) * 255.0f)); }
-SDL_Color ToSdl(Color c) { return {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)}; }
-
-struct OpenFont {
-    TTF_Font* font = nullptr;
-    std::uint64_t lastUsed = 0;
-};
-
-struct CachedText {
-    SDL_Texture* texture = nullptr;
-    int width = 0;
-    int height = 0;
-    std::uint64_t lastUsed = 0;
-};
+SDL_Color ToSdl(Color c) { return {ColorByte(c.r), ColorByte(c.g), ColorByte(c.b), ColorByte(c.a)}; }
 
 }  // namespace
 
 struct SdlPainter::Impl {
     SDL_Renderer* renderer;
-    std::string fontFile;
-    std::map<int, OpenFont> fonts;
-    std::unordered_map<std::string, CachedText> texts;
-    std::uint64_t frame = 0;
+    TextImages texts;
     std::vector<SDL_Vertex> vertices;
     std::vector<int> indices;
 
-    ~Impl() {
-        for (auto& [key, text] : texts) SDL_DestroyTexture(text.texture);
-        for (auto& [size, open] : fonts) TTF_CloseFont(open.font);
-    }
-
-    TTF_Font* Font(int pixels) {
-        auto it = fonts.find(pixels);
-        if (it == fonts.end()) {
-            TTF_Font* font = TTF_OpenFont(fontFile.c_str(), pixels);
-            if (!font) return nullptr;  // tried again next time, and drawn as nothing until then
-            it = fonts.emplace(pixels, OpenFont{font, frame}).first;
-        }
-        it->second.lastUsed = frame;
-        return it->second.font;
-    }
-
-    /// The texture of `run` in white (tinted when drawn), rendered on first use.
-    const CachedText* Text(const TextRun& run, int pixels, Alignment alignment) {
-        TTF_Font* font = Font(pixels);
-        if (!font) return nullptr;
-        // Line breaks in the text always break; the box's width breaks long lines when asked.
-        const bool breaks = run.text.find('\n') != std::string::npos;
-        int wrapWidth = 0;
-        if (run.wrap && run.box.width >= 1) {
-            int w = 0, h = 0;
-            if (TTF_SizeUTF8(font, run.text.c_str(), &w, &h) == 0 && float(w) > run.box.width)
-                wrapWidth = int(run.box.width);
-        }
-        const int horizontal = int(HorizontalFraction(alignment) * 2);  // 0 left, 1 centre, 2 right
-        const bool wrapped = breaks || wrapWidth > 0;
-        std::string key = fmt::format("{}|{}|{}|{}", pixels, wrapWidth, wrapped ? horizontal : 0, run.text);
-        auto it = texts.find(key);
-        if (it == texts.end()) {
-            const SDL_Color white{255, 255, 255, 255};
-            SDL_Surface* surface = nullptr;
-            if (wrapped) {
-                static constexpr int kWrapAlign[] = {TTF_WRAPPED_ALIGN_LEFT, TTF_WRAPPED_ALIGN_CENTER,
-                                                     TTF_WRAPPED_ALIGN_RIGHT};
-                TTF_SetFontWrappedAlign(font, kWrapAlign[horizontal]);
-                surface = TTF_RenderUTF8_Blended_Wrapped(font, run.text.c_str(), white, Uint32(wrapWidth));
-            } else {
-                surface = TTF_RenderUTF8_Blended(font, run.text.c_str(), white);
-            }
-            if (!surface) return nullptr;
-            CachedText made{SDL_CreateTextureFromSurface(renderer, surface), surface->w, surface->h, frame};
-            SDL_FreeSurface(surface);
-            if (!made.texture) return nullptr;
-            SDL_SetTextureBlendMode(made.texture, SDL_BLENDMODE_BLEND);
-            it = texts.emplace(std::move(key), made).first;
-        }
-        it->second.lastUsed = frame;
-        return &it->second;
-    }
+    Impl(SDL_Renderer* r, const std::filesystem::path& fontFile) : renderer(r), texts(fontFile) {}
 
     void DrawText(const TextRun& run, int outputHeight) {
-        const int pixels = std::clamp(int(std::lround(run.pixelSize)), kMinTextPixels, kMaxTextPixels);
-        const CachedText* text = Text(run, pixels, run.alignment);
+        TextImage* text = texts.Find(run);
         if (!text) return;
-        // The box is measured from the bottom; SDL's rows run from the top.
-        const float left = run.box.x + (run.box.width - float(text->width)) * HorizontalFraction(run.alignment);
-        const float bottom = run.box.y + (run.box.height - float(text->height)) * VerticalFraction(run.alignment);
-        const SDL_FRect where{left, float(outputHeight) - bottom - float(text->height), float(text->width),
-                              float(text->height)};
+        if (!text->texture) {
+            text->texture = SDL_CreateTextureFromSurface(renderer, text->surface);
+            if (!text->texture) return;
+            SDL_SetTextureBlendMode(text->texture, SDL_BLENDMODE_BLEND);
+        }
+        const TextPlace place = TextImages::Place(run, *text, outputHeight);
+        const SDL_FRect where{place.left, place.top, float(text->width), float(text->height)};
         const SDL_Color c = ToSdl(run.color);
         SDL_SetTextureColorMod(text->texture, c.r, c.g, c.b);
         SDL_SetTextureAlphaMod(text->texture, c.a);
@@ -140,14 +60,7 @@ struct SdlPainter::Impl {
 };
 
 SdlPainter::SdlPainter(SDL_Renderer* renderer, const std::filesystem::path& fontFile)
-    : _impl(std::make_unique<Impl>()) {
-    _impl->renderer = renderer;
-    _impl->fontFile = fontFile.string();
-    if (!_impl->Font(kFontCheckSize))
-        throw RenderError(
-            fmt::format("cannot open the font \"{}\" ({}); install the game's font with \"apt-get install "
-                        "fonts-dejavu-core\", or point DICESIEGE_FONT at another .ttf file",
-                        _impl->fontFile, TTF_GetError()));
+    : _impl(std::make_unique<Impl>(renderer, fontFile)) {
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
 }
 
@@ -203,26 +116,7 @@ void SdlPainter::EndFrame() {
     // SDL queues drawing until it must draw; an offscreen frame is never presented, so it is
     // drawn here (after a window's present this has nothing left to do).
     SDL_RenderFlush(impl.renderer);
-    ++impl.frame;
-    const bool full = impl.texts.size() > kMaxCachedTexts;
-    if (impl.fonts.size() > kMaxOpenSizes)
-        for (auto it = impl.fonts.begin(); it != impl.fonts.end();) {
-            if (it->second.lastUsed + 1 < impl.frame) {
-                TTF_CloseFont(it->second.font);
-                it = impl.fonts.erase(it);
-            } else {
-                ++it;
-            }
-        }
-    for (auto it = impl.texts.begin(); it != impl.texts.end();) {
-        bool idle = full ? it->second.lastUsed + 1 < impl.frame : it->second.lastUsed + kTextIdleFrames < impl.frame;
-        if (idle) {
-            SDL_DestroyTexture(it->second.texture);
-            it = impl.texts.erase(it);
-        } else {
-            ++it;
-        }
-    }
+    impl.texts.EndFrame();
 }
 
 SdlLibraries::SdlLibraries(bool video, bool needsDisplay) : _video(video) {

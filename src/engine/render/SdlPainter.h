@@ -1,8 +1,8 @@
 #pragma once
-// SdlPainter: plays a DrawList onto an SDL renderer, whatever that renderer draws into (a window or
-// an offscreen surface); the two backends differ only in what they open. Triangles go in as few
-// geometry calls as the order allows; texts are rendered once with SDL_ttf and kept as textures
-// while they keep being drawn. Internal to the render module: SDL stays out of every other header.
+// SdlPainter: plays a DrawList onto an SDL renderer (the window's, accelerated where the machine
+// allows). Triangles go in as few geometry calls as the order allows; texts come from TextImages,
+// each made a texture once and kept while it keeps being drawn. Internal to the render module: SDL
+// stays out of every other header.
 #include <filesystem>
 #include <memory>
 

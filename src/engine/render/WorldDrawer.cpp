@@ -62,27 +62,24 @@ void WorldDrawer::Build(const World& world, DrawList& list) {
     if (!camera || &camera->gameObject().world() != &world) return;
 
     _items.clear();
-    for (const Component* c : world.FindAll<Component>()) {
-        if (!c->isActiveAndEnabled()) continue;
-        int order = 0;
-        if (auto* shape = dynamic_cast<const ShapeRenderer*>(c))
-            order = shape->sortingOrder;
-        else if (auto* text = dynamic_cast<const WorldText*>(c))
-            order = text->sortingOrder;
-        else if (dynamic_cast<const Renderer*>(c)) {
-            if (HasOwnLook(c->gameObject())) continue;
-        } else if (auto* fx = dynamic_cast<const ParticleEffect*>(c)) {
-            if (!fx->isPlaying()) continue;
-        } else {
-            continue;
-        }
-        float depth = camera->WorldToScreenPoint(c->transform().position()).z;
-        if (!(depth >= camera->nearClipPlane() && depth <= camera->farClipPlane())) continue;
-        _items.push_back({order, depth, c});
-    }
-    // Stable: what ties keeps its creation order.
-    std::stable_sort(_items.begin(), _items.end(), [](const Item& a, const Item& b) {
-        return a.order != b.order ? a.order < b.order : a.depth > b.depth;
+    // Only the four kinds of component that draw are walked, each from the world's own list.
+    auto consider = [&](const Component& c, Kind kind, int order) {
+        if (!c.isActiveAndEnabled()) return;
+        float depth = camera->WorldToScreenPoint(c.transform().position()).z;
+        if (!(depth >= camera->nearClipPlane() && depth <= camera->farClipPlane())) return;
+        _items.push_back({order, depth, c.serial(), kind, &c});
+    };
+    for (const ShapeRenderer* shape : world.FindAll<ShapeRenderer>()) consider(*shape, Kind::Shape, shape->sortingOrder);
+    for (const WorldText* text : world.FindAll<WorldText>()) consider(*text, Kind::Text, text->sortingOrder);
+    for (const Renderer* renderer : world.FindAll<Renderer>())
+        if (!HasOwnLook(renderer->gameObject())) consider(*renderer, Kind::Disc, 0);
+    for (const ParticleEffect* fx : world.FindAll<ParticleEffect>())
+        if (fx->isPlaying()) consider(*fx, Kind::Particles, 0);
+    // What ties keeps its creation order.
+    std::sort(_items.begin(), _items.end(), [](const Item& a, const Item& b) {
+        if (a.order != b.order) return a.order < b.order;
+        if (a.depth != b.depth) return a.depth > b.depth;
+        return a.serial < b.serial;
     });
     for (const Item& item : _items) DrawItem(*camera, item, list);
 }
@@ -100,9 +97,11 @@ void WorldDrawer::DrawItem(const Camera& camera, const Item& item, DrawList& lis
         _outlines.Fill(list, source, color);
     };
 
-    if (auto* shape = dynamic_cast<const ShapeRenderer*>(&c)) {
-        fillShape(shape->shape, at.screen, shape->DrawColor());
-    } else if (auto* text = dynamic_cast<const WorldText*>(&c)) {
+    if (item.kind == Kind::Shape) {
+        const auto& shape = static_cast<const ShapeRenderer&>(c);
+        fillShape(shape.shape, at.screen, shape.DrawColor());
+    } else if (item.kind == Kind::Text) {
+        const auto* text = static_cast<const WorldText*>(&c);
         TextRun run;
         run.text = text->text;
         run.pixelSize = text->size * scale.y * at.pixelsPerUnit;
@@ -110,10 +109,11 @@ void WorldDrawer::DrawItem(const Camera& camera, const Item& item, DrawList& lis
         run.alignment = text->alignment;
         run.color = text->color;
         list.AddText(source, std::move(run));
-    } else if (auto* renderer = dynamic_cast<const Renderer*>(&c)) {
+    } else if (item.kind == Kind::Disc) {
         fillShape({.kind = ShapeKind::Circle, .size = {kDefaultDiscSize, kDefaultDiscSize}}, at.screen,
-                  renderer->color());
-    } else if (auto* fx = dynamic_cast<const ParticleEffect*>(&c)) {
+                  static_cast<const Renderer&>(c).color());
+    } else {
+        const auto* fx = static_cast<const ParticleEffect*>(&c);
         // A burst flies outward and fades: each particle on its own bearing (golden-angle steps,
         // so any count spreads evenly) and at its own speed, the same every play.
         const float t =

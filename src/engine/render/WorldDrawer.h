@@ -7,6 +7,7 @@
 // battle's camera, which looks along +z, the larger world z), then in creation order. Inactive
 // objects, disabled components and whatever lies outside the camera's near and far planes are
 // not drawn. Without a main camera nothing of the world is drawn.
+#include <cstdint>
 #include <vector>
 
 #include "engine/render/DrawList.h"
@@ -31,9 +32,12 @@ public:
     void Build(const World& world, DrawList& list);
 
 private:
+    enum class Kind { Shape, Text, Disc, Particles };
     struct Item {
         int order;
         float depth;
+        std::uint64_t serial;
+        Kind kind;
         const Component* component;
     };
 

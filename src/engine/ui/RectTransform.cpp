@@ -170,9 +170,9 @@ Rect RectTransform::screenRect() const {
 
 bool RectTransform::ContainsScreenPoint(Vector2 screenPoint) const {
     // A flattened element covers nothing (the inverse mapping would fold every point onto it).
-    Vector3 scale = transform().lossyScale();
-    if (scale.x == 0.0f || scale.y == 0.0f) return false;
-    Vector3 local = transform().InverseTransformPoint({screenPoint.x, screenPoint.y, 0});
+    const Transform::Pose pose = transform().WorldPose();
+    if (pose.scale.x == 0.0f || pose.scale.y == 0.0f) return false;
+    Vector3 local = pose.ToLocal({screenPoint.x, screenPoint.y, 0});
     return rect().Contains({local.x, local.y});
 }
 

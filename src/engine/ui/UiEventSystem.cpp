@@ -44,37 +44,56 @@ size_t ComponentIndex(const Graphic& graphic) {
 
 }  // namespace
 
+namespace {
+
+/// Where a graphic under the point hangs: the transforms from it up to the root canvas (the
+/// topmost canvas above it), or no root when the pointer does not reach it.
+struct Reach {
+    std::vector<const Transform*> chain;
+    const Canvas* root = nullptr;
+    size_t rootDepth = 0;
+};
+
+/// Most graphics of a scene are hidden or take no pointer: this cheap test passes over them.
+inline bool MayTake(const Graphic& graphic) { return graphic.raycastTarget && graphic.isActiveAndEnabled(); }
+
+/// Whether `graphic`, which MayTake, takes the pointer at `screenPoint`: holding the point,
+/// under an active root canvas, and outside any canvas group that lets the pointer through.
+bool Takes(const Graphic& graphic, Vector2 screenPoint, Reach& reach) {
+    const RectTransform* rt = graphic.rectTransform();
+    if (!rt || !rt->ContainsScreenPoint(screenPoint)) return false;
+    reach.chain.clear();
+    reach.root = nullptr;
+    for (const Transform* t = &graphic.transform(); t; t = t->parent()) {
+        reach.chain.push_back(t);
+        if (const Canvas* canvas = t->gameObject().GetComponent<Canvas>()) {
+            reach.root = canvas;
+            reach.rootDepth = reach.chain.size();
+        }
+    }
+    if (!reach.root || !reach.root->isActiveAndEnabled()) return false;
+    for (size_t i = 0; i < reach.rootDepth; ++i)
+        if (reach.chain[i]->gameObject().markedForDestroy() || LetsPointerThrough(reach.chain[i]->gameObject()))
+            return false;
+    return true;
+}
+
+}  // namespace
+
 Graphic* UiEventSystem::Raycast(const World& world, Vector2 screenPoint) {
     // Only the graphics under the point are placed in drawing order, so a frame's hit test costs a
     // pass over the graphics rather than a walk of every interface tree.
     std::vector<Canvas*> canvases = world.FindAll<Canvas>();
     Graphic* topmost = nullptr;
     DrawKey topKey;
+    Reach reach;
     for (Graphic* graphic : world.FindAll<Graphic>()) {
-        if (!graphic->raycastTarget || !graphic->isActiveAndEnabled()) continue;
-        const RectTransform* rt = graphic->rectTransform();
-        if (!rt || !rt->ContainsScreenPoint(screenPoint)) continue;
-        // The root canvas is the topmost canvas above the graphic; a canvas group that lets the
-        // pointer through, on the way up to it, hides the graphic from the pointer.
-        std::vector<const Transform*> chain;
-        const Canvas* root = nullptr;
-        size_t rootDepth = 0;
-        for (const Transform* t = &graphic->transform(); t; t = t->parent()) {
-            chain.push_back(t);
-            if (const Canvas* canvas = t->gameObject().GetComponent<Canvas>()) {
-                root = canvas;
-                rootDepth = chain.size();
-            }
-        }
-        if (!root || !root->isActiveAndEnabled()) continue;
-        bool blocked = false;
-        for (size_t i = 0; i < rootDepth && !blocked; ++i)
-            blocked = chain[i]->gameObject().markedForDestroy() || LetsPointerThrough(chain[i]->gameObject());
-        if (blocked) continue;
+        if (!MayTake(*graphic) || !Takes(*graphic, screenPoint, reach)) continue;
         DrawKey key;
-        key.sortingOrder = root->sortingOrder;
-        key.canvasIndex = static_cast<size_t>(std::find(canvases.begin(), canvases.end(), root) - canvases.begin());
-        for (size_t i = rootDepth - 1; i-- > 0;) key.path.push_back(SiblingIndex(*chain[i]));
+        key.sortingOrder = reach.root->sortingOrder;
+        key.canvasIndex =
+            static_cast<size_t>(std::find(canvases.begin(), canvases.end(), reach.root) - canvases.begin());
+        for (size_t i = reach.rootDepth - 1; i-- > 0;) key.path.push_back(SiblingIndex(*reach.chain[i]));
         key.componentIndex = ComponentIndex(*graphic);
         if (!topmost || topKey < key) {
             topmost = graphic;
@@ -91,7 +110,10 @@ bool UiEventSystem::IsPointerOverUI() {
 }
 
 bool UiEventSystem::IsPointerOverUI(const World& world, Vector2 screenPoint) {
-    return Raycast(world, screenPoint) != nullptr;
+    // Any graphic that takes the pointer will do: which one is on top does not matter here.
+    Reach reach;
+    return world.AnyOf<Graphic>(
+        [&](const Graphic& graphic) { return MayTake(graphic) && Takes(graphic, screenPoint, reach); });
 }
 
 }  // namespace engine

@@ -1,0 +1,409 @@
+#include "engine/render/PixelPainter.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/render/ColorBytes.h"
+
+namespace engine {
+namespace {
+
+struct Rgba {
+    int r = 0, g = 0, b = 0, a = 0;
+    bool operator==(const Rgba&) const = default;
+};
+
+Rgba Bytes(Color c) { return {ColorByte(c.r), ColorByte(c.g), ColorByte(c.b), ColorByte(c.a)}; }
+
+std::uint32_t Word(Rgba c) {
+    return std::uint32_t(c.a) << 24 | std::uint32_t(c.r) << 16 | std::uint32_t(c.g) << 8 | std::uint32_t(c.b);
+}
+
+/// A triangle's corner on whole pixels, counted in half pixels so that the centres of pixels
+/// (where coverage is sampled) are whole numbers too.
+struct Corner {
+    std::int64_t x = 0, y = 0;
+};
+
+// Corners farther off the picture than this are drawn from there: the part on the picture is the
+// same, and the arithmetic cannot overflow.
+constexpr float kFarOff = float(1 << 22);
+
+/// Corners land on the pixel their position falls in, toward zero, as SDL's renderers place them.
+std::int64_t Snap(float v) { return std::int64_t(std::isnan(v) ? 0.0f : std::clamp(v, -kFarOff, kFarOff)) * 2; }
+
+// A triangle whose box on the picture has at most this many pixels, plus this many a row, has its
+// pixels tested one by one; a larger one has its edges walked row by row.
+constexpr std::int64_t kScannedBoxPixels = 32;
+constexpr std::int64_t kScannedBoxPixelsPerRow = 4;
+
+/// Twice the signed area of (a, b, p): which side of the edge a -> b the point p lies on.
+std::int64_t Cross(Corner a, Corner b, std::int64_t px, std::int64_t py) {
+    return (b.x - a.x) * (py - a.y) - (b.y - a.y) * (px - a.x);
+}
+
+/// The top-left rule: a pixel centre exactly on an edge belongs to the triangle when the edge is a
+/// top or left edge, so two triangles sharing an edge draw its pixels once.
+bool TopLeft(Corner a, Corner b, bool clockwise) {
+    if (clockwise) return (a.y == b.y && a.x < b.x) || b.y < a.y;
+    return (a.y == b.y && b.x < a.x) || a.y < b.y;
+}
+
+/// n / d rounded down (d > 0): a floating-point guess corrected to the exact integer, cheaper than
+/// an integer division in the rasteriser's setup of every triangle.
+std::int64_t FloorDiv(std::int64_t n, std::int64_t d) {
+    std::int64_t q = std::int64_t(std::floor(double(n) / double(d)));
+    while (q * d > n) --q;
+    while ((q + 1) * d <= n) ++q;
+    return q;
+}
+
+/// Where one edge of a triangle bounds each row's run of pixels: the edge function at the row's
+/// first pixel is w, it grows by `stepX` a pixel and by `stepY` a row, and the pixels with w + x *
+/// stepX >= 0 are inside. The bound is walked from row to row as a quotient and remainder, so the
+/// rows cost no division.
+class EdgeBound {
+public:
+    EdgeBound(std::int64_t w, std::int64_t stepX, std::int64_t stepY) {
+        if (stepX > 0) {
+            // Inside from ceil(-w / stepX): kept as -w = q * stepX - r, 0 <= r < stepX.
+            _kind = Kind::From;
+            _divisor = stepX;
+            _q = -FloorDiv(w, stepX);
+            _r = _q * stepX + w;
+            _dq = FloorDiv(-stepY, stepX);
+            _dr = -stepY - _dq * stepX;
+        } else if (stepX < 0) {
+            // Inside up to floor(w / -stepX): kept as w = q * -stepX + r, 0 <= r < -stepX.
+            _kind = Kind::To;
+            _divisor = -stepX;
+            _q = FloorDiv(w, _divisor);
+            _r = w - _q * _divisor;
+            _dq = FloorDiv(stepY, _divisor);
+            _dr = stepY - _dq * _divisor;
+        } else {
+            _kind = Kind::Row;
+            _q = w;
+            _dq = stepY;
+        }
+    }
+
+    /// Narrows [from, to) to this edge's inside on the current row.
+    void Clip(std::int64_t& from, std::int64_t& to) const {
+        switch (_kind) {
+            case Kind::From: from = std::max(from, _q); break;
+            case Kind::To: to = std::min(to, _q + 1); break;
+            case Kind::Row:
+                if (_q < 0) to = from;
+                break;
+        }
+    }
+
+    void NextRow() {
+        _q += _dq;
+        if (_kind == Kind::From) {
+            _r -= _dr;
+            if (_r < 0) {
+                _r += _divisor;
+                ++_q;
+            }
+        } else if (_kind == Kind::To) {
+            _r += _dr;
+            if (_r >= _divisor) {
+                _r -= _divisor;
+                ++_q;
+            }
+        }
+    }
+
+private:
+    enum class Kind { From, To, Row };
+    Kind _kind;
+    std::int64_t _divisor = 1, _q = 0, _r = 0, _dq = 0, _dr = 0;
+};
+
+/// `c` over the pixel `d`: each channel, alpha included, is c's weighed by its alpha plus d's
+/// weighed by the rest, in 8-bit steps (a translucent layer leaves the pixel a little less
+/// than opaque, as SDL's software blending does, so the pictures match the earlier ones).
+inline void BlendOver(std::uint32_t& d, Rgba c) {
+    if (c.a == 0) return;
+    if (c.a == 255) {
+        d = Word(c);
+        return;
+    }
+    // Two channels at a time, 16 bits apart: no product passes 16 bits, and no sum 8.
+    constexpr std::uint32_t kLanes = 0x00FF00FF;
+    const std::uint32_t keep = std::uint32_t(255 - c.a), a = std::uint32_t(c.a);
+    const std::uint32_t redBlue = ((d & kLanes) * keep >> 8 & kLanes) +
+                                  ((std::uint32_t(c.r) << 16 | std::uint32_t(c.b)) * a >> 8 & kLanes);
+    const std::uint32_t alphaGreen = ((d >> 8 & kLanes) * keep >> 8 & kLanes) +
+                                     ((a * 255 >> 8) << 16 | (std::uint32_t(c.g) * a >> 8));
+    d = alphaGreen << 8 | redBlue;
+}
+
+/// BlendOver of one colour along a run of pixels. Every channel, alpha included, keeps the same
+/// share of what is there, so the run is scaled byte by byte (a loop the compiler turns into
+/// vector instructions) and the colour's share added to each pixel; no byte can carry into the
+/// next, since the two shares never sum past 255.
+void BlendSpan(std::uint32_t* pixels, size_t count, Rgba c) {
+    if (c.a == 0) return;
+    if (c.a == 255) {
+        std::fill(pixels, pixels + count, Word(c));
+        return;
+    }
+    const unsigned keep = unsigned(255 - c.a);
+    auto* bytes = reinterpret_cast<std::uint8_t*>(pixels);
+    for (size_t i = 0; i < count * 4; ++i) bytes[i] = std::uint8_t((bytes[i] * keep) >> 8);
+    const std::uint32_t share = Word({(c.r * c.a) >> 8, (c.g * c.a) >> 8, (c.b * c.a) >> 8, (c.a * 255) >> 8});
+    for (size_t i = 0; i < count; ++i) pixels[i] += share;
+}
+
+/// A text's pixel (white, `coverage` its alpha) tinted by `tint` and laid over `d`.
+void BlendTinted(std::uint32_t& d, int coverage, Rgba tint) {
+    if (tint == Rgba{255, 255, 255, 255}) {
+        BlendOver(d, {255, 255, 255, coverage});
+        return;
+    }
+    const int a = coverage * tint.a / 255;
+    auto channel = [&](int shift, int s) {
+        if (a < 255) s = s * a / 255;
+        return std::uint32_t(s + ((255 - a) * int(d >> shift & 0xFF)) / 255) << shift;
+    };
+    const int alpha = a + ((255 - a) * int(d >> 24)) / 255;
+    d = std::uint32_t(alpha) << 24 | channel(16, tint.r) | channel(8, tint.g) | channel(0, tint.b);
+}
+
+/// The four channels' sums of three corners' colours, each weighed by an edge function.
+struct ColorSums {
+    std::int64_t r = 0, g = 0, b = 0, a = 0;
+
+    static ColorSums Of(const Rgba (&colors)[3], const std::int64_t (&weights)[3]) {
+        ColorSums sums;
+        for (int i = 0; i < 3; ++i) {
+            sums.r += weights[i] * colors[i].r;
+            sums.g += weights[i] * colors[i].g;
+            sums.b += weights[i] * colors[i].b;
+            sums.a += weights[i] * colors[i].a;
+        }
+        return sums;
+    }
+    void Add(const ColorSums& step) {
+        r += step.r;
+        g += step.g;
+        b += step.b;
+        a += step.a;
+    }
+};
+
+/// Division by one positive number, rounded toward zero for sums that are not negative, as an
+/// integer division would give it, by a multiplication and a correction.
+class ExactDivider {
+public:
+    ExactDivider() = default;
+    explicit ExactDivider(std::int64_t divisor) : _divisor(divisor), _inverse(1.0 / double(divisor)) {}
+    int operator()(std::int64_t n) const {
+        std::int64_t q = std::int64_t(double(n) * _inverse);
+        if (q * _divisor > n) --q;
+        else if ((q + 1) * _divisor <= n) ++q;
+        return int(q);
+    }
+
+private:
+    std::int64_t _divisor = 1;
+    double _inverse = 1;
+};
+
+/// Blends runs of a triangle's rows with its colour: one colour, or its corners' colours each
+/// weighed by the edge function facing it.
+class SpanPainter {
+public:
+    SpanPainter(const Rgba (&colors)[3], const std::int64_t (&row)[3], const std::int64_t (&stepX)[3],
+                const std::int64_t (&stepY)[3], std::int64_t area)
+        : _colors(colors), _row(row), _stepX(stepX), _stepY(stepY) {
+        auto same = [&](int Rgba::*channel) {
+            return colors[0].*channel == colors[1].*channel && colors[1].*channel == colors[2].*channel;
+        };
+        // A smoothed edge fades only its alpha: a channel equal at the three corners is that value
+        // everywhere (its weights sum to the area), without dividing.
+        _sameColor = same(&Rgba::r) && same(&Rgba::g) && same(&Rgba::b);
+        _uniform = _sameColor && same(&Rgba::a);
+        if (_uniform) return;
+        _step = ColorSums::Of(colors, stepX);  // across a row, each sum grows by a fixed step
+        _divide = ExactDivider(area);
+        _area = area;
+        _alphaStep.quotient = FloorDiv(_step.a, area);
+        _alphaStep.remainder = _step.a - _alphaStep.quotient * area;
+    }
+
+    /// The pixels [from, to) of the box's row y, which starts at `pixels`.
+    void operator()(std::uint32_t* pixels, std::int64_t y, std::int64_t from, std::int64_t to) const {
+        const Rgba& c = _colors[0];
+        if (_uniform) {
+            BlendSpan(pixels + from, size_t(to - from), c);
+            return;
+        }
+        const std::int64_t at[3] = {_row[0] + y * _stepY[0] + from * _stepX[0],
+                                    _row[1] + y * _stepY[1] + from * _stepX[1],
+                                    _row[2] + y * _stepY[2] + from * _stepX[2]};
+        ColorSums sums = ColorSums::Of(_colors, at);
+        if (_sameColor) {
+            // Only the alpha changes along the run: its quotient and remainder are stepped, exactly.
+            std::int64_t alpha = _divide(sums.a), rest = sums.a - alpha * _area;
+            for (std::int64_t x = from; x < to; ++x) {
+                BlendOver(pixels[x], {c.r, c.g, c.b, int(alpha)});
+                alpha += _alphaStep.quotient;
+                rest += _alphaStep.remainder;
+                if (rest >= _area) {
+                    rest -= _area;
+                    ++alpha;
+                }
+            }
+        } else {
+            for (std::int64_t x = from; x < to; ++x, sums.Add(_step))
+                BlendOver(pixels[x], {_divide(sums.r), _divide(sums.g), _divide(sums.b), _divide(sums.a)});
+        }
+    }
+
+private:
+    const Rgba (&_colors)[3];
+    const std::int64_t (&_row)[3];
+    const std::int64_t (&_stepX)[3];
+    const std::int64_t (&_stepY)[3];
+    ExactDivider _divide;
+    ColorSums _step;
+    std::int64_t _area = 1;
+    struct {
+        std::int64_t quotient = 0, remainder = 0;  // the alpha sum's step over the area, 0 <= remainder < area
+    } _alphaStep;
+    bool _sameColor = false;
+    bool _uniform = false;
+};
+
+}  // namespace
+
+struct PixelPainter::Point {
+    Corner corner;
+    Rgba color;
+};
+
+PixelPainter::PixelPainter(PixelSize size, const std::filesystem::path& fontFile)
+    : _width(std::max(size.width, 1)),
+      _height(std::max(size.height, 1)),
+      _pixels(size_t(_width) * size_t(_height)),
+      _texts(fontFile) {}
+
+PixelPainter::~PixelPainter() = default;
+
+void PixelPainter::Clear(Color background) { std::fill(_pixels.begin(), _pixels.end(), Word(Bytes(background))); }
+
+void PixelPainter::Draw(const DrawList& list) {
+    // Each corner is placed and its colour made bytes once, however many triangles share it.
+    const float h = float(_height);  // the draw list measures from the bottom; rows run from the top
+    _points.resize(list.vertices().size());
+    for (size_t i = 0; i < _points.size(); ++i) {
+        const DrawVertex& v = list.vertices()[i];
+        _points[i] = {{Snap(v.position.x), Snap(h - v.position.y)}, Bytes(v.color)};
+    }
+    const auto& indices = list.indices();
+    for (const DrawCommand& command : list.commands()) {
+        if (command.kind == DrawCommand::Kind::Text) {
+            DrawText(list.texts()[command.first]);
+            continue;
+        }
+        for (std::uint32_t i = command.first; i + 2 < command.first + command.count; i += 3)
+            FillTriangle(_points[indices[i]], _points[indices[i + 1]], _points[indices[i + 2]]);
+    }
+}
+
+void PixelPainter::FillTriangle(const Point& p0, const Point& p1, const Point& p2) {
+    const Corner c0 = p0.corner, c1 = p1.corner, c2 = p2.corner;
+    std::int64_t area = Cross(c0, c1, c2.x, c2.y);
+    if (area == 0) return;
+    const bool clockwise = area > 0;
+    area = std::abs(area);
+
+    // The pixels of the bounding box that are on the picture.
+    const std::int64_t left = std::max<std::int64_t>(std::min({c0.x, c1.x, c2.x}) >> 1, 0);
+    const std::int64_t top = std::max<std::int64_t>(std::min({c0.y, c1.y, c2.y}) >> 1, 0);
+    const std::int64_t right = std::min<std::int64_t>(std::max({c0.x, c1.x, c2.x}) >> 1, _width);
+    const std::int64_t bottom = std::min<std::int64_t>(std::max({c0.y, c1.y, c2.y}) >> 1, _height);
+    if (left >= right || top >= bottom) return;
+
+    // Edge functions at the centre of the box's first pixel and their steps per pixel, signed so
+    // that inside is where all three are at least zero (after the top-left bias).
+    const std::int64_t sign = clockwise ? 1 : -1;
+    const Corner corners[3] = {c0, c1, c2};
+    std::int64_t row[3], stepX[3], stepY[3], bias[3];
+    for (int e = 0; e < 3; ++e) {
+        const Corner a = corners[(e + 1) % 3], b = corners[(e + 2) % 3];
+        row[e] = sign * Cross(a, b, left * 2 + 1, top * 2 + 1);
+        stepX[e] = sign * (a.y - b.y) * 2;
+        stepY[e] = sign * (b.x - a.x) * 2;
+        bias[e] = TopLeft(a, b, clockwise) ? 0 : -1;
+    }
+    const Rgba colors[3] = {p0.color, p1.color, p2.color};
+    const std::int64_t width = right - left;
+    const SpanPainter paint(colors, row, stepX, stepY, area);
+    std::uint32_t* const first = _pixels.data() + top * _width + left;
+
+    const std::int64_t rows = bottom - top;
+    // Coverage is tested on the edge functions with the top-left bias; colours weigh without it.
+    const std::int64_t edge[3] = {row[0] + bias[0], row[1] + bias[1], row[2] + bias[2]};
+    if (width * rows <= kScannedBoxPixels + kScannedBoxPixelsPerRow * rows) {
+        // A small box: each pixel is tested, which costs less than setting up the walk of the
+        // edges (most triangles are the small pieces of units' bodies and smoothed edges).
+        std::int64_t w0 = edge[0], w1 = edge[1], w2 = edge[2];
+        for (std::int64_t y = 0; y < rows; ++y, w0 += stepY[0], w1 += stepY[1], w2 += stepY[2]) {
+            std::int64_t x = 0, e0 = w0, e1 = w1, e2 = w2;
+            auto next = [&] { ++x, e0 += stepX[0], e1 += stepX[1], e2 += stepX[2]; };
+            while (x < width && (e0 | e1 | e2) < 0) next();
+            const std::int64_t from = x;
+            while (x < width && (e0 | e1 | e2) >= 0) next();
+            if (from < x) paint(first + y * _width, y, from, x);
+        }
+    } else {
+        EdgeBound bounds[3] = {{edge[0], stepX[0], stepY[0]}, {edge[1], stepX[1], stepY[1]}, {edge[2], stepX[2], stepY[2]}};
+        for (std::int64_t y = 0; y < rows; ++y) {
+            std::int64_t from = 0, to = width;
+            for (EdgeBound& bound : bounds) {
+                bound.Clip(from, to);
+                bound.NextRow();
+            }
+            if (from < to) paint(first + y * _width, y, from, to);
+        }
+    }
+}
+
+void PixelPainter::DrawText(const TextRun& run) {
+    const TextImage* text = _texts.Find(run);
+    if (!text) return;
+    const TextPlace place = TextImages::Place(run, *text, _height);
+    const int left = int(std::clamp(place.left, -kFarOff, kFarOff)), top = int(std::clamp(place.top, -kFarOff, kFarOff));
+    const Rgba tint = Bytes(run.color);
+    const SDL_Surface* surface = text->surface;
+    const int fromX = std::max(0, -left), toX = std::min(text->width, _width - left);
+    const int fromY = std::max(0, -top), toY = std::min(text->height, _height - top);
+    for (int y = fromY; y < toY; ++y) {
+        const auto* source = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(surface->pixels) +
+                                                                    size_t(y) * size_t(surface->pitch));
+        std::uint32_t* pixels = _pixels.data() + size_t(top + y) * size_t(_width) + size_t(left);
+        for (int x = fromX; x < toX; ++x)
+            if (const int coverage = int(source[x] >> 24)) BlendTinted(pixels[x], coverage, tint);
+    }
+}
+
+PixelImage PixelPainter::ReadPixels() const {
+    PixelImage image{_width, _height, std::vector<std::uint8_t>(_pixels.size() * 4)};
+    for (size_t i = 0; i < _pixels.size(); ++i) {
+        const std::uint32_t p = _pixels[i];
+        image.rgba[i * 4] = std::uint8_t(p >> 16);
+        image.rgba[i * 4 + 1] = std::uint8_t(p >> 8);
+        image.rgba[i * 4 + 2] = std::uint8_t(p);
+        image.rgba[i * 4 + 3] = std::uint8_t(p >> 24);
+    }
+    return image;
+}
+
+}  // namespace engine

@@ -1,0 +1,44 @@
+#pragma once
+// PixelPainter: plays a DrawList straight into a picture it keeps in memory, with our own
+// rasteriser. It draws what the window's painter draws, the same way: triangles cover the pixels
+// whose centres lie inside them (corners on whole pixels, shared edges drawn once), their colours
+// blended over what is there; texts are SDL_ttf's pictures tinted and blended in. Nothing is made
+// or freed per triangle, so a battle of a thousand units costs a few milliseconds. Internal to the
+// render module: the offscreen backend draws with it.
+#include <cstdint>
+#include <filesystem>
+#include <vector>
+
+#include "engine/render/RenderBackend.h"
+#include "engine/render/TextImages.h"
+
+namespace engine {
+
+class PixelPainter {
+public:
+    /// A picture of `size` pixels (at least 1 x 1); throws RenderError when the font in `fontFile`
+    /// cannot be opened.
+    PixelPainter(PixelSize size, const std::filesystem::path& fontFile);
+    ~PixelPainter();
+
+    PixelSize size() const { return {_width, _height}; }
+    void Clear(Color background);
+    void Draw(const DrawList& list);
+    PixelImage ReadPixels() const;
+    /// Forgets the texts that were not drawn for a while.
+    void EndFrame() { _texts.EndFrame(); }
+
+private:
+    struct Point;  // a corner of the draw list as the rasteriser takes it
+    void FillTriangle(const Point& a, const Point& b, const Point& c);
+    void DrawText(const TextRun& run);
+
+    int _width;
+    int _height;
+    /// Rows from the top, one 0xAARRGGBB word a pixel.
+    std::vector<std::uint32_t> _pixels;
+    TextImages _texts;
+    std::vector<Point> _points;  // scratch: the corners of the list being drawn
+};
+
+}  // namespace engine
