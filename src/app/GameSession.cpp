@@ -1,6 +1,7 @@
 #include "app/GameSession.h"
 
 #include "app/SaveData.h"
+#include "engine/prefs/ObservedPrefs.h"
 #include "scenes/SceneCatalog.h"
 #include "game/flow/SceneNames.h"
 
@@ -14,6 +15,8 @@ GameSession::GameSession(const SessionConfig& config)
     engine::EngineConfig engineConfig;
     engineConfig.seed = config.seed;
     engineConfig.prefs = std::move(save.backend);
+    if (config.onSaveWritten)
+        engineConfig.prefs = std::make_unique<engine::ObservedPrefs>(std::move(engineConfig.prefs), config.onSaveWritten);
     _engine = std::make_unique<engine::Engine>(std::move(engineConfig));
     _engine->log().echoInfo = config.echoInfo;
     // Problems met while opening the save data are reported once the log exists.

@@ -4,6 +4,7 @@
 // registers the scenes; the driver then steps frames and feeds input.
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -22,6 +23,8 @@ struct SessionConfig {
     std::optional<std::filesystem::path> profileFolder;
     std::filesystem::path contentFolder;
     bool echoInfo = false;
+    /// Called after each write handed to the save data (the browser copies the files out then).
+    std::function<void()> onSaveWritten;
 };
 
 class GameSession {

@@ -59,6 +59,10 @@ PixelSize WindowBackend::windowSize() const {
     return {std::max(w, 1), std::max(h, 1)};
 }
 
+void WindowBackend::Resize(PixelSize size) {
+    SDL_SetWindowSize(_impl->window, std::max(size.width, 1), std::max(size.height, 1));
+}
+
 bool WindowBackend::accelerated() const { return (_impl->info.flags & SDL_RENDERER_ACCELERATED) != 0; }
 bool WindowBackend::vsync() const { return (_impl->info.flags & SDL_RENDERER_PRESENTVSYNC) != 0; }
 std::string WindowBackend::driverName() const { return _impl->info.name ? _impl->info.name : "unknown"; }

@@ -31,6 +31,8 @@ public:
     PixelSize size() const override;
     /// The window's size in the units of its mouse positions.
     PixelSize windowSize() const;
+    /// Sets that size (a page sizes its game to the browser's view).
+    void Resize(PixelSize size);
     /// Whether the renderer runs on the graphics card, and presents in step with the display.
     bool accelerated() const;
     bool vsync() const;
