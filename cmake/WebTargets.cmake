@@ -20,7 +20,7 @@ target_link_options(dicesiege PRIVATE ${web_common_links} -sENVIRONMENT=web -lid
   "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/content@/content"
   "SHELL:--preload-file ${DICESIEGE_WEB_FONT_FILE}@/fonts/game.ttf"
   -sEXPORTED_RUNTIME_METHODS=ccall,UTF8ToString,FS)
-set_property(TARGET dicesiege APPEND PROPERTY LINK_DEPENDS "${CMAKE_SOURCE_DIR}/web/pre.js")
+set_property(TARGET dicesiege APPEND PROPERTY LINK_DEPENDS "${CMAKE_SOURCE_DIR}/web/pre.js" "${CMAKE_SOURCE_DIR}/web/index.html")
 file(GLOB web_content CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/content/*")
 set_property(TARGET dicesiege APPEND PROPERTY LINK_DEPENDS ${web_content})
 add_custom_command(TARGET dicesiege POST_BUILD

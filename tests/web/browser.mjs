@@ -1,0 +1,72 @@
+// The page in a real browser: it loads, the opening battle starts, a finger taps the first die and
+// then the first card spot and warriors walk out; the frame on the screen is not blank; coins
+// added through the keyboard's development key are still there after a reload.
+//
+//   node tests/web/browser.mjs   (make test-web runs it; exit code 0 when all holds)
+import assert from 'node:assert/strict';
+import fs from 'node:fs';
+import path from 'node:path';
+import { PNG } from 'pngjs';
+import { openBrowser, openGame, firstFrame, state, waitForState, cssPoint, pageFolder } from './page.mjs';
+
+const log = (line) => console.log(`browser: ${line}`);
+
+/// Whether a screenshot shows a picture: many colours, none of them covering nearly all of it.
+function describe(pngBytes) {
+  const png = PNG.sync.read(pngBytes);
+  const counts = new Map();
+  for (let i = 0; i < png.data.length; i += 4) {
+    const key = (png.data[i] << 16) | (png.data[i + 1] << 8) | png.data[i + 2];
+    counts.set(key, (counts.get(key) || 0) + 1);
+  }
+  const pixels = png.width * png.height;
+  return { colours: counts.size, topShare: Math.max(...counts.values()) / pixels, width: png.width, height: png.height };
+}
+
+const { browser, url, close } = await openBrowser();
+try {
+  let { page, problems } = await openGame(browser, url);
+  const startMs = await firstFrame(page);
+  log(`first frame ${Math.round(startMs)} ms after the page was opened`);
+
+  // A fresh profile: the opening battle starts at once.
+  await waitForState(page, (s) => s.MainSceneManager?.gameHasStarted === true, 'the battle to start');
+  await waitForState(page, (s) => s.RessourceManager?.dices?.[0]?.ready === true, 'the first die to roll');
+  assert.equal((await state(page)).UnitsManager.playerUnits.length, 0, 'no warriors before the card is played');
+
+  // The finger: tap the die (it is selected), then the card spot (the die flies onto the card).
+  const die = await cssPoint(page, 'die0');
+  await page.touchscreen.tap(die.x, die.y);
+  await waitForState(page, (s) => s.TouchManager?.dieDragged === 0, 'the tapped die to be selected');
+  const spot = await cssPoint(page, 'spot0');
+  await page.touchscreen.tap(spot.x, spot.y);
+  const fought = await waitForState(page, (s) => s.UnitsManager.playerUnits.length > 0, 'warriors to appear');
+  const warriors = fought.UnitsManager.playerUnits.filter((u) => u.template === 'Warrior').length;
+  assert.ok(warriors > 0, 'the played card spawned warriors');
+  log(`${warriors} warriors walked out after the die was tapped onto the card`);
+
+  const shotFile = path.join(pageFolder, '../web-test/battle.png');
+  fs.mkdirSync(path.dirname(shotFile), { recursive: true });
+  const shot = describe(await page.screenshot({ type: 'png', path: shotFile }));
+  log(`screenshot ${shot.width} x ${shot.height}: ${shot.colours} colours, the most common covers ${(100 * shot.topShare).toFixed(1)} %`);
+  assert.ok(shot.colours > 50 && shot.topShare < 0.9, 'the screenshot shows the game, not a blank page');
+
+  // Saves: the development key adds coins; once the page has copied the save out, a reload keeps them.
+  const before = (await state(page)).prefs.totalCoins ?? 0;
+  await page.focus('#canvas');
+  await page.keyboard.press('c');
+  const added = await waitForState(page, (s) => (s.prefs.totalCoins ?? 0) > before, 'the coins of key c');
+  const coins = added.prefs.totalCoins;
+  await page.waitForFunction(() => !window.dicesiege.syncing(), { timeout: 10000 });
+  await page.reload({ waitUntil: 'load' });
+  await firstFrame(page);
+  const reloaded = await state(page);
+  assert.equal(reloaded.prefs.totalCoins, coins, 'the coins survived the reload');
+  assert.equal(reloaded.prefs.DeckParsed, added.prefs.DeckParsed, 'the deck survived the reload');
+  log(`${coins} coins before the reload, ${reloaded.prefs.totalCoins} after`);
+
+  assert.deepEqual(problems, [], 'the page reported no errors');
+  log('all held');
+} finally {
+  await close();
+}
