@@ -224,6 +224,7 @@ EMSCRIPTEN_KEEPALIVE const char* dicesiege_spawn(const char* line) {
     static std::string error;
     error.clear();
     if (!app::thePage) return "the game is not running";
+    if (!line || !*line) return "no line given";
     try {
         const app::ScriptCommands& commands = app::ScriptCommands::Standard();
         app::Script script = app::Script::Parse(line, "page", commands);
