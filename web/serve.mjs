@@ -5,6 +5,7 @@
 // the one a reload gets.
 import http from 'node:http';
 import fs from 'node:fs';
+import os from 'node:os';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 
@@ -69,8 +70,15 @@ if (process.argv[1] && fs.realpathSync(process.argv[1]) === fileURLToPath(import
     console.error(`serve: ${folder}/index.html is missing; build the page with make web`);
     process.exit(2);
   }
-  serve(folder, { host, port }).then(({ url }) => {
+  serve(folder, { host, port }).then(({ server, url }) => {
     console.log(`The game is served at ${url} (Ctrl-C stops it)`);
+    // Served to the network: the addresses a phone on it opens.
+    if (host === '0.0.0.0' || host === '::') {
+      const { port: bound } = server.address();
+      for (const list of Object.values(os.networkInterfaces()))
+        for (const a of list || [])
+          if (a.family === 'IPv4' && !a.internal) console.log(`  from another device: http://${a.address}:${bound}/`);
+    }
   }, (error) => {
     console.error(`serve: cannot listen on ${host}:${port}: ${error.message}`);
     process.exit(2);

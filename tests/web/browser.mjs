@@ -1,12 +1,15 @@
 // The page in a real browser: it loads, the opening battle starts, a finger taps the first die and
 // then the first card spot and warriors walk out; the frame on the screen is not blank; coins
-// added through the keyboard's development key are still there after a reload.
+// added through the keyboard's development key are still there after a reload. A page whose data
+// file cannot be fetched says so in words instead of hanging on its loading line.
 //
 //   node tests/web/browser.mjs   (make test-web runs it; exit code 0 when all holds)
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import path from 'node:path';
+import os from 'node:os';
 import { PNG } from 'pngjs';
+import { serve } from '../../web/serve.mjs';
 import { openBrowser, openGame, firstFrame, state, waitForState, cssPoint, pageFolder } from './page.mjs';
 
 const log = (line) => console.log(`browser: ${line}`);
@@ -66,6 +69,21 @@ try {
   log(`${coins} coins before the reload, ${reloaded.prefs.totalCoins} after`);
 
   assert.deepEqual(problems, [], 'the page reported no errors');
+
+  // The same page without its data file.
+  const broken = fs.mkdtempSync(path.join(os.tmpdir(), 'dicesiege-broken-page-'));
+  for (const file of ['index.html', 'dicesiege.js', 'dicesiege.wasm']) fs.copyFileSync(path.join(pageFolder, file), path.join(broken, file));
+  const brokenServer = await serve(broken, { port: 0 });
+  try {
+    ({ page } = await openGame(browser, brokenServer.url));
+    await page.waitForFunction(() => document.getElementById('status').className === 'fatal', { timeout: 30000 });
+    const words = await page.$eval('#status', (e) => e.textContent);
+    assert.match(words, /^The game cannot go on: Not Found : \S*dicesiege\.data\. Reload/, 'the failure is told on the page, naming the file');
+    log(`without its data file the page says: ${words}`);
+  } finally {
+    brokenServer.server.close();
+    fs.rmSync(broken, { recursive: true, force: true });
+  }
   log('all held');
 } finally {
   await close();
