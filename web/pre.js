@@ -10,10 +10,32 @@ Module['preRun'].push(function () {
   FS.mkdir('/profile');
   FS.mount(IDBFS, {}, '/profile');
   addRunDependency('dicesiege-saves');
-  FS.syncfs(true, function (err) {
-    if (err) console.error('dicesiege: the saved game could not be read from the browser\'s storage: ' + err);
-    removeRunDependency('dicesiege-saves');
-  });
+  var load = function () {
+    FS.syncfs(true, function (err) {
+      if (err) console.error('dicesiege: the saved game could not be read from the browser\'s storage: ' + err);
+      removeRunDependency('dicesiege-saves');
+    });
+  };
+  // One game at a time on the browser's profile, as on the desktop: two tabs would each keep their
+  // own balance and copy it over the other's. The lock is held for as long as the page lives.
+  if (typeof navigator === 'undefined' || !navigator.locks) { load(); return; }
+  // A page that reloads itself takes over from its own last document, which may let go a moment
+  // later: a few tries before giving up.
+  var tries = 10;
+  var take = function () {
+    navigator.locks.request('dicesiege-profile', { ifAvailable: true }, function (lock) {
+      if (!lock) {
+        if (--tries > 0) { setTimeout(take, 200); return; }
+        if (Module['dicesiegeFatal'])
+          Module['dicesiegeFatal']('the game is already open in another tab or window of this browser; ' +
+                                   'play it there, or close it and reload this page.');
+        return;
+      }
+      load();
+      return new Promise(function () {});
+    });
+  };
+  take();
 });
 
 (function () {

@@ -26,27 +26,45 @@ function describe(pngBytes) {
   return { colours: counts.size, topShare: Math.max(...counts.values()) / pixels, width: png.width, height: png.height };
 }
 
-const { browser, url, close } = await openBrowser();
-try {
-  let { page, problems } = await openGame(browser, url);
-  const startMs = await firstFrame(page);
-  log(`first frame ${Math.round(startMs)} ms after the page was opened`);
-
-  // A fresh profile: the opening battle starts at once.
+/// The opening battle on a fresh profile: the pointer (a finger or the mouse) taps the first die,
+/// which is selected, then the first card spot, onto which the die flies; warriors walk out.
+async function playFirstCard(page, pointer) {
   await waitForState(page, (s) => s.MainSceneManager?.gameHasStarted === true, 'the battle to start');
   await waitForState(page, (s) => s.RessourceManager?.dices?.[0]?.ready === true, 'the first die to roll');
   assert.equal((await state(page)).UnitsManager.playerUnits.length, 0, 'no warriors before the card is played');
-
-  // The finger: tap the die (it is selected), then the card spot (the die flies onto the card).
-  const die = await cssPoint(page, 'die0');
-  await page.touchscreen.tap(die.x, die.y);
+  const tap = (p) => (pointer === 'finger' ? page.touchscreen.tap(p.x, p.y) : page.mouse.click(p.x, p.y));
+  await tap(await cssPoint(page, 'die0'));
   await waitForState(page, (s) => s.TouchManager?.dieDragged === 0, 'the tapped die to be selected');
-  const spot = await cssPoint(page, 'spot0');
-  await page.touchscreen.tap(spot.x, spot.y);
+  await tap(await cssPoint(page, 'spot0'));
   const fought = await waitForState(page, (s) => s.UnitsManager.playerUnits.length > 0, 'warriors to appear');
   const warriors = fought.UnitsManager.playerUnits.filter((u) => u.template === 'Warrior').length;
   assert.ok(warriors > 0, 'the played card spawned warriors');
-  log(`${warriors} warriors walked out after the die was tapped onto the card`);
+  log(`${pointer}: ${warriors} warriors walked out after the die was tapped onto the card`);
+}
+
+const { browser, url, close } = await openBrowser();
+try {
+  // A desktop's landscape window played with the mouse, in a context of its own (its own storage).
+  const desktop = await browser.createBrowserContext();
+  const mouse = await openGame(desktop, url, { width: 1280, height: 800 });
+  await firstFrame(mouse.page);
+  await playFirstCard(mouse.page, 'mouse');
+  const canvas = await mouse.page.$eval('#canvas', (c) => { const r = c.getBoundingClientRect(); return [r.width, r.height]; });
+  assert.ok(canvas[0] < canvas[1] && canvas[1] === 800, `the game stands in portrait in a landscape window (${canvas})`);
+  assert.deepEqual(mouse.problems, [], 'the desktop page reported no errors');
+  await desktop.close();
+
+  // A phone played with a finger.
+  let { page, problems } = await openGame(browser, url);
+  const startMs = await firstFrame(page);
+  log(`first frame ${Math.round(startMs)} ms after the page was opened`);
+  await playFirstCard(page, 'finger');
+
+  // A second tab on the same browser profile is refused while the first plays.
+  const second = await openGame(browser, url);
+  await second.page.waitForFunction(() => document.getElementById('status').className === 'fatal', { timeout: 30000 });
+  assert.match(await second.page.$eval('#status', (e) => e.textContent), /already open in another tab/);
+  await second.page.close();
 
   const shotFile = path.join(pageFolder, '../web-test/battle.png');
   fs.mkdirSync(path.dirname(shotFile), { recursive: true });
