@@ -44,6 +44,10 @@ namespace {
 constexpr double kMaxFrameSeconds = 0.1;
 // The game is portrait: on a wider view it keeps this width to height and stands in the middle.
 constexpr double kPortraitAspect = 9.0 / 16.0;
+// The interface is laid out in pixels for a drawing area at least this wide (the portrait
+// reference); a smaller one (a desktop window at one device pixel per CSS pixel) is drawn this
+// wide and shown scaled down, so that nothing falls off its sides.
+constexpr double kMinDrawingWidth = 540;
 // Frames over which the page's frame time is averaged.
 constexpr int kFrameTimeWindow = 120;
 
@@ -53,16 +57,27 @@ EM_JS(void, PageSyncSaves, (), { if (Module.dicesiegeSyncSaves) Module.dicesiege
 EM_JS(void, PageStarted, (), { if (Module.dicesiegeStarted) Module.dicesiegeStarted(); });
 EM_JS(int, PageWidth, (), { return window.innerWidth | 0; });
 EM_JS(int, PageHeight, (), { return window.innerHeight | 0; });
+EM_JS(void, PageShrink, (double factor), {
+    Module.canvas.style.transform = 'translate(-50%, -50%) scale(' + factor + ')';
+});
 
 /// Tells the page of a failure that stops the game; the page shows it in words.
 void ShowFatal(const std::string& text) { PageFatal(text.c_str()); }
 
-/// The view's size in CSS pixels, fitted to portrait.
-engine::PixelSize PageSize() {
-    const int width = PageWidth();
-    const int height = PageHeight();
-    const int fitted = std::min(width, static_cast<int>(height * kPortraitAspect + 0.5));
-    return {std::max(fitted, 1), std::max(height, 1)};
+/// Where the game stands on the page: the window's size in CSS pixels (SDL draws it at the
+/// device's pixel density) and the factor the page shows it at.
+struct Placement {
+    engine::PixelSize window;
+    double shown = 1;
+};
+
+/// The view fitted to portrait, grown where its drawing area would be narrower than the layout's.
+Placement PagePlacement() {
+    const double height = std::max(PageHeight(), 1);
+    const double width = std::min(static_cast<double>(std::max(PageWidth(), 1)), height * kPortraitAspect);
+    const double grow = std::max(1.0, kMinDrawingWidth / (width * emscripten_get_device_pixel_ratio()));
+    return {{std::max(static_cast<int>(width * grow + 0.5), 1), std::max(static_cast<int>(height * grow + 0.5), 1)},
+            1 / grow};
 }
 
 struct BrowserGame {
@@ -88,7 +103,10 @@ struct BrowserGame {
         const double start = emscripten_get_now();
         engine::WindowEvents events = input.Pump(*window, &engine.input());
         for (bool hasFocus : events.focusChanges) engine.NotifyFocus(hasFocus);
-        if (const engine::PixelSize page = PageSize(); page != window->windowSize()) window->Resize(page);
+        if (const Placement place = PagePlacement(); place.window != window->windowSize()) {
+            window->Resize(place.window);
+            PageShrink(place.shown);
+        }
         engine::ApplyScreenSize(engine.world(), window->size());
         const double seconds = std::clamp((start - lastFrameMs) / 1000.0, 0.0, kMaxFrameSeconds);
         lastFrameMs = start;
@@ -158,8 +176,10 @@ int RunWindow(const Options& options, const std::filesystem::path& executable, s
     auto page = std::make_unique<BrowserGame>();
     try {
         engine::WindowSettings settings;
-        settings.size = PageSize();
+        const Placement place = PagePlacement();
+        settings.size = place.window;
         page->window = std::make_unique<engine::WindowBackend>(settings);
+        PageShrink(place.shown);
     } catch (const engine::RenderError& e) {
         return fail(e.what());
     }
