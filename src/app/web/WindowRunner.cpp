@@ -265,9 +265,13 @@ EMSCRIPTEN_KEEPALIVE void dicesiege_pagehide(int persisted) {
     app::BrowserGame* page = app::thePage;
     if (!page) return;
     if (!persisted && !page->stopped) {
-        page->session->Quit();
         page->stopped = true;
         emscripten_cancel_main_loop();
+        try {
+            page->session->Quit();
+        } catch (const std::exception& e) {
+            app::ShowFatal(fmt::format("the game could not finish: {}", e.what()));
+        }
     }
     page->SyncSaves();
 }
