@@ -37,8 +37,10 @@ function play(program, run, side, index) {
   const folder = path.join(work, `${index}-${side}`);
   fs.mkdirSync(folder);
   const args = ['--headless', ...run.args, '--profile', path.join(folder, 'profile'), '--dump', path.join(folder, 'dump.json')];
-  // This emscripten's loader takes node's fetch for a browser's, so node's fetch is switched off.
-  const [file, argv] = side === 'web' ? [process.execPath, ['--no-experimental-fetch', program, ...args]] : [program, args];
+  // This emscripten's loader takes node's fetch for a browser's, so node's fetch is switched off;
+  // the routines' tail calls need the flag on a node older than 20.
+  const flags = ['--no-experimental-fetch', '--experimental-wasm-return-call'];
+  const [file, argv] = side === 'web' ? [process.execPath, [...flags, program, ...args]] : [program, args];
   return new Promise((resolve) => {
     execFile(file, argv, { maxBuffer: 64 << 20 }, (error, stdout, stderr) => {
       const dumpFile = path.join(folder, 'dump.json');
