@@ -44,7 +44,7 @@ web-deps:
 
 web: web-deps
 	@cmake --preset web >/dev/null
-	@cmake --build --preset web -j $(JOBS)
+	@cmake --build --preset web -j $(JOBS) -- --no-print-directory
 	@echo "make web: the page is in build/web/ (make web-play serves it)"
 
 web-play: web
@@ -54,7 +54,7 @@ web-play: web
 # dumps; then the page in the distribution's Chromium.
 test-web: web
 	cmake --preset dev >/dev/null
-	cmake --build --preset dev -j $(JOBS) --target dicesiege
+	cmake --build --preset dev -j $(JOBS) --target dicesiege -- --no-print-directory
 	node tests/web/scenarios.mjs build/dev/src/app/dicesiege build/web-tree/src/app/dicesiege_node.js
 	cd tests/web && npm ci --no-audit --no-fund --loglevel=error
 	node tests/web/browser.mjs
