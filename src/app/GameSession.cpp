@@ -12,6 +12,7 @@
 #include "engine/services/SdlAudio.h"
 #include "engine/services/TestAdNetwork.h"
 #include "game/flow/UIManager.h"
+#include "engine/prefs/ObservedPrefs.h"
 #include "scenes/SceneCatalog.h"
 #include "game/flow/SceneNames.h"
 
@@ -71,6 +72,8 @@ GameSession::GameSession(std::shared_ptr<const scenes::SceneAssets> assets, cons
             silent = fmt::format("No audio device ({}): the game goes on silent", e.what());
         }
     }
+    if (config.onSaveWritten)
+        engineConfig.prefs = std::make_unique<engine::ObservedPrefs>(std::move(engineConfig.prefs), config.onSaveWritten);
     _engine = std::make_unique<engine::Engine>(std::move(engineConfig));
     _engine->log().echoInfo = config.echoInfo;
     _engine->SetScreen(screen);

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -40,6 +41,8 @@ struct SessionConfig {
     /// Makes the sound backend (the window's); the recording one when none. A backend that finds no
     /// device (engine::AudioUnavailable) costs one log line, and the game goes on silent.
     std::function<std::unique_ptr<engine::AudioService>()> makeAudio;
+    /// Called after each write handed to the save data (the browser copies the files out then).
+    std::function<void()> onSaveWritten;
 };
 
 /// The file of the analytics event log in a profile folder.

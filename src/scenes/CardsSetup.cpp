@@ -24,10 +24,6 @@ using engine::GameObject;
 using engine::Ref;
 using engine::Vector3;
 
-// The spot's constraint label: a light line above the card, over the cards.
-constexpr float kSpotLabelSize = 1.0f;
-constexpr int kSpotLabelOrder = 20;
-
 // An empty spot shows as a faint slot: a light rim around a slightly darker inside, under the
 // cards and over the ground, a little smaller than the spot's collider (which holds a grown card).
 constexpr int kSlotOrder = 0;

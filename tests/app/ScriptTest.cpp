@@ -68,6 +68,22 @@ TEST(ScriptTest, CommentsBlankLinesAndStringValuesWithSpaces) {
     EXPECT_EQ(s.lines[1].number, 4);
 }
 
+// Numbers in script lines: plain decimals only, read the same whatever the locale.
+TEST(ScriptTest, NumbersArePlainDecimals) {
+    const std::pair<const char*, double> read[] = {
+        {"0", 0}, {"2.5", 2.5}, {"-0.25", -0.25}, {".5", 0.5}, {"5.", 5}, {"1e3", 1000}, {"2.5E-1", 0.25},
+        {"-1e+2", -100}, {"007", 7}, {"0.1", 0.1},
+    };
+    for (const auto& [text, value] : read) {
+        const std::optional<double> parsed = ParseNumber(text);
+        ASSERT_TRUE(parsed) << text;
+        EXPECT_EQ(*parsed, value) << text;  // exactly: the nearest double, as the compiler reads it
+    }
+    for (const char* text : {"", "-", ".", "+1", " 1", "1 ", "1e", "1e+", "e5", "0x10", "1,5", "inf", "nan",
+                             "1e400", "--1", "1.2.3", "1e5.5"})
+        EXPECT_FALSE(ParseNumber(text)) << '"' << text << '"';
+}
+
 struct Check {
     const char* path;
     const char* op;

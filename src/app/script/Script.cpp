@@ -2,7 +2,9 @@
 
 #include <charconv>
 #include <cmath>
+#include <locale>
 #include <sstream>
+#include <string_view>
 
 #include <fmt/format.h>
 
@@ -149,10 +151,44 @@ void RunScript(GameSession& session, const Script& script, const ScriptCommands&
     if (!session.started()) session.Start();
 }
 
+namespace {
+
+/// A plain decimal number: an optional minus, digits with an optional point (digits on at least
+/// one side), an optional exponent. No sign plus, no spaces, no hexadecimal, no "inf" or "nan".
+bool IsDecimalNumber(std::string_view text) {
+    size_t i = 0;
+    auto digits = [&] {
+        const size_t start = i;
+        while (i < text.size() && text[i] >= '0' && text[i] <= '9') ++i;
+        return i - start;
+    };
+    if (i < text.size() && text[i] == '-') ++i;
+    size_t mantissa = digits();
+    if (i < text.size() && text[i] == '.') {
+        ++i;
+        mantissa += digits();
+    }
+    if (mantissa == 0) return false;
+    if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+        ++i;
+        if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+        if (digits() == 0) return false;
+    }
+    return i == text.size();
+}
+
+}  // namespace
+
 std::optional<double> ParseNumber(const std::string& text) {
+    if (!IsDecimalNumber(text)) return std::nullopt;
+    // Read in the classic locale, whatever the process's is; the text is known to be well formed,
+    // so the stream only converts it (floating-point from_chars is missing from some standard
+    // libraries the game is built with).
+    std::istringstream in(text);
+    in.imbue(std::locale::classic());
     double value = 0;
-    auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ec != std::errc() || ptr != text.data() + text.size() || !std::isfinite(value)) return std::nullopt;
+    in >> value;
+    if (in.fail() || !std::isfinite(value)) return std::nullopt;
     return value;
 }
 

@@ -34,7 +34,8 @@ public:
     PixelSize size() const override;
     /// The window's size in the units of its mouse positions.
     PixelSize windowSize() const;
-    /// Asks for a new window size in the units of its mouse positions (a rotated device).
+    /// Asks for a new window size in the units of its mouse positions (a rotated device; a page
+    /// sizing its game to the browser's view).
     void Resize(PixelSize size);
     /// Whether the renderer runs on the graphics card, and presents in step with the display.
     bool accelerated() const;

@@ -1,7 +1,7 @@
 #include "engine/ui/UiEventSystem.h"
 
 #include <algorithm>
-#include <compare>
+#include <tuple>
 #include <vector>
 
 #include "engine/core/Engine.h"
@@ -27,7 +27,12 @@ struct DrawKey {
     size_t canvasIndex = 0;
     std::vector<int> path;
     size_t componentIndex = 0;
-    auto operator<=>(const DrawKey&) const = default;
+    // Field by field, as a tuple compares (a defaulted <=> over the vector is beyond some of the
+    // standard libraries the game is built with).
+    bool operator<(const DrawKey& o) const {
+        return std::tie(sortingOrder, canvasIndex, path, componentIndex) <
+               std::tie(o.sortingOrder, o.canvasIndex, o.path, o.componentIndex);
+    }
 };
 
 int SiblingIndex(const Transform& t) {

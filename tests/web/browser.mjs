@@ -1,0 +1,108 @@
+// The page in a real browser: it loads, the opening battle starts, a finger taps the first die and
+// then the first card spot and warriors walk out; the frame on the screen is not blank; coins
+// added through the keyboard's development key are still there after a reload. A page whose data
+// file cannot be fetched says so in words instead of hanging on its loading line.
+//
+//   node tests/web/browser.mjs   (make test-web runs it; exit code 0 when all holds)
+import assert from 'node:assert/strict';
+import fs from 'node:fs';
+import path from 'node:path';
+import os from 'node:os';
+import { PNG } from 'pngjs';
+import { serve } from '../../web/serve.mjs';
+import { openBrowser, openGame, firstFrame, state, waitForState, cssPoint, pageFolder } from './page.mjs';
+
+const log = (line) => console.log(`browser: ${line}`);
+
+/// Whether a screenshot shows a picture: many colours, none of them covering nearly all of it.
+function describe(pngBytes) {
+  const png = PNG.sync.read(pngBytes);
+  const counts = new Map();
+  for (let i = 0; i < png.data.length; i += 4) {
+    const key = (png.data[i] << 16) | (png.data[i + 1] << 8) | png.data[i + 2];
+    counts.set(key, (counts.get(key) || 0) + 1);
+  }
+  const pixels = png.width * png.height;
+  return { colours: counts.size, topShare: Math.max(...counts.values()) / pixels, width: png.width, height: png.height };
+}
+
+/// The opening battle on a fresh profile: the pointer (a finger or the mouse) taps the first die,
+/// which is selected, then the first card spot, onto which the die flies; warriors walk out.
+async function playFirstCard(page, pointer) {
+  await waitForState(page, (s) => s.MainSceneManager?.gameHasStarted === true, 'the battle to start');
+  await waitForState(page, (s) => s.RessourceManager?.dices?.[0]?.ready === true, 'the first die to roll');
+  assert.equal((await state(page)).UnitsManager.playerUnits.length, 0, 'no warriors before the card is played');
+  const tap = (p) => (pointer === 'finger' ? page.touchscreen.tap(p.x, p.y) : page.mouse.click(p.x, p.y));
+  await tap(await cssPoint(page, 'die0'));
+  await waitForState(page, (s) => s.TouchManager?.dieDragged === 0, 'the tapped die to be selected');
+  await tap(await cssPoint(page, 'spot0'));
+  const fought = await waitForState(page, (s) => s.UnitsManager.playerUnits.length > 0, 'warriors to appear');
+  const warriors = fought.UnitsManager.playerUnits.filter((u) => u.template === 'Warrior').length;
+  assert.ok(warriors > 0, 'the played card spawned warriors');
+  log(`${pointer}: ${warriors} warriors walked out after the die was tapped onto the card`);
+}
+
+const { browser, url, close } = await openBrowser();
+try {
+  // A desktop's landscape window played with the mouse, in a context of its own (its own storage).
+  const desktop = await browser.createBrowserContext();
+  const mouse = await openGame(desktop, url, { width: 1280, height: 800 });
+  await firstFrame(mouse.page);
+  await playFirstCard(mouse.page, 'mouse');
+  const canvas = await mouse.page.$eval('#canvas', (c) => { const r = c.getBoundingClientRect(); return [r.width, r.height]; });
+  assert.ok(canvas[0] < canvas[1] && canvas[1] === 800, `the game stands in portrait in a landscape window (${canvas})`);
+  assert.deepEqual(mouse.problems, [], 'the desktop page reported no errors');
+  await desktop.close();
+
+  // A phone played with a finger.
+  let { page, problems } = await openGame(browser, url);
+  const startMs = await firstFrame(page);
+  log(`first frame ${Math.round(startMs)} ms after the page was opened`);
+  await playFirstCard(page, 'finger');
+
+  // A second tab on the same browser profile is refused while the first plays.
+  const second = await openGame(browser, url);
+  await second.page.waitForFunction(() => document.getElementById('status').className === 'fatal', { timeout: 30000 });
+  assert.match(await second.page.$eval('#status', (e) => e.textContent), /already open in another tab/);
+  await second.page.close();
+
+  const shotFile = path.join(pageFolder, '../web-test/battle.png');
+  fs.mkdirSync(path.dirname(shotFile), { recursive: true });
+  const shot = describe(await page.screenshot({ type: 'png', path: shotFile }));
+  log(`screenshot ${shot.width} x ${shot.height}: ${shot.colours} colours, the most common covers ${(100 * shot.topShare).toFixed(1)} %`);
+  assert.ok(shot.colours > 50 && shot.topShare < 0.9, 'the screenshot shows the game, not a blank page');
+
+  // Saves: the development key adds coins; once the page has copied the save out, a reload keeps them.
+  const before = (await state(page)).prefs.totalCoins ?? 0;
+  await page.focus('#canvas');
+  await page.keyboard.press('c');
+  const added = await waitForState(page, (s) => (s.prefs.totalCoins ?? 0) > before, 'the coins of key c');
+  const coins = added.prefs.totalCoins;
+  await page.waitForFunction(() => !window.dicesiege.syncing(), { timeout: 10000 });
+  await page.reload({ waitUntil: 'load' });
+  await firstFrame(page);
+  const reloaded = await state(page);
+  assert.equal(reloaded.prefs.totalCoins, coins, 'the coins survived the reload');
+  assert.equal(reloaded.prefs.DeckParsed, added.prefs.DeckParsed, 'the deck survived the reload');
+  log(`${coins} coins before the reload, ${reloaded.prefs.totalCoins} after`);
+
+  assert.deepEqual(problems, [], 'the page reported no errors');
+
+  // The same page without its data file.
+  const broken = fs.mkdtempSync(path.join(os.tmpdir(), 'dicesiege-broken-page-'));
+  for (const file of ['index.html', 'dicesiege.js', 'dicesiege.wasm']) fs.copyFileSync(path.join(pageFolder, file), path.join(broken, file));
+  const brokenServer = await serve(broken, { port: 0 });
+  try {
+    ({ page } = await openGame(browser, brokenServer.url));
+    await page.waitForFunction(() => document.getElementById('status').className === 'fatal', { timeout: 30000 });
+    const words = await page.$eval('#status', (e) => e.textContent);
+    assert.match(words, /^The game cannot go on: Not Found : \S*dicesiege\.data\. Reload/, 'the failure is told on the page, naming the file');
+    log(`without its data file the page says: ${words}`);
+  } finally {
+    brokenServer.server.close();
+    fs.rmSync(broken, { recursive: true, force: true });
+  }
+  log('all held');
+} finally {
+  await close();
+}
