@@ -52,7 +52,7 @@ TEST(GoldenRunTest, ABotPlayedLevelOneEndsInItsStoredDump) {
     bot.Play(out, 3 * 60 * 60);
     session->Quit();
     const std::string dump = app::DumpText(session->engine());
-    EXPECT_EQ(Fingerprint(out.str() + dump), "a3adeb07924fa4b5") << out.str();
+    EXPECT_EQ(Fingerprint(out.str() + dump), "c037e2b9a66f41aa") << out.str();
 }
 
 TEST(GoldenRunTest, AScriptedBattleEndsInItsStoredDump) {
@@ -61,7 +61,7 @@ TEST(GoldenRunTest, AScriptedBattleEndsInItsStoredDump) {
     const std::filesystem::path script = std::filesystem::path(DICESIEGE_TESTS_DIR) / "scenarios" / "play_by_finger.script";
     app::RunScript(*session, app::Script::Load(script.string(), commands), commands);
     session->Quit();
-    EXPECT_EQ(Fingerprint(app::DumpText(session->engine())), "1d8983eabed2fcc2");
+    EXPECT_EQ(Fingerprint(app::DumpText(session->engine())), "03dd8df9abd3da60");
 }
 
 }  // namespace

@@ -183,6 +183,7 @@ void TouchManager::ReturnToRest(DiceController& die, bool stillSelected) {
 void TouchManager::StopTutorialHand() {
     auto* tutorial = TutorialController::TryInstance();
     if (!tutorial) return;
+    tutorial->handDismissed = true;
     if (engine::GameObject* hand = tutorial->handImageAnimDragDropParent.get()) {
         engine::Engine::Current().tweens().Kill(*hand, false);
         hand->SetActive(false);

@@ -53,6 +53,9 @@ public:
     engine::Ref<engine::GameObject> mask;
     /// The opening battle's overlay, shown 1.5 s after its start and hidden at game over.
     engine::Ref<engine::GameObject> tutoBaseKill;
+    /// A die has been played in this battle: the sliding hand has nothing left to teach, so a
+    /// hand due to start after that (a player quicker than its delay) does not start.
+    bool handDismissed = false;
 
     /// Starts one slide of the hand from the die's place on the screen to the card's. Without a
     /// die or a card (a deck without a spawn card) there is nowhere to point: the hand stays as it

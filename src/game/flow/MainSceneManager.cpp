@@ -100,6 +100,7 @@ void MainSceneManager::ShowTutorialHand(engine::GameObject* card) {
     TutorialController* tutorial = TutorialController::TryInstance();
     if (!tutorial) return;  // a scene without the tutorial
     if (auto* kill = tutorial->tutoBaseKill.get()) kill->SetActive(true);
+    if (tutorial->handDismissed) return;  // the player has already played a die
     engine::GameObject* die = nullptr;
     if (_ressourceManager && !_ressourceManager->dices.empty() && _ressourceManager->dices[0] &&
         _ressourceManager->dices[0]->worldDie)
