@@ -59,7 +59,8 @@ void PauseController::ToggleSpeed() {
 const char* PauseController::SpeedText(int speed) { return speed == GameSettings::kFastSpeed ? "2x" : "1x"; }
 
 void PauseController::ShowSpeed() {
-    if (speedLabel) speedLabel->text = SpeedText(GameSettings::BattleSpeed());
+    const char* shown = SpeedText(GameSettings::BattleSpeed());
+    if (speedLabel && speedLabel->text != shown) speedLabel->text = shown;
 }
 
 void PauseController::OnStart() { ShowSpeed(); }
@@ -75,6 +76,7 @@ void PauseController::OnUpdate() {
     auto* root = mainSceneManager();
     if (_paused && (!root || !root->gameHasStarted || (ui && ui->battleEnded()))) Resume();
     engine::Time::SetSpeed(BattleRunning() ? GameSettings::BattleSpeed() : GameSettings::kNormalSpeed);
+    ShowSpeed();  // the menu's settings page may have changed it since the load
     if (_paused && overlayTitle) {
         _pulseSeconds += engine::Time::unscaledDeltaTime();
         const float scale = 1.0f + kPulseScale * std::sin(2.0f * std::numbers::pi_v<float> * kPulseHz * _pulseSeconds);

@@ -12,6 +12,7 @@
 
 #include "app/Autoplay.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/Text.h"
 #include "game/flow/PauseController.h"
 #include "support/Session.h"
 #include "support/TempFiles.h"
@@ -130,6 +131,9 @@ TEST(PauseTest, TheSettingsSurviveARestartAndSwitchTheServices) {
         const size_t heard = dump["Audio"]["played"].size();
         RunScriptText(session, "click menuTab0\nframes 1\n");
         EXPECT_EQ(Dump(session)["Audio"]["played"].size(), heard) << "sound off: nothing is played";
+        RunScriptText(session, "click playButton\nadvance 1\n");
+        EXPECT_EQ(game::PauseController::TryInstance()->speedLabel->text, "2x")
+            << "the battle's speed control shows the speed chosen in the menu of the same load";
         session.Quit();
     }
     app::GameSession again(config);
