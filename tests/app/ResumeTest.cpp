@@ -104,8 +104,10 @@ fs::path OnlyBattle(const fs::path& profile) {
 
 TEST(ResumeTest, AKilledBattleGoesOnFromWhereItWasAfterEachKill) {
     std::mt19937 pick(17);
+    bool coinsLanded = false;
     for (std::uint32_t seed : {1u, 2u, 5u, 9u}) {
-        const std::int64_t killAt = std::uniform_int_distribution<std::int64_t>(200, 1300)(pick);
+        // Within the script's 1164 frames; coins land from about frame 700 on.
+        const std::int64_t killAt = std::uniform_int_distribution<std::int64_t>(200, 1150)(pick);
         SCOPED_TRACE(fmt::format("seed {}, killed at frame {}", seed, killAt));
         testing_support::TempFolder profile("resume");
         KilledAt([&] {
@@ -124,6 +126,7 @@ TEST(ResumeTest, AKilledBattleGoesOnFromWhereItWasAfterEachKill) {
             auto game = Session(other.path, seed);
             RunUntil(*game, kBattle, held, [&] { uninterrupted = Comparable(Dump(*game)); });
         }
+        coinsLanded = coinsLanded || uninterrupted["prefs"].contains("totalCoins");
 
         // The resume: the battle's state and the save data are where the killed game had them.
         {
@@ -167,6 +170,7 @@ TEST(ResumeTest, AKilledBattleGoesOnFromWhereItWasAfterEachKill) {
         RunScriptText(*game, "frames 2\nclick leaveButton\nframes 2\n");
         EXPECT_FALSE(fs::exists(app::UnfinishedMarker(profile.path / "replays")));
     }
+    EXPECT_TRUE(coinsLanded) << "no kill came after a coin landed: the save data's coins went untested";
 }
 
 TEST(ResumeTest, AnUnusableRecordingIsSetAsideAndTheGameStartsNormally) {
@@ -217,6 +221,13 @@ TEST(ResumeTest, NoMarkerIsLeftByABattleThatEndedOrAGameThatQuit) {
     EXPECT_FALSE(fs::exists(app::UnfinishedMarker(profile.path / "replays")));
     auto game = Session(profile.path, 4);
     EXPECT_FALSE(game->ResumeUnfinishedBattle());
+    game.reset();
+
+    // A marker naming anything but a kept battle of its own folder reads nothing.
+    testing_support::WriteBytes(app::UnfinishedMarker(profile.path / "replays"), "../battle-000001.jsonl\n");
+    game = Session(profile.path, 4);
+    EXPECT_FALSE(game->ResumeUnfinishedBattle());
+    EXPECT_NE(Dump(*game)["log"].dump().find("names no recorded battle"), std::string::npos);
 }
 
 }  // namespace
