@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <cstdlib>
 #include <random>
 #include <stdexcept>
 #include <string>
@@ -208,6 +209,27 @@ TEST(ResumeTest, AnUnusableRecordingIsSetAsideAndTheGameStartsNormally) {
         game->Start();
         game->RunFrames(2);
         EXPECT_EQ(Dump(*game)["scene"], "Level") << "a fresh start";
+    }
+}
+
+TEST(ResumeTest, TheCommandLineResumesUnlessToldNotTo) {
+    for (const bool noResume : {false, true}) {
+        SCOPED_TRACE(noResume ? "--no-resume" : "resumed");
+        testing_support::TempFolder profile("cli");
+        {
+            auto game = Session(profile.path, 6);
+            RunScriptText(*game, "advance 2\ndrag die 0 to spot 0\nadvance 2\n");
+        }  // not quit: unfinished
+        const fs::path battle = OnlyBattle(profile.path);
+        const fs::path dump = profile.path / "dump.json";
+        const std::string command = fmt::format("{} --headless --profile {} --dump {} {} > /dev/null 2>&1", DICESIEGE_BINARY,
+                                                profile.path.string(), dump.string(), noResume ? "--no-resume" : "");
+        ASSERT_EQ(std::system(command.c_str()), 0);
+        const app::Json after = app::Json::parse(testing_support::ReadBytes(dump));
+        EXPECT_EQ(after["PauseController"]["paused"], !noResume);
+        EXPECT_EQ(after["Replay"]["recording"], noResume ? "battle-000002.jsonl" : battle.filename().string());
+        EXPECT_TRUE(fs::exists(battle)) << "an unresumed battle stays among the kept ones";
+        EXPECT_FALSE(fs::exists(app::UnfinishedMarker(profile.path / "replays"))) << "the run quit";
     }
 }
 
