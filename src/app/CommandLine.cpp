@@ -86,6 +86,7 @@ public:
         Path("--screenshot", "FILE", o.screenshot, "write a PNG of the last frame at the end of the run");
         Path("--replay", "FILE", o.replay, "play a recorded battle back (the save data is left alone)");
         Path("--record", "FILE", o.record, "also record the run's battle into FILE (for bug reports)");
+        _app.add_flag("--no-resume", o.noResume, "start fresh, leaving a battle cut short by a kill unresumed");
         _app.add_flag("--verbose", o.verbose, "echo information log lines to stderr");
         SimulationOptions& sim = o.simulation;
         _app.add_flag("--simulate", o.simulate, "play many headless battles and report how hard each level is");

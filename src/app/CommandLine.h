@@ -37,6 +37,8 @@ struct Options {
     /// --replay FILE: play a recorded battle back; --record FILE: record the run's battle there too.
     std::optional<std::filesystem::path> replay;
     std::optional<std::filesystem::path> record;
+    /// --no-resume: a battle the last run left unfinished (it was killed) is not resumed.
+    bool noResume = false;
     bool verbose = false;
     /// --simulate: the balance simulator plays many battles and reports how hard each level is.
     bool simulate = false;

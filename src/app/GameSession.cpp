@@ -7,10 +7,13 @@
 
 #include "app/SaveData.h"
 #include "app/ScreenChoice.h"
+#include "app/replay/BattleResume.h"
 #include "engine/services/DesktopNotifier.h"
 #include "engine/services/FileAnalyticsSink.h"
 #include "engine/services/SdlAudio.h"
 #include "engine/services/TestAdNetwork.h"
+#include "game/flow/GameSettings.h"
+#include "game/flow/PauseController.h"
 #include "game/flow/UIManager.h"
 #include "engine/prefs/ObservedPrefs.h"
 #include "scenes/SceneCatalog.h"
@@ -83,9 +86,9 @@ GameSession::GameSession(std::shared_ptr<const scenes::SceneAssets> assets, cons
     scenes::RegisterScenes(_engine->scenes(), _assets);
     if (config.record && !config.startingPrefs) {
         RecorderConfig recording;
-        if (config.profileFolder) recording.folder = *config.profileFolder / "replays";
+        if (config.profileFolder) recording.folder = _replaysFolder = *config.profileFolder / "replays";
         recording.file = config.recordFile;
-        recording.contentVersion = ContentVersion(config.contentFolder);
+        recording.contentVersion = _contentVersion = ContentVersion(config.contentFolder);
         recording.seed = config.seed;
         _recorder = std::make_unique<BattleRecorder>(*_engine, std::move(recording));
     }
@@ -103,6 +106,41 @@ void GameSession::StartReplay(Recording recording) {
     if (_started) return;
     _started = true;
     _player = std::make_unique<ReplayPlayer>(*_engine, std::move(recording), ReplayPlayer::Start::FreshEngine);
+}
+
+bool GameSession::ResumeUnfinishedBattle() {
+    if (_started || !_recorder || !_replaysFolder) return false;
+    std::optional<UnfinishedBattle> unfinished = FindUnfinishedBattle(*_replaysFolder, _contentVersion);
+    if (!unfinished) return false;
+    _started = true;
+    engine::Engine& e = *_engine;
+    engine::Log::Info(fmt::format("Resuming the battle recorded in {} at frame {}", unfinished->file.filename().string(),
+                                  unfinished->recording.LastFrame()));
+    // The battle wrote the save data as it went: from its starting values, the replay writes it
+    // again, so that what it landed is landed once.
+    const auto& starting = unfinished->recording.header.prefs;
+    for (const auto& [key, value] : e.prefs().All())
+        if (!starting.contains(key)) e.prefs().Remove(key);
+    for (const auto& [key, value] : starting) e.prefs().Set(key, value);
+    _recorder->Suspend();
+    e.PushReportingStandIns();  // the killed game reported all this already
+    {
+        ReplayPlayer player(e, unfinished->recording, ReplayPlayer::Start::FreshEngine);
+        while (!player.done()) {
+            // Silent and still: switched off again after every frame, since the settings the
+            // replay applies (at the start scene, a toggle in the menu) switch them on.
+            e.haptics().enabled = false;
+            e.audio().enabled = false;
+            player.PlayShownFrame(1, false);
+        }
+        e.appRequests.clear();  // what the battle asked of the application was answered then
+    }
+    e.PopReportingStandIns();
+    game::GameSettings::Apply();  // the switches as the save data now says
+    _recorder->Adopt(std::move(unfinished->recording), unfinished->file);
+    if (const game::PauseController* pause = game::PauseController::TryInstance(); pause && !pause->paused())
+        e.input().QueueKeyPress("p");
+    return true;
 }
 
 void GameSession::HandleRequests() {

@@ -64,6 +64,13 @@ public:
     void Start();
     /// Starts by playing `recording` back (in place of Start); its frames then run with the rest.
     void StartReplay(Recording recording);
+    /// Starts by resuming the battle a killed game left unfinished in the profile, when there is
+    /// one (in place of Start): its starting save values go back into the save data, it plays at
+    /// full speed to its last recorded frame with nothing drawn, heard, felt or reported, and its
+    /// recording goes on in the same file; the battle then pauses under the pause overlay (the
+    /// press of the pause key, on the next frame, is recorded as any other). An unusable
+    /// recording is set aside (BattleResume.h). Returns whether a battle was resumed.
+    bool ResumeUnfinishedBattle();
     /// The replay started by StartReplay, until its last frame has run.
     ReplayPlayer* replay() { return _player.get(); }
     /// The recorder of the run's battles (none in a replay's session).
@@ -104,6 +111,8 @@ private:
     std::unique_ptr<BattleRecorder> _recorder;
     std::unique_ptr<ReplayPlayer> _player;
     GameSession* _previous = nullptr;
+    std::optional<std::filesystem::path> _replaysFolder;
+    std::string _contentVersion;
 
     /// Plays the battle in progress again (at 2x), from its start to the frame before the
     /// request, inside this run, then gives the run back where it was.

@@ -125,6 +125,8 @@ int RunHeadless(const Options& options, const std::filesystem::path& executable,
         return 2;
     }
     if (presenter.attach) presenter.attach(*session);
+    // A battle the last run was killed in goes on, paused (the bots play battles of their own).
+    if (!recording && !options.noResume && !options.autoplay && !options.campaign) session->ResumeUnfinishedBattle();
     int code = 0;
     if (recording) {
         session->StartReplay(std::move(*recording));

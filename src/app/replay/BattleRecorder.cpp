@@ -8,6 +8,7 @@
 
 #include "engine/core/Log.h"
 #include "game/flow/GameManager.h"
+#include "game/flow/SceneContextManager.h"
 #include "game/flow/SceneNames.h"
 
 namespace app {
@@ -33,6 +34,10 @@ std::optional<long long> BattleNumber(const std::filesystem::path& file) {
 }
 
 }  // namespace
+
+std::filesystem::path UnfinishedMarker(const std::filesystem::path& folder) { return folder / "unfinished"; }
+
+bool IsKeptBattleName(const std::filesystem::path& file) { return BattleNumber(file).has_value(); }
 
 std::string ContentVersion(const std::filesystem::path& folder) {
     std::vector<std::filesystem::path> files;
@@ -117,6 +122,8 @@ void BattleRecorder::Begin(const std::string& scene) {
         if (!out.stream) engine::Log::Error(fmt::format("The battle cannot be recorded to {}", out.path.string()));
     }
     WriteLine(HeaderLine(_current->header));
+    _battleSeenRunning = false;
+    Mark();
     if (_config.folder) {
         // Only the latest battles are kept, the oldest go first.
         const std::vector<std::filesystem::path> kept = KeptBattles(*_config.folder);
@@ -131,6 +138,74 @@ std::filesystem::path BattleRecorder::NextFile() {
     const std::vector<std::filesystem::path> kept = KeptBattles(*_config.folder);
     const long long next = kept.empty() ? 1 : *BattleNumber(kept.back()) + 1;
     return *_config.folder / fmt::format("{}{:06}{}", kFilePrefix, next, kFileSuffix);
+}
+
+void BattleRecorder::Mark() {
+    if (!_keptFile || _outputs.empty() || !_outputs.front().stream) return;
+    // Written aside and renamed over, so that a kill leaves the old marker or the new one whole.
+    const std::filesystem::path marker = UnfinishedMarker(_keptFile->parent_path());
+    const std::filesystem::path written = marker.string() + ".new";
+    {
+        std::ofstream out(written, std::ios::binary | std::ios::trunc);
+        out << _keptFile->filename().string() << '\n' << std::flush;
+        if (!out) {
+            engine::Log::Error(fmt::format("Cannot write {}: a battle cut short here will not be resumed", written.string()));
+            return;
+        }
+    }
+    std::error_code ec;
+    std::filesystem::rename(written, marker, ec);
+    if (ec) {
+        engine::Log::Error(fmt::format("Cannot write {}: a battle cut short here will not be resumed", marker.string()));
+        return;
+    }
+    _marked = true;
+}
+
+void BattleRecorder::Unmark() {
+    if (!_marked) return;
+    _marked = false;
+    std::error_code ec;
+    std::filesystem::remove(UnfinishedMarker(_keptFile->parent_path()), ec);
+}
+
+void BattleRecorder::WatchBattleEnd() {
+    if (!_marked) return;
+    const game::SceneContextManager* root = game::SceneContextManager::TryInstance();
+    const bool running = root && root->gameHasStarted;
+    if (running) _battleSeenRunning = true;
+    else if (_battleSeenRunning) Unmark();  // won, lost or left: nothing to resume any more
+}
+
+void BattleRecorder::Adopt(Recording battle, const std::filesystem::path& file) {
+    _suspended = false;
+    _current = std::move(battle);
+    _current->endFrame.reset();
+    _current->quit = false;
+    _finished = false;
+    _loadFrame = _engine.clock().frameCount() - _current->LastFrame();
+    _screen = _engine.screen();
+    _keptFile = file;
+    _outputs.clear();
+    // The file is written anew aside and renamed over the old one: a kill now loses nothing.
+    const std::filesystem::path written = file.string() + ".new";
+    {
+        std::ofstream out(written, std::ios::binary | std::ios::trunc);
+        out << RecordingText(*_current) << std::flush;
+        if (!out) engine::Log::Error(fmt::format("The resumed battle cannot be recorded to {}", written.string()));
+    }
+    std::error_code ec;
+    std::filesystem::rename(written, file, ec);
+    _outputs.push_back({file, {}});
+    if (!ec) _outputs.back().stream.open(file, std::ios::binary | std::ios::app);
+    if (ec || !_outputs.back().stream) engine::Log::Error(fmt::format("The resumed battle cannot be recorded to {}", file.string()));
+    if (_config.file) {
+        _outputs.push_back({*_config.file, {}});
+        _outputs.back().stream.open(*_config.file, std::ios::binary | std::ios::trunc);
+        _outputs.back().stream << RecordingText(*_current) << std::flush;
+    }
+    _battleSeenRunning = false;
+    Mark();
 }
 
 void BattleRecorder::WriteLine(const std::string& line) {
@@ -149,6 +224,7 @@ void BattleRecorder::Add(const RecordedEvent& event) {
 void BattleRecorder::OnFrameInput(std::int64_t frame, const std::set<std::string>& keys,
                                   const std::vector<engine::PointerEvent>& pointer) {
     if (_finished || _suspended) return;
+    WatchBattleEnd();
     const std::int64_t at = frame - _loadFrame;
     using Kind = RecordedEvent::Kind;
     if (const engine::ScreenDescription& screen = _engine.screen(); !(screen == _screen)) {
@@ -184,6 +260,7 @@ void BattleRecorder::Finish(bool quit) {
     _current->quit = quit;
     WriteLine(EndLine(*_current->endFrame, quit));
     _outputs.clear();
+    Unmark();
 }
 
 }  // namespace app

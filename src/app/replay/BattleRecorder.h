@@ -10,6 +10,12 @@
 // run ends). A file that cannot be written is named in one error line and recording to it stops;
 // the game goes on. The recording of the battle in progress is also kept in memory (the end
 // screens' watch-replay control plays it).
+//
+// While a kept battle is still going, the folder also holds the file "unfinished", naming it: a
+// game killed mid-battle leaves it behind, and the next start resumes that battle
+// (BattleResume.h). It is removed as soon as the battle is over (won, lost or left: the battle
+// root stops running), as soon as the recording ends (another scene loads, the game quits), and
+// never written for a battle recorded in memory only.
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -57,6 +63,11 @@ public:
     /// `frame` and later are void (the control that asked for the replay never acted).
     void ResumeAt(std::int64_t frame);
 
+    /// Takes over `battle`, which a resume has just played to its last frame in this engine (the
+    /// recorder was suspended meanwhile): it goes on in the same file, `file`, rewritten first as
+    /// it was read (so a line cut short by the kill is gone), and stays the unfinished battle.
+    void Adopt(Recording battle, const std::filesystem::path& file);
+
     void OnFrameInput(std::int64_t frame, const std::set<std::string>& keys,
                       const std::vector<engine::PointerEvent>& pointer) override;
     void OnFocus(std::int64_t frame, bool hasFocus) override;
@@ -67,6 +78,11 @@ private:
     void Add(const RecordedEvent& event);
     void WriteLine(const std::string& line);
     std::filesystem::path NextFile();
+    /// Marks the kept battle as going on (or no longer: Unmark).
+    void Mark();
+    void Unmark();
+    /// The battle root ran and has stopped: the battle is over, whatever comes after it.
+    void WatchBattleEnd();
 
     engine::Engine& _engine;
     RecorderConfig _config;
@@ -82,7 +98,14 @@ private:
     };
     std::vector<Output> _outputs;
     std::optional<std::filesystem::path> _keptFile;
+    bool _marked = false;
+    bool _battleSeenRunning = false;
 };
+
+/// The file of a recordings folder that names the battle still going on.
+std::filesystem::path UnfinishedMarker(const std::filesystem::path& folder);
+/// Whether `file` is named as one of the game's own kept battles (battle-NNNNNN.jsonl).
+bool IsKeptBattleName(const std::filesystem::path& file);
 
 /// A short name of the content's state: the files of the content folder, hashed (FNV-1a, 64 bits).
 std::string ContentVersion(const std::filesystem::path& folder);

@@ -20,6 +20,10 @@ public:
         _inner->Set(key, value);
         _onWritten();
     }
+    void Remove(const std::string& key) override {
+        _inner->Remove(key);
+        _onWritten();
+    }
     std::map<std::string, PrefValue> All() const override { return _inner->All(); }
     std::vector<std::string> Flush() override {
         std::vector<std::string> unsaved = _inner->Flush();

@@ -23,6 +23,8 @@ public:
     virtual ~PrefsBackend() = default;
     virtual std::optional<PrefValue> Get(const std::string& key) const = 0;
     virtual void Set(const std::string& key, const PrefValue& value) = 0;
+    /// Forgets `key` (a resumed battle puts the save data back as it started, new keys gone).
+    virtual void Remove(const std::string& key) = 0;
     /// Every stored key, sorted.
     virtual std::map<std::string, PrefValue> All() const = 0;
     /// The last attempt, at quit, to store what a refused write left in memory only; returns the
@@ -36,6 +38,7 @@ class MemoryPrefs final : public PrefsBackend {
 public:
     std::optional<PrefValue> Get(const std::string& key) const override;
     void Set(const std::string& key, const PrefValue& value) override { _values[key] = value; }
+    void Remove(const std::string& key) override { _values.erase(key); }
     std::map<std::string, PrefValue> All() const override { return _values; }
 
 private:

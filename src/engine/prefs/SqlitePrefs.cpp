@@ -319,6 +319,20 @@ std::optional<PrefValue> SqlitePrefs::Get(const std::string& key) const {
     return it->second;
 }
 
+void SqlitePrefs::Remove(const std::string& key) {
+    if (!_values.erase(key)) return;
+    _unsaved.erase(key);
+    if (!_upsert) return;  // memory only
+    sqlite3_stmt* raw = nullptr;
+    int code = sqlite3_prepare_v2(_db.get(), kDeleteKey, -1, &raw, nullptr);
+    std::unique_ptr<sqlite3_stmt, StatementFinalizer> remove(raw);
+    if (code == SQLITE_OK) code = sqlite3_bind_text64(raw, 1, key.data(), key.size(), SQLITE_STATIC, SQLITE_UTF8);
+    if (code == SQLITE_OK) code = sqlite3_step(raw);
+    if (code != SQLITE_DONE)
+        Report(fmt::format("Save data \"{}\": the key \"{}\" could not be removed ({}); it comes back at the next start",
+                           _file.string(), key, sqlite3_errmsg(_db.get())));
+}
+
 void SqlitePrefs::Set(const std::string& key, const PrefValue& value) {
     _values.insert_or_assign(key, value);
     if (!_upsert) {

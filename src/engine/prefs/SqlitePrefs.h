@@ -58,6 +58,7 @@ public:
 
     std::optional<PrefValue> Get(const std::string& key) const override;
     void Set(const std::string& key, const PrefValue& value) override;
+    void Remove(const std::string& key) override;
     std::map<std::string, PrefValue> All() const override { return _values; }
     std::vector<std::string> Flush() override;
 

@@ -100,7 +100,11 @@ TEST_F(SqlitePrefsTest, TheLatestWriteWinsWithItsType) {
         prefs->Set("b", 3.0f);
         prefs->Set("c", 2.5f);
         prefs->Set("c", std::string("2.5"));
+        prefs->Set("gone", std::int32_t{1});
+        prefs->Remove("gone");
+        prefs->Remove("never there");
     }
+    EXPECT_EQ(Open()->All().count("gone"), 0u) << "a removed key stays removed on disk";
     // Read through the game's facade: an int stored is no float to it, so the default comes back.
     EngineConfig config;
     config.prefs = Open();
