@@ -60,3 +60,11 @@ if (typeof window !== 'undefined') {
     if (Module['calledRun'] && Module['_dicesiege_pagehide']) Module['_dicesiege_pagehide'](event.persisted ? 1 : 0);
   });
 }
+
+// The first press on the page, for browsers that do not say whether the player has touched it:
+// sound may start only after one.
+if (typeof window !== 'undefined') {
+  ['pointerdown', 'touchend', 'keydown'].forEach(function (type) {
+    window.addEventListener(type, function () { Module['dicesiegeTouched'] = true; }, { capture: true, passive: true });
+  });
+}

@@ -83,7 +83,7 @@ GameSession::GameSession(std::shared_ptr<const scenes::SceneAssets> assets, cons
     scenes::RegisterScenes(_engine->scenes(), _assets);
     if (config.record && !config.startingPrefs) {
         RecorderConfig recording;
-        if (config.profileFolder) recording.folder = *config.profileFolder / "replays";
+        if (config.profileFolder && config.keepRecordings) recording.folder = *config.profileFolder / "replays";
         recording.file = config.recordFile;
         recording.contentVersion = ContentVersion(config.contentFolder);
         recording.seed = config.seed;

@@ -34,6 +34,9 @@ struct SessionConfig {
     /// Every battle is recorded (in the profile's "replays" folder when there is a profile folder,
     /// in memory otherwise); a replay's session records nothing.
     bool record = true;
+    /// Each battle is kept as a file in the profile's "replays" folder; without, only in memory
+    /// (the browser, whose page cannot play a kept file back).
+    bool keepRecordings = true;
     /// Where each battle is also recorded (--record).
     std::optional<std::filesystem::path> recordFile;
     /// The save data to start from instead of a profile's (a replay's: the recording's values).
