@@ -61,10 +61,10 @@ if (typeof window !== 'undefined') {
   });
 }
 
-// The first press on the page, for browsers that do not say whether the player has touched it:
-// sound may start only after one.
+// The player's first press on the page, after which the browser lets it start sound: the events
+// that browsers count as the player's own doing (a finger counts when it lifts, not when it lands).
 if (typeof window !== 'undefined') {
-  ['pointerdown', 'touchend', 'keydown'].forEach(function (type) {
+  ['mousedown', 'pointerup', 'touchend', 'keydown', 'click'].forEach(function (type) {
     window.addEventListener(type, function () { Module['dicesiegeTouched'] = true; }, { capture: true, passive: true });
   });
 }

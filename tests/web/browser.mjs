@@ -1,7 +1,9 @@
 // The page in a real browser: it loads, the opening battle starts, a finger taps the first die and
-// then the first card spot and warriors walk out; the frame on the screen is not blank; coins
-// added through the keyboard's development key are still there after a reload. A page whose data
-// file cannot be fetched says so in words instead of hanging on its loading line.
+// then the first card spot and warriors walk out, and sound starts with that first touch (not
+// before); the game steps fixed frames at 60 a second; its screen is the canvas's drawing area,
+// its safe area the view's; the frame on the screen is not blank; coins added through the
+// keyboard's development key are still there after a reload; a hidden page pauses the battle. A
+// page whose data file cannot be fetched says so in words instead of hanging on its loading line.
 //
 //   node tests/web/browser.mjs   (make test-web runs it; exit code 0 when all holds)
 import assert from 'node:assert/strict';
@@ -32,6 +34,7 @@ async function playFirstCard(page, pointer) {
   await waitForState(page, (s) => s.MainSceneManager?.gameHasStarted === true, 'the battle to start');
   await waitForState(page, (s) => s.RessourceManager?.dices?.[0]?.ready === true, 'the first die to roll');
   assert.equal((await state(page)).UnitsManager.playerUnits.length, 0, 'no warriors before the card is played');
+  assert.equal(await page.evaluate(() => window.dicesiege.audio()), 'none', 'no sound is opened before the first touch');
   const tap = (p) => (pointer === 'finger' ? page.touchscreen.tap(p.x, p.y) : page.mouse.click(p.x, p.y));
   await tap(await cssPoint(page, 'die0'));
   await waitForState(page, (s) => s.TouchManager?.dieDragged === 0, 'the tapped die to be selected');
@@ -40,6 +43,51 @@ async function playFirstCard(page, pointer) {
   const warriors = fought.UnitsManager.playerUnits.filter((u) => u.template === 'Warrior').length;
   assert.ok(warriors > 0, 'the played card spawned warriors');
   log(`${pointer}: ${warriors} warriors walked out after the die was tapped onto the card`);
+  await page.waitForFunction(() => window.dicesiege.audio() !== 'none', { timeout: 10000 });
+  assert.equal(await page.evaluate(() => window.dicesiege.audio()), 'running', 'sound plays after the first touch');
+}
+
+/// Every frame is the fixed 1/60 s step, and no more than 60 come a second, whatever the display.
+async function checkPace(page) {
+  const sample = () => page.evaluate(() => ({ s: window.dicesiege.state(), ms: performance.now() }));
+  const a = await sample();
+  await new Promise((r) => setTimeout(r, 1500));
+  const b = await sample();
+  const frames = b.s.frame - a.s.frame;
+  const perSecond = (1000 * frames) / (b.ms - a.ms);
+  assert.ok(frames > 0 && perSecond < 63, `frames come at most 60 a second (${perSecond.toFixed(1)})`);
+  assert.ok(Math.abs(((b.s.time - a.s.time) * 60) / frames - 1) < 1e-3, `each frame steps 1/60 s (${frames} frames, ${b.s.time - a.s.time} s)`);
+  log(`${frames} fixed frames in ${((b.ms - a.ms) / 1000).toFixed(2)} s (${perSecond.toFixed(1)} a second)`);
+}
+
+/// The game's screen is the canvas's drawing area; the view's safe-area insets (here as a notch of
+/// 36 and a gesture bar of 20 CSS pixels) reach it in drawing pixels, and the panels keep inside.
+async function checkScreen(page) {
+  const drawn = await page.$eval('#canvas', (c) => [c.width, c.height]);
+  const before = await state(page);
+  assert.deepEqual(before.Screen.size, drawn, 'the screen is the canvas\'s drawing area');
+  assert.deepEqual(before.Screen.safeArea, [0, 0, ...drawn], 'without insets the whole screen is safe');
+  await page.addStyleTag({ content: '#safe-area { padding-top: 36px !important; padding-bottom: 20px !important; }' });
+  const cssHeight = (await page.$eval('#canvas', (c) => c.getBoundingClientRect().height));
+  const scale = drawn[1] / cssHeight;
+  const expected = [0, Math.round(20 * scale), drawn[0], drawn[1] - Math.round(36 * scale) - Math.round(20 * scale)];
+  const after = await waitForState(page, (s) => s.Screen.safeArea[1] > 0, 'the safe area to reach the game');
+  assert.deepEqual(after.Screen.safeArea, expected, 'the insets reach the game in drawing pixels');
+  const panels = Object.values(after.SafeArea ?? {});
+  assert.ok(panels.length > 0 && panels.every((p) => p.anchorMin[1] > 0 && p.anchorMax[1] < 1), 'the panels keep inside the safe area');
+  log(`screen ${drawn.join(' x ')}, safe area ${after.Screen.safeArea.join(', ')} at ${after.Screen.dpi} dpi`);
+}
+
+/// The page hidden (another tab, the home screen) pauses the running battle at once.
+async function checkHiddenPauses(page) {
+  await waitForState(page, (s) => s.MainSceneManager?.gameHasStarted === true && s.PauseController?.paused === false, 'a running battle');
+  await page.evaluate(() => {
+    Object.defineProperty(document, 'hidden', { value: true, configurable: true });
+    Object.defineProperty(document, 'visibilityState', { value: 'hidden', configurable: true });
+    document.dispatchEvent(new Event('visibilitychange'));
+  });
+  await waitForState(page, (s) => s.PauseController.paused === true, 'the hidden page to pause the battle');
+  log('the hidden page paused the battle');
 }
 
 const { browser, url, close } = await openBrowser();
@@ -59,6 +107,8 @@ try {
   const startMs = await firstFrame(page);
   log(`first frame ${Math.round(startMs)} ms after the page was opened`);
   await playFirstCard(page, 'finger');
+  await checkPace(page);
+  await checkScreen(page);
 
   // A second tab on the same browser profile is refused while the first plays.
   const second = await openGame(browser, url);
@@ -85,6 +135,7 @@ try {
   assert.equal(reloaded.prefs.totalCoins, coins, 'the coins survived the reload');
   assert.equal(reloaded.prefs.DeckParsed, added.prefs.DeckParsed, 'the deck survived the reload');
   log(`${coins} coins before the reload, ${reloaded.prefs.totalCoins} after`);
+  await checkHiddenPauses(page);
 
   assert.deepEqual(problems, [], 'the page reported no errors');
 

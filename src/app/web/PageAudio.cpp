@@ -10,12 +10,8 @@
 namespace app {
 
 namespace {
-// Whether the player has touched the page: the browser's own answer where it gives one, else the
-// page's (web/pre.js notes the first press).
-EM_JS(int, PageTouched, (), {
-    if (typeof navigator !== 'undefined' && navigator.userActivation) return navigator.userActivation.hasBeenActive ? 1 : 0;
-    return Module.dicesiegeTouched ? 1 : 0;
-});
+// Whether the player has pressed on the page yet (web/pre.js notes the first press).
+EM_JS(int, PageTouched, (), { return Module.dicesiegeTouched ? 1 : 0; });
 }  // namespace
 
 void PageAudio::Wake() {
