@@ -39,6 +39,7 @@
 #include "app/GameSession.h"
 #include "app/StateDump.h"
 #include "app/replay/BattleRecorder.h"
+#include "app/replay/Recording.h"
 #include "app/web/PageAudio.h"
 #include "app/script/Script.h"
 #include "app/script/Targets.h"
@@ -382,6 +383,20 @@ EMSCRIPTEN_KEEPALIVE const char* dicesiege_spawn(const char* line) {
         error = e.what();
     }
     return error.c_str();
+}
+
+/// The battle in progress as recorded up to now, in the recording file's form (a test plays it
+/// back natively); empty before the first battle.
+EMSCRIPTEN_KEEPALIVE const char* dicesiege_recording() {
+    static std::string text;
+    text.clear();
+    app::BattleRecorder* recorder = app::thePage ? app::thePage->session->recorder() : nullptr;
+    if (!recorder || !recorder->current()) return "";
+    app::Recording battle = *recorder->current();
+    battle.endFrame = recorder->battleFrame();
+    battle.quit = false;
+    text = app::RecordingText(battle);
+    return text.c_str();
 }
 
 /// The page is going away: when it will not come back (not kept for the back button), the
