@@ -1,6 +1,7 @@
 // The page in a real browser: it loads, the opening battle starts, a finger taps the first die and
 // then the first card spot and warriors walk out, and sound starts with that first touch (not
-// before); the game steps fixed frames at 60 a second; its screen is the canvas's drawing area,
+// before); the game steps fixed frames at 60 a second, and the battle played on the page plays
+// back natively to the same state; its screen is the canvas's drawing area,
 // its safe area the view's; the frame on the screen is not blank; coins added through the
 // keyboard's development key are still there after a reload; a hidden page pauses the battle. A
 // page whose data file cannot be fetched says so in words instead of hanging on its loading line.
@@ -10,11 +11,15 @@ import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import path from 'node:path';
 import os from 'node:os';
+import { execFileSync } from 'node:child_process';
+import { fileURLToPath } from 'node:url';
 import { PNG } from 'pngjs';
 import { serve } from '../../web/serve.mjs';
 import { openBrowser, openGame, firstFrame, state, waitForState, cssPoint, pageFolder } from './page.mjs';
 
 const log = (line) => console.log(`browser: ${line}`);
+const native = process.env.DICESIEGE_NATIVE ||
+  path.join(path.dirname(fileURLToPath(import.meta.url)), '../../build/dev/src/app/dicesiege');
 
 /// Whether a screenshot shows a picture: many colours, none of them covering nearly all of it.
 function describe(pngBytes) {
@@ -58,6 +63,28 @@ async function checkPace(page) {
   assert.ok(frames > 0 && perSecond < 63, `frames come at most 60 a second (${perSecond.toFixed(1)})`);
   assert.ok(Math.abs(((b.s.time - a.s.time) * 60) / frames - 1) < 1e-3, `each frame steps 1/60 s (${frames} frames, ${b.s.time - a.s.time} s)`);
   log(`${frames} fixed frames in ${((b.ms - a.ms) / 1000).toFixed(2)} s (${perSecond.toFixed(1)} a second)`);
+}
+
+/// The battle played so far on the page, recorded there and played back by the native build, ends
+/// in the same state: the page steps the same fixed frames as a headless run.
+async function checkReplaysNatively(page) {
+  const { text, state: played } = await page.evaluate(() => window.dicesiege.recording());
+  const work = fs.mkdtempSync(path.join(os.tmpdir(), 'dicesiege-page-replay-'));
+  try {
+    fs.writeFileSync(path.join(work, 'battle.jsonl'), text);
+    execFileSync(native, ['--headless', '--profile', path.join(work, 'profile'), '--replay', path.join(work, 'battle.jsonl'),
+                          '--dump', path.join(work, 'dump.json')], { stdio: ['ignore', 'ignore', 'inherit'] });
+    const replayed = JSON.parse(fs.readFileSync(path.join(work, 'dump.json'), 'utf8'));
+    // What differs by right: the replay's own progress, and the play time the native run saved as it quit.
+    for (const dump of [played, replayed]) {
+      delete dump.Replay;
+      delete dump.prefs.TotalPlayTime;
+    }
+    assert.deepEqual(replayed, played, 'the native replay of the page\'s battle ends where the page was');
+    log(`the page's battle of ${played.frame} frames played back natively to the same state`);
+  } finally {
+    fs.rmSync(work, { recursive: true, force: true });
+  }
 }
 
 /// The game's screen is the canvas's drawing area; the view's safe-area insets (here as a notch of
@@ -108,6 +135,7 @@ try {
   log(`first frame ${Math.round(startMs)} ms after the page was opened`);
   await playFirstCard(page, 'finger');
   await checkPace(page);
+  await checkReplaysNatively(page);
   await checkScreen(page);
 
   // A second tab on the same browser profile is refused while the first plays.
