@@ -79,6 +79,18 @@ public:
     /// shows it there, and answers false once it was closed or the player skipped the replay: the
     /// rest plays unseen).
     std::function<bool()> showWatchedFrame;
+    /// The page cannot wait inside a frame: with this set, the watch-replay request only begins the
+    /// replay, and the driver plays it with WatchFrame, one shown frame at a time, while watching().
+    bool watchInSteps = false;
+    bool watching() const { return _watch != nullptr; }
+    /// One shown frame of the replay being watched, drawn when `show` and the battle shows (what
+    /// came before it plays unseen); answers whether it was drawn. After its last frame the run is
+    /// given back where it was.
+    bool WatchFrame(bool show);
+    /// Plays the rest of the replay being watched unseen (the player skipped it).
+    void SkipWatch();
+    /// Whether the player's input skips a watched replay: a press, or Escape.
+    static bool SkipsWatch(const engine::InputState& pressed);
     /// The session of the running game (the state dump reads its replay).
     static GameSession* Current();
     bool started() const { return _started; }
@@ -107,10 +119,15 @@ private:
     std::unique_ptr<BattleRecorder> _recorder;
     std::unique_ptr<ReplayPlayer> _player;
     GameSession* _previous = nullptr;
+    struct Watch;
+    std::unique_ptr<Watch> _watch;
 
     /// Plays the battle in progress again (at 2x), from its start to the frame before the
     /// request, inside this run, then gives the run back where it was.
     void WatchReplay();
+    /// Sets the replay of the battle in progress going; false when there is none to watch.
+    bool BeginWatch();
+    void EndWatch();
 };
 
 }  // namespace app

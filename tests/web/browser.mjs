@@ -98,10 +98,10 @@ async function checkScreen(page) {
   const cssHeight = (await page.$eval('#canvas', (c) => c.getBoundingClientRect().height));
   const scale = drawn[1] / cssHeight;
   const expected = [0, Math.round(20 * scale), drawn[0], drawn[1] - Math.round(36 * scale) - Math.round(20 * scale)];
-  const after = await waitForState(page, (s) => s.Screen.safeArea[1] > 0, 'the safe area to reach the game');
+  // The panels follow at the frame after the screen's.
+  const inside = (s) => { const p = Object.values(s.SafeArea ?? {}); return p.length > 0 && p.every((q) => q.anchorMin[1] > 0 && q.anchorMax[1] < 1); };
+  const after = await waitForState(page, (s) => s.Screen.safeArea[1] > 0 && inside(s), 'the panels to keep inside the safe area');
   assert.deepEqual(after.Screen.safeArea, expected, 'the insets reach the game in drawing pixels');
-  const panels = Object.values(after.SafeArea ?? {});
-  assert.ok(panels.length > 0 && panels.every((p) => p.anchorMin[1] > 0 && p.anchorMax[1] < 1), 'the panels keep inside the safe area');
   log(`screen ${drawn.join(' x ')}, safe area ${after.Screen.safeArea.join(', ')} at ${after.Screen.dpi} dpi`);
 }
 

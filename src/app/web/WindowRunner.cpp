@@ -11,8 +11,9 @@
 // (another tab, the phone's home screen) or left counts as the focus lost: a running battle
 // pauses. Sound starts with the player's first touch (PageAudio). Reminders stay with the
 // recording backend: a page cannot wake the phone once it is closed. Battles are recorded in
-// memory only (the end screens' watch-replay control plays them): the page cannot play a kept
-// file back, and each would only take room in the browser's storage.
+// memory only (the end screens' watch-replay control plays them, a shown frame per shown frame
+// as the rest): the page cannot play a kept file back, and each would only take room in the
+// browser's storage.
 //
 // The save data is the usual SQLite store, in a profile folder that the page (web/pre.js) mounts on
 // the browser's IndexedDB and fills from it before the game starts. Writes land in memory first;
@@ -167,7 +168,7 @@ struct BrowserGame {
     bool hasFocus = true;
     bool saveWritten = false;
     bool stopped = false;
-    // Milliseconds each frame took to step and draw, the last kFrameTimeWindow of them.
+    // Milliseconds each animation frame that stepped took, the last kFrameTimeWindow of them.
     double frameMs[kFrameTimeWindow] = {};
     int frames = 0;
 
@@ -180,6 +181,7 @@ struct BrowserGame {
     void SetFocus(bool focus) {
         if (focus == hasFocus || stopped) return;
         hasFocus = focus;
+        session->SkipWatch();  // the replay's frames are not the player's: the run hears of it
         session->engine().NotifyFocus(focus);
     }
 
@@ -199,13 +201,21 @@ struct BrowserGame {
         if (stopped) return;
         engine::Engine& engine = session->engine();
         const double start = emscripten_get_now();
-        engine::WindowEvents events = input.Pump(*window, &engine.input());
+        // While a replay is watched, the player's input is not the replay's: a press skips it.
+        engine::InputState pressed;
+        const bool watching = session->watching();
+        engine::WindowEvents events = input.Pump(*window, watching ? &pressed : &engine.input());
+        if (watching && GameSession::SkipsWatch(pressed)) session->SkipWatch();
         for (bool focus : events.focusChanges) SetFocus(focus);
         audio->Wake();
         FollowPage();
         const int due = pacer.Due(start, engine.clock().targetFrameRate);
         for (int i = 0; i < due && !stopped; ++i) {
             drawing = i + 1 == due;
+            if (session->watching()) {
+                session->WatchFrame(true);  // a watch-replay request began it
+                continue;
+            }
             engine.StepShownFrame();  // step 6 draws and shows
             session->HandleRequests();
         }
@@ -319,6 +329,7 @@ int RunWindow(const Options& options, const std::filesystem::path& executable, s
     } catch (const std::exception& e) {
         return fail(e.what());
     }
+    page->session->watchInSteps = true;
     engine::Engine& engine = page->session->engine();
     ForgetKeptBattles(*config.profileFolder);
     engine.renderHook = [game] {
@@ -354,7 +365,8 @@ EMSCRIPTEN_KEEPALIVE const char* dicesiege_state() {
 }
 
 /// Where the dice and card spots are, in drawing-area pixels from the bottom left, with the
-/// drawing area's size and the average milliseconds a frame took to step and draw.
+/// drawing area's size and the average milliseconds an animation frame that stepped took to step
+/// its shown frames and draw the last.
 EMSCRIPTEN_KEEPALIVE const char* dicesiege_targets() {
     static std::string text;
     if (!app::thePage) return "";
