@@ -3,7 +3,8 @@
 // before); the game steps fixed frames at 60 a second, and the battle played on the page plays
 // back natively to the same state; its screen is the canvas's drawing area,
 // its safe area the view's; the frame on the screen is not blank; coins added through the
-// keyboard's development key are still there after a reload; a hidden page pauses the battle. A
+// keyboard's development key are still there after a reload; a hidden page pauses the battle; a
+// won battle is shown again from its end screen. A
 // page whose data file cannot be fetched says so in words instead of hanging on its loading line.
 //
 //   node tests/web/browser.mjs   (make test-web runs it; exit code 0 when all holds)
@@ -105,6 +106,21 @@ async function checkScreen(page) {
   log(`screen ${drawn.join(' x ')}, safe area ${after.Screen.safeArea.join(', ')} at ${after.Screen.dpi} dpi`);
 }
 
+/// The end screen's watch-replay control shows the battle again on the page from its start, a
+/// shown frame at a time, rather than playing it through within one frame. (The battle is won
+/// here with spawned warriors, which are no input: the replay shows the battle without them.)
+async function checkWatchedReplay(page) {
+  const aid = async (line) => { const error = await page.evaluate((l) => window.dicesiege.aid(l), line); if (error) throw new Error(`${line}: ${error}`); };
+  await waitForState(page, (s) => s.MainSceneManager?.gameHasStarted === true, 'a running battle');
+  await aid('spawn Warrior player 80');
+  const ended = await waitForState(page, (s) => s.UIManager?.SuccesUI === true, 'the battle to be won', 90000);
+  await aid('click watchReplayButton');
+  const shown = await waitForState(page, (s) => s.UIManager.GameUI === true && s.UIManager.SuccesUI === false, 'the battle to show again', 10000);
+  assert.equal(shown.UnitsManager.playerUnits.length, 0, 'the battle shows from its start');
+  assert.ok(shown.frame - ended.frame < ended.Replay.frame / 2, `the battle of ${ended.Replay.frame} frames is shown frame by frame (${shown.frame - ended.frame} frames in)`);
+  log(`the won battle of ${ended.Replay.frame} frames shows again on the page`);
+}
+
 /// The page hidden (another tab, the home screen) pauses the running battle at once.
 async function checkHiddenPauses(page) {
   await waitForState(page, (s) => s.MainSceneManager?.gameHasStarted === true && s.PauseController?.paused === false, 'a running battle');
@@ -164,6 +180,9 @@ try {
   assert.equal(reloaded.prefs.DeckParsed, added.prefs.DeckParsed, 'the deck survived the reload');
   log(`${coins} coins before the reload, ${reloaded.prefs.totalCoins} after`);
   await checkHiddenPauses(page);
+  await page.reload({ waitUntil: 'load' });
+  await firstFrame(page);
+  await checkWatchedReplay(page);
 
   assert.deepEqual(problems, [], 'the page reported no errors');
 

@@ -376,9 +376,9 @@ EMSCRIPTEN_KEEPALIVE const char* dicesiege_targets() {
     return text.c_str();
 }
 
-/// A test aid for measuring: `spawn TEMPLATE player|enemy COUNT`, as a script says it. Returns
-/// an empty text when done, else what was wrong.
-EMSCRIPTEN_KEEPALIVE const char* dicesiege_spawn(const char* line) {
+/// Test aids, as a script says them: `spawn TEMPLATE player|enemy COUNT` (for measuring) and
+/// `click NAME` (a tap on a shown button). Returns an empty text when done, else what was wrong.
+EMSCRIPTEN_KEEPALIVE const char* dicesiege_aid(const char* line) {
     static std::string error;
     error.clear();
     if (!app::thePage) return "the game is not running";
@@ -388,8 +388,9 @@ EMSCRIPTEN_KEEPALIVE const char* dicesiege_spawn(const char* line) {
         app::Script script = app::Script::Parse(line, "page", commands);
         app::ScriptContext context{*app::thePage->session, script.name};
         for (const app::ScriptLine& l : script.lines) {
-            if (l.words[0] != "spawn") throw std::runtime_error("only spawn lines are taken here");
-            commands.Find("spawn")->run(context, l);
+            if (l.words[0] != "spawn" && l.words[0] != "click")
+                throw std::runtime_error("only spawn and click lines are taken here");
+            commands.Find(l.words[0])->run(context, l);
         }
     } catch (const std::exception& e) {
         error = e.what();
