@@ -19,7 +19,10 @@ target_link_options(dicesiege PRIVATE ${web_common_links} -sENVIRONMENT=web -lid
   "SHELL:--pre-js ${CMAKE_SOURCE_DIR}/web/pre.js"
   "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/content@/content"
   "SHELL:--preload-file ${DICESIEGE_WEB_FONT_FILE}@/fonts/game.ttf"
-  -sEXPORTED_RUNTIME_METHODS=ccall,UTF8ToString,FS)
+  -sEXPORTED_RUNTIME_METHODS=ccall,UTF8ToString,FS
+  # SDL's browser audio calls runtime functions that only a port build of SDL would ask for (the
+  # list is in a file: their names begin with a dollar, which the build tools would expand).
+  "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_SOURCE_DIR}/web/runtime-functions.json")
 set_property(TARGET dicesiege APPEND PROPERTY LINK_DEPENDS "${CMAKE_SOURCE_DIR}/web/pre.js" "${CMAKE_SOURCE_DIR}/web/index.html")
 file(GLOB web_content CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/content/*")
 set_property(TARGET dicesiege APPEND PROPERTY LINK_DEPENDS ${web_content})

@@ -60,3 +60,11 @@ if (typeof window !== 'undefined') {
     if (Module['calledRun'] && Module['_dicesiege_pagehide']) Module['_dicesiege_pagehide'](event.persisted ? 1 : 0);
   });
 }
+
+// The player's first press on the page, after which the browser lets it start sound: the events
+// that browsers count as the player's own doing (a finger counts when it lifts, not when it lands).
+if (typeof window !== 'undefined') {
+  ['mousedown', 'pointerup', 'touchend', 'keydown', 'click'].forEach(function (type) {
+    window.addEventListener(type, function () { Module['dicesiegeTouched'] = true; }, { capture: true, passive: true });
+  });
+}

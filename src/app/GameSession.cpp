@@ -86,7 +86,7 @@ GameSession::GameSession(std::shared_ptr<const scenes::SceneAssets> assets, cons
     scenes::RegisterScenes(_engine->scenes(), _assets);
     if (config.record && !config.startingPrefs) {
         RecorderConfig recording;
-        if (config.profileFolder) recording.folder = _replaysFolder = *config.profileFolder / "replays";
+        if (config.profileFolder && config.keepRecordings) recording.folder = _replaysFolder = *config.profileFolder / "replays";
         recording.file = config.recordFile;
         recording.contentVersion = _contentVersion = ContentVersion(config.contentFolder);
         recording.seed = config.seed;
@@ -98,6 +98,7 @@ GameSession::GameSession(std::shared_ptr<const scenes::SceneAssets> assets, cons
 
 GameSession::~GameSession() {
     g_current = _previous;
+    _watch.reset();
     _player.reset();
     _recorder.reset();
 }
@@ -156,43 +157,85 @@ bool BattleScreenShows() {
 }
 }  // namespace
 
+/// A replay watched inside the run, while it plays, and what the run is given back afterwards.
+struct GameSession::Watch {
+    std::int64_t requested = 0;
+    engine::Clock::State live;
+    bool haptics = false;
+    bool battleShown = false;
+    std::unique_ptr<ReplayPlayer> player;
+};
+
 void GameSession::WatchReplay() {
-    if (!_recorder || !_recorder->current() || _player) return;
+    if (watchInSteps) {
+        BeginWatch();
+        return;
+    }
+    if (!BeginWatch()) return;
+    bool watching = static_cast<bool>(showWatchedFrame);
+    while (_watch)
+        if (WatchFrame(watching)) watching = showWatchedFrame();
+}
+
+bool GameSession::BeginWatch() {
+    if (!_recorder || !_recorder->current() || _player || _watch) return false;
     engine::Engine& e = *_engine;
+    auto watch = std::make_unique<Watch>();
     // The request came in the frame just run: the replay ends before it, and the run goes on
     // from there as if the control had never been pressed.
-    const std::int64_t requested = _recorder->battleFrame();
+    watch->requested = _recorder->battleFrame();
     Recording battle = *_recorder->current();
+    const std::int64_t requested = watch->requested;
     std::erase_if(battle.events, [requested](const RecordedEvent& event) { return event.frame >= requested; });
     battle.endFrame = requested - 1;
     battle.quit = false;
 
     _recorder->Suspend();
-    const engine::Clock::State live = e.clock().Save();
-    const bool haptics = e.haptics().enabled;
+    watch->live = e.clock().Save();
+    watch->haptics = e.haptics().enabled;
     e.haptics().enabled = false;  // the phone does not buzz again for a battle already played
     auto prefs = std::make_unique<engine::MemoryPrefs>();
     for (const auto& [key, value] : battle.header.prefs) prefs->Set(key, value);
     e.PushPrefsOverlay(std::move(prefs));  // nothing the replay does reaches the player's save
     e.PushReportingStandIns();             // nor the event log, nor the reminders
-    {
-        ReplayPlayer player(e, std::move(battle), ReplayPlayer::Start::RunningGame);
-        bool watching = static_cast<bool>(showWatchedFrame);
-        bool battleShown = false;
-        while (!player.done()) {
-            // What came before the battle (a visit to the menu) plays unseen: the battle is shown.
-            battleShown = battleShown || BattleScreenShows();
-            player.PlayShownFrame(battleShown ? kWatchFramesPerShownFrame : 1, watching && battleShown);
-            if (watching && battleShown) watching = showWatchedFrame();
-            e.appRequests.clear();  // the replay's own presses of the control ask nothing
-        }
-    }
+    watch->player = std::make_unique<ReplayPlayer>(e, std::move(battle), ReplayPlayer::Start::RunningGame);
+    _watch = std::move(watch);
+    if (_watch->player->done()) EndWatch();
+    return true;
+}
+
+bool GameSession::WatchFrame(bool show) {
+    if (!_watch) return false;
+    // What came before the battle (a visit to the menu) plays unseen: the battle is shown.
+    _watch->battleShown = _watch->battleShown || BattleScreenShows();
+    const bool drawn = show && _watch->battleShown;
+    _watch->player->PlayShownFrame(_watch->battleShown ? kWatchFramesPerShownFrame : 1, drawn);
+    _engine->appRequests.clear();  // the replay's own presses of the control ask nothing
+    if (_watch->player->done()) EndWatch();
+    return drawn;
+}
+
+void GameSession::SkipWatch() {
+    while (_watch) WatchFrame(false);
+}
+
+bool GameSession::SkipsWatch(const engine::InputState& pressed) {
+    const auto& pointer = pressed.queuedPointer();
+    return pressed.queuedKeys().contains("escape") ||
+           std::any_of(pointer.begin(), pointer.end(),
+                       [](const engine::PointerEvent& e) { return e.action == engine::PointerAction::Down; });
+}
+
+void GameSession::EndWatch() {
+    engine::Engine& e = *_engine;
+    std::unique_ptr<Watch> watch = std::move(_watch);
+    watch->player.reset();
     e.PopReportingStandIns();
     e.PopPrefsOverlay();
-    e.haptics().enabled = haptics;
-    e.clock().timeScale = live.timeScale;
-    e.clock().speed = live.speed;
-    _recorder->ResumeAt(requested);
+    e.haptics().enabled = watch->haptics;
+    e.clock().timeScale = watch->live.timeScale;
+    e.clock().speed = watch->live.speed;
+    _recorder->ResumeAt(watch->requested);
 }
 
 void GameSession::Start() {

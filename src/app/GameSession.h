@@ -34,6 +34,9 @@ struct SessionConfig {
     /// Every battle is recorded (in the profile's "replays" folder when there is a profile folder,
     /// in memory otherwise); a replay's session records nothing.
     bool record = true;
+    /// Each battle is kept as a file in the profile's "replays" folder; without, only in memory
+    /// (the browser, whose page cannot play a kept file back).
+    bool keepRecordings = true;
     /// Where each battle is also recorded (--record).
     std::optional<std::filesystem::path> recordFile;
     /// The save data to start from instead of a profile's (a replay's: the recording's values).
@@ -83,6 +86,18 @@ public:
     /// shows it there, and answers false once it was closed or the player skipped the replay: the
     /// rest plays unseen).
     std::function<bool()> showWatchedFrame;
+    /// The page cannot wait inside a frame: with this set, the watch-replay request only begins the
+    /// replay, and the driver plays it with WatchFrame, one shown frame at a time, while watching().
+    bool watchInSteps = false;
+    bool watching() const { return _watch != nullptr; }
+    /// One shown frame of the replay being watched, drawn when `show` and the battle shows (what
+    /// came before it plays unseen); answers whether it was drawn. After its last frame the run is
+    /// given back where it was.
+    bool WatchFrame(bool show);
+    /// Plays the rest of the replay being watched unseen (the player skipped it).
+    void SkipWatch();
+    /// Whether the player's input skips a watched replay: a press, or Escape.
+    static bool SkipsWatch(const engine::InputState& pressed);
     /// The session of the running game (the state dump reads its replay).
     static GameSession* Current();
     bool started() const { return _started; }
@@ -113,10 +128,15 @@ private:
     GameSession* _previous = nullptr;
     std::optional<std::filesystem::path> _replaysFolder;
     std::string _contentVersion;
+    struct Watch;
+    std::unique_ptr<Watch> _watch;
 
     /// Plays the battle in progress again (at 2x), from its start to the frame before the
     /// request, inside this run, then gives the run back where it was.
     void WatchReplay();
+    /// Sets the replay of the battle in progress going; false when there is none to watch.
+    bool BeginWatch();
+    void EndWatch();
 };
 
 }  // namespace app

@@ -85,12 +85,7 @@ public:
             // The player's input is not the replay's: a press or Escape only skips to its end.
             engine::InputState pressed;
             if (_input.Pump(_window, &pressed).quit) _closed = true;
-            const auto& pointer = pressed.queuedPointer();
-            const bool skip = pressed.queuedKeys().contains("escape") ||
-                              std::any_of(pointer.begin(), pointer.end(), [](const engine::PointerEvent& e) {
-                                  return e.action == engine::PointerAction::Down;
-                              });
-            if (_closed || skip) return false;
+            if (_closed || GameSession::SkipsWatch(pressed)) return false;
             _clock.Tick(engine.clock().targetFrameRate);
             return true;
         };

@@ -238,6 +238,20 @@ TEST(ReplayTest, TheProfileKeepsTheLastTwentyBattles) {
     EXPECT_NO_THROW(app::ReadRecording(kept.back()));
 }
 
+TEST(ReplayTest, BattlesKeptInMemoryOnlyLeaveNoFileInTheProfileYetCanBeWatched) {
+    testing_support::TempFolder folder("memory");
+    app::SessionConfig config;
+    config.contentFolder = DICESIEGE_CONTENT_DIR;
+    config.profileFolder = folder.path;
+    config.keepRecordings = false;
+    app::GameSession session(config);
+    RunScriptText(session, "frames 1\nload MainCard\nframes 30\n");
+    ASSERT_NE(session.recorder()->current(), nullptr) << "the battle in progress is still recorded";
+    EXPECT_FALSE(session.recorder()->currentFile());
+    session.Quit();
+    EXPECT_FALSE(std::filesystem::exists(folder.path / "replays"));
+}
+
 TEST(ReplayTest, AReplayWatchedFromTheEndScreenGivesTheRunBackWhereItWas) {
     auto session = MakeSession(4);
     RunScriptText(*session, "advance 2.5\ndrag die 0 to spot 0\nadvance 6\nkey d\nadvance 3\n");

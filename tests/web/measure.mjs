@@ -33,7 +33,7 @@ try {
   await new Promise((r) => setTimeout(r, 1000));
   const idle = (await targets(page)).frameMs;
   for (const line of [`spawn Warrior player ${kSide}`, `spawn EnemySoldier enemy ${kSide}`]) {
-    const error = await page.evaluate((l) => window.dicesiege.spawn(l), line);
+    const error = await page.evaluate((l) => window.dicesiege.aid(l), line);
     if (error) throw new Error(`${line}: ${error}`);
   }
   const count = (s) => s.UnitsManager.playerUnits.length + s.UnitsManager.enemyUnits.length;

@@ -1,7 +1,19 @@
-// The browser's windowed run: the game on the page's canvas, played by touch or mouse, stepped
-// with the real frame time by the browser's animation frames (emscripten_set_main_loop), since a
-// page must hand control back to the browser after every frame. Everything the loop holds lives on
-// the heap, in the page's one BrowserGame, for as long as the page.
+// The browser's windowed run: the game on the page's canvas, played by touch or mouse. The page
+// must hand control back to the browser after every animation frame (emscripten_set_main_loop), so
+// each animation frame steps the shown frames that real time owes, of the fixed 1/60 s step at 60
+// a second as the desktop window does (two fixed frames each at 2x): a battle played here plays
+// back exactly. A few at most per animation frame, so that a busy machine or a tab coming back
+// from the background slows the battle down instead of making it jump. Everything the loop holds
+// lives on the heap, in the page's one BrowserGame, for as long as the page.
+//
+// The screen the game is told of is the canvas's drawing area, with the part of it that the
+// view's safe area (CSS env(safe-area-inset-*), read by the page) leaves free. The page hidden
+// (another tab, the phone's home screen) or left counts as the focus lost: a running battle
+// pauses. Sound starts with the player's first touch (PageAudio). Reminders stay with the
+// recording backend: a page cannot wake the phone once it is closed. Battles are recorded in
+// memory only (the end screens' watch-replay control plays them, a shown frame per shown frame
+// as the rest): the page cannot play a kept file back, and each would only take room in the
+// browser's storage.
 //
 // The save data is the usual SQLite store, in a profile folder that the page (web/pre.js) mounts on
 // the browser's IndexedDB and fills from it before the game starts. Writes land in memory first;
@@ -13,8 +25,10 @@
 #include "app/WindowRunner.h"
 
 #include <emscripten.h>
+#include <emscripten/html5.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <memory>
 #include <ostream>
@@ -25,6 +39,9 @@
 
 #include "app/GameSession.h"
 #include "app/StateDump.h"
+#include "app/replay/BattleRecorder.h"
+#include "app/replay/Recording.h"
+#include "app/web/PageAudio.h"
 #include "app/script/Script.h"
 #include "app/script/Targets.h"
 #include "engine/core/Engine.h"
@@ -39,9 +56,14 @@ namespace app {
 
 namespace {
 
-// A frame that took longer (the tab was in the background) is stepped as this long, so the battle
-// slows down instead of jumping.
-constexpr double kMaxFrameSeconds = 0.1;
+// The shown frames one animation frame steps at most; a page further behind drops the rest.
+constexpr int kMaxShownFramesPerAnimationFrame = 4;
+// A shown frame counts as due this share of a period early, so that animation frames that come a
+// little before their moment do not alternate between none and two.
+constexpr double kEarlyShare = 0.2;
+// Dots per inch of a CSS pixel: the page is laid out as on a phone, whose CSS pixel is about a
+// 160th of an inch.
+constexpr float kCssPixelsPerInch = 160.0f;
 // The game is portrait: on a wider view it keeps this width to height and stands in the middle.
 constexpr double kPortraitAspect = 9.0 / 16.0;
 // The interface is laid out in pixels for a drawing area at least this wide (the portrait
@@ -59,6 +81,22 @@ EM_JS(int, PageWidth, (), { return window.innerWidth | 0; });
 EM_JS(int, PageHeight, (), { return window.innerHeight | 0; });
 EM_JS(void, PageShrink, (double factor), {
     Module.canvas.style.transform = 'translate(-50%, -50%) scale(' + factor + ')';
+});
+// The view's safe-area insets (index.html's #safe-area probe) that fall on the canvas, as shares of
+// the canvas's shown width and height: left, right, top, bottom.
+EM_JS(void, PageSafeInsets, (double* out), {
+    var f = [0, 0, 0, 0];
+    var probe = document.getElementById('safe-area');
+    var r = Module.canvas.getBoundingClientRect();
+    if (probe && r.width > 0 && r.height > 0) {
+        var s = getComputedStyle(probe);
+        var px = function(v) { return parseFloat(v) || 0; };
+        f[0] = Math.max(0, px(s.paddingLeft) - r.left) / r.width;
+        f[1] = Math.max(0, px(s.paddingRight) - (window.innerWidth - r.right)) / r.width;
+        f[2] = Math.max(0, px(s.paddingTop) - r.top) / r.height;
+        f[3] = Math.max(0, px(s.paddingBottom) - (window.innerHeight - r.bottom)) / r.height;
+    }
+    HEAPF64.set(f, out >> 3);
 });
 
 /// Tells the page of a failure that stops the game; the page shows it in words.
@@ -80,15 +118,57 @@ Placement PagePlacement() {
             1 / grow};
 }
 
+/// The screen of the canvas: its drawing area, its density, and what the view's safe area leaves.
+engine::ScreenDescription PageScreen(engine::PixelSize drawn, const Placement& place) {
+    const double cssWidth = std::max(place.window.width * place.shown, 1.0);
+    engine::ScreenDescription screen =
+        engine::ScreenDescription::Whole(drawn, kCssPixelsPerInch * static_cast<float>(drawn.width / cssWidth));
+    double inset[4] = {};  // left, right, top, bottom
+    PageSafeInsets(inset);
+    const auto w = static_cast<float>(drawn.width), h = static_cast<float>(drawn.height);
+    const float left = std::round(static_cast<float>(inset[0]) * w), right = std::round(static_cast<float>(inset[1]) * w);
+    const float top = std::round(static_cast<float>(inset[2]) * h), bottom = std::round(static_cast<float>(inset[3]) * h);
+    screen.safeArea = {left, bottom, std::max(w - left - right, 0.0f), std::max(h - top - bottom, 0.0f)};
+    return screen;
+}
+
+/// How many shown frames real time owes, from the browser's animation-frame times.
+class FramePacer {
+public:
+    explicit FramePacer(double nowMs) : _lastMs(nowMs) {}
+
+    int Due(double nowMs, int frameRate) {
+        const double period = 1000.0 / (frameRate > 0 ? frameRate : 60);
+        _owedMs += std::max(nowMs - _lastMs, 0.0);
+        _lastMs = nowMs;
+        int due = static_cast<int>(_owedMs / period + kEarlyShare);
+        if (due > kMaxShownFramesPerAnimationFrame) {
+            due = kMaxShownFramesPerAnimationFrame;
+            _owedMs = 0;  // what is further behind is not caught up
+        } else {
+            _owedMs -= due * period;
+        }
+        return due;
+    }
+
+private:
+    double _lastMs;
+    double _owedMs = 0;
+};
+
 struct BrowserGame {
     std::unique_ptr<engine::WindowBackend> window;
     std::unique_ptr<GameSession> session;
     engine::WindowInput input;
     engine::FrameDrawer drawer;
-    double lastFrameMs = 0;
+    PageAudio* audio = nullptr;  // the engine's
+    FramePacer pacer{0};
+    // Only the last shown frame of an animation frame is drawn: the others would never be seen.
+    bool drawing = true;
+    bool hasFocus = true;
     bool saveWritten = false;
     bool stopped = false;
-    // Milliseconds each frame took to step and draw, the last kFrameTimeWindow of them.
+    // Milliseconds each animation frame that stepped took, the last kFrameTimeWindow of them.
     double frameMs[kFrameTimeWindow] = {};
     int frames = 0;
 
@@ -97,22 +177,50 @@ struct BrowserGame {
         PageSyncSaves();
     }
 
+    /// The focus as the window and the page's visibility report it; the game hears of changes only.
+    void SetFocus(bool focus) {
+        if (focus == hasFocus || stopped) return;
+        hasFocus = focus;
+        session->SkipWatch();  // the replay's frames are not the player's: the run hears of it
+        session->engine().NotifyFocus(focus);
+    }
+
+    /// The canvas follows the view; the game's screen follows the canvas.
+    void FollowPage() {
+        engine::Engine& engine = session->engine();
+        const Placement place = PagePlacement();
+        if (place.window != window->windowSize()) {
+            window->Resize(place.window);
+            PageShrink(place.shown);
+        }
+        if (const engine::ScreenDescription screen = PageScreen(window->size(), place); screen != engine.screen())
+            engine.SetScreen(screen);
+    }
+
     void Frame() {
         if (stopped) return;
         engine::Engine& engine = session->engine();
         const double start = emscripten_get_now();
-        engine::WindowEvents events = input.Pump(*window, &engine.input());
-        for (bool hasFocus : events.focusChanges) engine.NotifyFocus(hasFocus);
-        if (const Placement place = PagePlacement(); place.window != window->windowSize()) {
-            window->Resize(place.window);
-            PageShrink(place.shown);
+        // While a replay is watched, the player's input is not the replay's: a press skips it.
+        engine::InputState pressed;
+        const bool watching = session->watching();
+        engine::WindowEvents events = input.Pump(*window, watching ? &pressed : &engine.input());
+        if (watching && GameSession::SkipsWatch(pressed)) session->SkipWatch();
+        for (bool focus : events.focusChanges) SetFocus(focus);
+        audio->Wake();
+        FollowPage();
+        const int due = pacer.Due(start, engine.clock().targetFrameRate);
+        for (int i = 0; i < due && !stopped; ++i) {
+            drawing = i + 1 == due;
+            if (session->watching()) {
+                session->WatchFrame(true);  // a watch-replay request began it
+                continue;
+            }
+            engine.StepShownFrame();  // step 6 draws and shows
+            session->HandleRequests();
         }
-        engine::ApplyScreenSize(engine.world(), window->size());
-        const double seconds = std::clamp((start - lastFrameMs) / 1000.0, 0.0, kMaxFrameSeconds);
-        lastFrameMs = start;
-        engine.Step(static_cast<float>(seconds));  // step 6 draws and shows
         if (saveWritten) SyncSaves();
-        frameMs[frames++ % kFrameTimeWindow] = emscripten_get_now() - start;
+        if (due > 0) frameMs[frames++ % kFrameTimeWindow] = emscripten_get_now() - start;
     }
 
     void Stop(const std::string& why) {
@@ -130,6 +238,24 @@ struct BrowserGame {
 };
 
 BrowserGame* thePage = nullptr;
+
+EM_BOOL OnVisibilityChange(int, const EmscriptenVisibilityChangeEvent* event, void* game) {
+    // A hidden page gets no animation frames: the game hears of it now, not at the next frame.
+    try {
+        static_cast<BrowserGame*>(game)->SetFocus(!event->hidden);
+    } catch (const std::exception& e) {
+        static_cast<BrowserGame*>(game)->Stop(fmt::format("the game stopped: {}", e.what()));
+    }
+    return false;
+}
+
+/// Earlier pages kept every battle in the profile, and so in the browser's storage; none can be
+/// played back here, so they go (only the game's battle files).
+void ForgetKeptBattles(const std::filesystem::path& profile) {
+    std::error_code ec;
+    for (const std::filesystem::path& file : KeptBattles(profile / "replays")) std::filesystem::remove(file, ec);
+    std::filesystem::remove(profile / "replays", ec);  // only when empty
+}
 
 void RunFrame(void* game) {
     auto* page = static_cast<BrowserGame*>(game);
@@ -188,8 +314,14 @@ int RunWindow(const Options& options, const std::filesystem::path& executable, s
     config.profileFolder = options.profile ? *options.profile : DefaultProfileFolder();
     config.contentFolder = options.content ? *options.content : DefaultContentFolder(executable);
     config.echoInfo = options.verbose;
+    config.keepRecordings = false;
     BrowserGame* game = page.get();
     config.onSaveWritten = [game] { game->saveWritten = true; };
+    config.makeAudio = [game] {
+        auto audio = std::make_unique<PageAudio>();
+        game->audio = audio.get();
+        return audio;
+    };
     try {
         page->session = std::make_unique<GameSession>(config);
     } catch (const content::ContentError& e) {
@@ -197,18 +329,23 @@ int RunWindow(const Options& options, const std::filesystem::path& executable, s
     } catch (const std::exception& e) {
         return fail(e.what());
     }
+    page->session->watchInSteps = true;
     engine::Engine& engine = page->session->engine();
+    ForgetKeptBattles(*config.profileFolder);
     engine.renderHook = [game] {
+        if (!game->drawing) return;
         game->drawer.Draw(game->session->engine().world(), *game->window);
         game->window->EndFrame();
     };
+    game->FollowPage();
     try {
         page->session->Start();
     } catch (const std::exception& e) {
         return fail(fmt::format("the game stopped: {}", e.what()));
     }
     if (game->saveWritten) game->SyncSaves();
-    game->lastFrameMs = emscripten_get_now();
+    game->pacer = FramePacer(emscripten_get_now());
+    emscripten_set_visibilitychange_callback(game, false, OnVisibilityChange);
     thePage = page.release();  // kept for as long as the page
     PageStarted();
     // The browser calls the frame at its own pace; this call does not come back.
@@ -228,7 +365,8 @@ EMSCRIPTEN_KEEPALIVE const char* dicesiege_state() {
 }
 
 /// Where the dice and card spots are, in drawing-area pixels from the bottom left, with the
-/// drawing area's size and the average milliseconds a frame took to step and draw.
+/// drawing area's size and the average milliseconds an animation frame that stepped took to step
+/// its shown frames and draw the last.
 EMSCRIPTEN_KEEPALIVE const char* dicesiege_targets() {
     static std::string text;
     if (!app::thePage) return "";
@@ -238,9 +376,9 @@ EMSCRIPTEN_KEEPALIVE const char* dicesiege_targets() {
     return text.c_str();
 }
 
-/// A test aid for measuring: `spawn TEMPLATE player|enemy COUNT`, as a script says it. Returns
-/// an empty text when done, else what was wrong.
-EMSCRIPTEN_KEEPALIVE const char* dicesiege_spawn(const char* line) {
+/// Test aids, as a script says them: `spawn TEMPLATE player|enemy COUNT` (for measuring) and
+/// `click NAME` (a tap on a shown button). Returns an empty text when done, else what was wrong.
+EMSCRIPTEN_KEEPALIVE const char* dicesiege_aid(const char* line) {
     static std::string error;
     error.clear();
     if (!app::thePage) return "the game is not running";
@@ -250,13 +388,28 @@ EMSCRIPTEN_KEEPALIVE const char* dicesiege_spawn(const char* line) {
         app::Script script = app::Script::Parse(line, "page", commands);
         app::ScriptContext context{*app::thePage->session, script.name};
         for (const app::ScriptLine& l : script.lines) {
-            if (l.words[0] != "spawn") throw std::runtime_error("only spawn lines are taken here");
-            commands.Find("spawn")->run(context, l);
+            if (l.words[0] != "spawn" && l.words[0] != "click")
+                throw std::runtime_error("only spawn and click lines are taken here");
+            commands.Find(l.words[0])->run(context, l);
         }
     } catch (const std::exception& e) {
         error = e.what();
     }
     return error.c_str();
+}
+
+/// The battle in progress as recorded up to now, in the recording file's form (a test plays it
+/// back natively); empty before the first battle.
+EMSCRIPTEN_KEEPALIVE const char* dicesiege_recording() {
+    static std::string text;
+    text.clear();
+    app::BattleRecorder* recorder = app::thePage ? app::thePage->session->recorder() : nullptr;
+    if (!recorder || !recorder->current()) return "";
+    app::Recording battle = *recorder->current();
+    battle.endFrame = recorder->battleFrame();
+    battle.quit = false;
+    text = app::RecordingText(battle);
+    return text.c_str();
 }
 
 /// The page is going away: when it will not come back (not kept for the back button), the

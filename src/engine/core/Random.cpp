@@ -21,18 +21,35 @@ float RandomGenerator::Range(float min, float max) {
 
 std::string RandomGenerator::SaveState() const {
     std::ostringstream out;
-    out << _engine;
+    if (_counted)
+        out << "seed " << _seed << " drawn " << _drawn;
+    else
+        out << _engine;
     return out.str();
 }
 
 bool RandomGenerator::RestoreState(const std::string& state) {
     std::istringstream in(state);
+    std::string seedWord, drawnWord;
+    std::uint32_t seed = 0;
+    std::uint64_t drawn = 0;
+    if (in >> seedWord >> seed >> drawnWord >> drawn && seedWord == "seed" && drawnWord == "drawn") {
+        in >> std::ws;
+        if (!in.eof()) return false;  // more than one state: not what SaveState wrote
+        Seed(seed);
+        _engine.discard(drawn);
+        _drawn = drawn;
+        return true;
+    }
+    in.clear();
+    in.str(state);
     std::mt19937 restored;
     in >> restored;
     if (in.fail()) return false;
     in >> std::ws;
-    if (!in.eof()) return false;  // more than one state: not what SaveState wrote
+    if (!in.eof()) return false;
     _engine = restored;
+    _counted = false;
     return true;
 }
 

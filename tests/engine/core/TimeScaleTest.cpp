@@ -3,6 +3,8 @@
 // generator carried into another engine go on exactly where they were.
 #include <gtest/gtest.h>
 
+#include <random>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -95,9 +97,29 @@ TEST(TimeScaleTest, AClockAndAGeneratorCarriedIntoAnotherEngineGoOnAlike) {
     EXPECT_EQ(second.clock().time(), first.clock().time());
     EXPECT_EQ(second.clock().frameCount(), first.clock().frameCount());
 
-    const std::string damagedStates[] = {"", "1 2 3", "x", random + " 5"};
+    const std::string damagedStates[] = {"", "1 2 3", "x", random + " 5", "seed 7 drawn", "seed 7 taken 3"};
     for (const std::string& damaged : damagedStates)
         EXPECT_FALSE(RandomGenerator().RestoreState(damaged)) << damaged;
+}
+
+TEST(TimeScaleTest, AGeneratorStateIsTheSameTextInEveryBuildAndTheLibrarysOwnTextStillReads) {
+    RandomGenerator drawn(7);
+    for (int i = 0; i < 700; ++i) drawn.Next();  // past a whole block of the generator
+    EXPECT_EQ(drawn.SaveState(), "seed 7 drawn 700");
+
+    std::mt19937 library(7);
+    library.discard(700);
+    std::ostringstream text;
+    text << library;
+    RandomGenerator restored(1);
+    ASSERT_TRUE(restored.RestoreState(text.str()));
+    RandomGenerator again(1);
+    ASSERT_TRUE(again.RestoreState(restored.SaveState()));
+    for (int i = 0; i < 5; ++i) {
+        const std::uint32_t expected = drawn.Next();
+        EXPECT_EQ(restored.Next(), expected);
+        EXPECT_EQ(again.Next(), expected);
+    }
 }
 
 }  // namespace
