@@ -46,6 +46,7 @@ public:
         auto component = std::make_unique<T>(std::forward<Args>(args)...);
         T& ref = *component;
         component->_hooks = Component::FrameHooksOf<T>();
+        component->_listsActive = Component::ListsActiveOf<T>();
         Attach(std::move(component));
         return ref;
     }

@@ -75,7 +75,7 @@ const CreationList<Component*>& World::TypeMembers(std::type_index type, Matcher
         // The first ask for this type: its list starts from every component there is.
         auto list = std::make_unique<TypeList>(TypeList{matches, {}});
         for (std::size_t i = 0; i < _components.size(); ++i)
-            if (Component* c = _components[i]; c && matches(*c)) list->members.Add(c->_serial, c);
+            if (Component* c = _components[i]; c && matches(*c)) list->members.Add(c->_serial, c, ListedActive(*c));
         _typeLists.push_back(std::move(list));
     }
     CreationList<Component*>& members = _typeLists[at->second]->members;
@@ -99,7 +99,15 @@ void World::Forget(Component& c) {
     for (std::size_t list : ListsHolding(c)) _typeLists[list]->members.Take(c._serial);
 }
 
+bool World::ListedActive(const Component& c) {
+    return c._listsActive && c._created && c._enabled && !c._markedForDestroy && c._gameObject->activeInHierarchy();
+}
+
 void World::OnRunStateChanged(Component& c) {
+    if (c._listsActive) {
+        const bool active = ListedActive(c);
+        for (std::size_t list : ListsHolding(c)) _typeLists[list]->members.SetFlag(c._serial, active);
+    }
     const Component::FrameHooks hooks = c._hooks;
     if (!hooks.start && !hooks.update && !hooks.lateUpdate) return;
     const bool runs = c._created && c._enabled && !c._markedForDestroy && c._gameObject->activeInHierarchy();
@@ -126,7 +134,7 @@ void World::OnComponentAttached(Component& component) {
     if (hooks.start || hooks.update || hooks.lateUpdate) _unstarted.Add(component._serial, &component);
     if (hooks.update) _updaters.Add(component._serial, &component);
     if (hooks.lateUpdate) _lateUpdaters.Add(component._serial, &component);
-    for (std::size_t list : ListsHolding(component)) _typeLists[list]->members.Add(component._serial, &component);
+    for (std::size_t list : ListsHolding(component)) _typeLists[list]->members.Add(component._serial, &component, ListedActive(component));
     if (_constructionDepth > 0) {
         _pendingCreation.emplace_back(&component);
         return;

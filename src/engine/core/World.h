@@ -97,6 +97,28 @@ public:
         return false;
     }
 
+    /// FindAll<T>, less the components that are not active and enabled, for a class T that asks
+    /// its lists to flag those (Component::ListsActiveOf): the flags are kept as the components
+    /// come, go, activate and enable, so the components passed over are never touched.
+    template <class T>
+    std::vector<T*> FindAllActive() const {
+        static_assert(Component::ListsActiveOf<T>(), "T's lists do not flag the active components");
+        const CreationList<Component*>& members = MembersOf<T>();
+        std::vector<T*> found;
+        for (std::size_t i = 0; i < members.size(); ++i)
+            if (members.flag(i)) found.push_back(As<T>(members[i]));
+        return found;
+    }
+    /// AnyOf over FindAllActive<T>'s components.
+    template <class T, class Test>
+    bool AnyActiveOf(Test&& test) const {
+        static_assert(Component::ListsActiveOf<T>(), "T's lists do not flag the active components");
+        const CreationList<Component*>& members = MembersOf<T>();
+        for (std::size_t i = 0; i < members.size(); ++i)
+            if (members.flag(i) && test(*As<T>(members[i]))) return true;
+        return false;
+    }
+
     // Called by GameObject and Component.
     void OnComponentAttached(Component& component);
     void OnActiveChanged(GameObject& object, bool wasActive);
@@ -130,6 +152,9 @@ private:
     const CreationList<Component*>& TypeMembers(std::type_index type, Matcher matches) const;
     /// The indices of the type lists that hold components of `c`'s own class.
     const std::vector<std::size_t>& ListsHolding(const Component& c) const;
+    /// The flag a type list keeps for `c`: set while it is active and enabled and not marked, for
+    /// the classes that ask for it.
+    static bool ListedActive(const Component& c);
     /// Takes a component out of every list of the world.
     void Forget(Component& c);
     /// Closes the holes that destruction left in the lists, unless a frame loop is walking them.
