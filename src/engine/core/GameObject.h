@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <type_traits>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -18,6 +20,20 @@
 namespace engine {
 
 class World;
+
+/// `c` as a T, or nullptr: dynamic_cast<T*>, made cheap for the asks that hot lookups make. Most
+/// name the component's own class, which a comparison of type records answers; for a final class
+/// that comparison is the whole answer, and the full cast runs only for bases and interfaces.
+template <class T, class C>
+T* ComponentCast(C* c) {
+    if constexpr (std::is_final_v<T> && requires { static_cast<T*>(c); }) {
+        return typeid(*c) == typeid(T) ? static_cast<T*>(c) : nullptr;
+    } else {
+        if constexpr (requires { static_cast<T*>(c); })
+            if (&typeid(*c) == &typeid(T)) return static_cast<T*>(c);
+        return dynamic_cast<T*>(c);
+    }
+}
 
 class GameObject {
 public:
@@ -55,7 +71,7 @@ public:
     template <class T>
     T* GetComponent() const {
         for (auto& c : _components)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->_markedForDestroy) return t;
+            if (auto* t = ComponentCast<T>(c.get()); t && !c->_markedForDestroy) return t;
         return nullptr;
     }
     /// T on this object or, depth first, on its descendants (inactive ones included when asked).

@@ -14,7 +14,7 @@ namespace {
 
 bool LetsPointerThrough(const GameObject& object) {
     for (const auto& c : object.components())
-        if (const auto* group = dynamic_cast<const CanvasGroup*>(c.get()); group && group->enabled() && !group->blocksRaycasts)
+        if (const auto* group = ComponentCast<const CanvasGroup>(c.get()); group && group->enabled() && !group->blocksRaycasts)
             return true;
     return false;
 }
