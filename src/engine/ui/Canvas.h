@@ -12,7 +12,7 @@
 
 namespace engine {
 
-class Canvas final : public RectTransform {
+class Canvas : public RectTransform {
 public:
     static constexpr Vector2 kDefaultScreenSize{540, 960};
 

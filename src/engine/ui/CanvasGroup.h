@@ -11,7 +11,7 @@ namespace engine {
 
 class GameObject;
 
-class CanvasGroup final : public Component {
+class CanvasGroup : public Component {
 public:
     float alpha = 1.0f;
     bool interactable = true;
