@@ -98,24 +98,19 @@ public:
     }
 
     /// FindAll<T>, less the components that are not active and enabled, for a class T that asks
-    /// its lists to flag those (Component::ListsActiveOf): the flags are kept as the components
-    /// come, go, activate and enable, so the components passed over are never touched.
+    /// the world to keep those apart (Component::ListsActiveOf): they are kept as the components
+    /// come, go, activate and enable, so an answer costs the number of active ones.
     template <class T>
     std::vector<T*> FindAllActive() const {
-        static_assert(Component::ListsActiveOf<T>(), "T's lists do not flag the active components");
-        const CreationList<Component*>& members = MembersOf<T>();
         std::vector<T*> found;
-        for (std::size_t i = 0; i < members.size(); ++i)
-            if (members.flag(i)) found.push_back(As<T>(members[i]));
+        for (Component* c : ActiveMembersOf<T>()) found.push_back(As<T>(c));
         return found;
     }
     /// AnyOf over FindAllActive<T>'s components.
     template <class T, class Test>
     bool AnyActiveOf(Test&& test) const {
-        static_assert(Component::ListsActiveOf<T>(), "T's lists do not flag the active components");
-        const CreationList<Component*>& members = MembersOf<T>();
-        for (std::size_t i = 0; i < members.size(); ++i)
-            if (members.flag(i) && test(*As<T>(members[i]))) return true;
+        for (Component* c : ActiveMembersOf<T>())
+            if (test(*As<T>(c))) return true;
         return false;
     }
 
@@ -148,13 +143,22 @@ private:
         else
             return dynamic_cast<T*>(c);
     }
+    /// FindAllActive<T>'s components, in creation order.
+    template <class T>
+    const std::vector<Component*>& ActiveMembersOf() const {
+        static_assert(Component::ListsActiveOf<T>(), "the world keeps no active list for T");
+        MembersOf<T>();
+        return _typeLists[_typeListIndex.at(typeid(T))]->active;
+    }
     using Matcher = bool (*)(const Component&);
     const CreationList<Component*>& TypeMembers(std::type_index type, Matcher matches) const;
     /// The indices of the type lists that hold components of `c`'s own class.
     const std::vector<std::size_t>& ListsHolding(const Component& c) const;
-    /// The flag a type list keeps for `c`: set while it is active and enabled and not marked, for
-    /// the classes that ask for it.
+    /// Whether `c` belongs in the active lists of its type lists: active, enabled and not marked,
+    /// for the classes that ask for those lists.
     static bool ListedActive(const Component& c);
+    /// Puts `c` into, or takes it out of, a type list's active list.
+    static void SetListedActive(std::vector<Component*>& active, Component& c, bool listed);
     /// Takes a component out of every list of the world.
     void Forget(Component& c);
     /// Closes the holes that destruction left in the lists, unless a frame loop is walking them.
@@ -172,6 +176,7 @@ private:
     struct TypeList {
         Matcher matches;
         CreationList<Component*> members;
+        std::vector<Component*> active;  // the members ListedActive, by serial (few: no holes kept)
     };
     /// Which type lists a component class belongs to, worked out for the first `checked` lists.
     struct Membership {
