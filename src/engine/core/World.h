@@ -14,7 +14,8 @@
 // components come and go, found again by serial (see CreationList). Adding a component costs the
 // same in a world of ten objects as in one of a hundred thousand, and destroying one a logarithm of
 // the world's size, never a walk over it. The frame loops walk only the components that have a
-// hook of their own to run.
+// hook of their own to run, and a class searched every frame for its active members (the
+// interface's graphics) can have those kept apart as they activate and enable.
 #include <cstddef>
 #include <cstdint>
 #include <functional>
