@@ -1,6 +1,7 @@
 // A running battle with many living units: one frame of it, spawning its units, and the memory
 // each living unit takes.
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
 #include <fstream>
 #include <string>
@@ -59,8 +60,13 @@ double PeakResidentBytes() {
     return 0;
 }
 
-/// Starts measuring the peak resident size afresh (Linux).
-void ResetPeakResident() { std::ofstream("/proc/self/clear_refs") << "5"; }
+/// Starts measuring the peak resident size afresh (Linux). The memory that earlier benchmarks of
+/// the run freed goes back to the system first: kept by the allocator, it would stay resident and
+/// let the battle measured grow into it unseen.
+void ResetPeakResident() {
+    malloc_trim(0);
+    std::ofstream("/proc/self/clear_refs") << "5";
+}
 
 /// The peak resident size of a battle of `count` living units that fought for a while, minus that
 /// of the same battle without units, per unit.

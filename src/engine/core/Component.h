@@ -81,6 +81,16 @@ public:
         return {!std::is_same_v<decltype(&T::OnStart), Hook>, !std::is_same_v<decltype(&T::OnUpdate), Hook>,
                 !std::is_same_v<decltype(&T::OnLateUpdate), Hook>};
     }
+    /// Whether the world's type lists flag the components of class T that are active and enabled,
+    /// so that a search run every frame passes over the others without touching them (World::
+    /// AnyActiveOf). A class asks for it with `static constexpr bool kListsActive = true`.
+    template <class T>
+    static constexpr bool ListsActiveOf() {
+        if constexpr (requires { T::kListsActive; })
+            return T::kListsActive;
+        else
+            return false;
+    }
 
 private:
     friend class World;
@@ -97,6 +107,7 @@ private:
     bool _enabledHookRan = false;  // OnEnable ran without a matching OnDisable
     bool _markedForDestroy = false;
     bool _frameHooksPaused = false;
+    bool _listsActive = false;  // ListsActiveOf its class
 };
 
 }  // namespace engine

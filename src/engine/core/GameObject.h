@@ -5,9 +5,12 @@
 // Whether an object is active in the hierarchy (its own flag and every ancestor's) is kept, not
 // climbed for: SetActive and re-parenting bring the object and its descendants up to date, so the
 // question costs nothing however deep the object stands and however often it is asked.
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <type_traits>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -18,6 +21,40 @@
 namespace engine {
 
 class World;
+
+/// Which component classes are T, as found by the casts so far: a few classes, the latest found,
+/// by their type records. Each thread keeps its own (engines on other threads share nothing).
+template <class T>
+struct CastMemo {
+    struct Entry {
+        const std::type_info* type = nullptr;
+        bool isT = false;
+    };
+    static constexpr std::size_t kSize = 16;
+    static inline thread_local Entry entries[kSize];
+    static inline thread_local std::size_t next = 0;
+};
+
+/// `c` as a T, or nullptr: what dynamic_cast<T*> answers, made cheap for the lookups that run
+/// every frame. The answer depends only on the component's class, so once a class was cast it is
+/// answered by comparing type records, and a T reached by a plain downcast. Interfaces that a
+/// downcast cannot reach keep the full cast.
+template <class T, class C>
+T* ComponentCast(C* c) {
+    if constexpr (requires { static_cast<T*>(c); }) {
+        const std::type_info* type = &typeid(*c);
+        if (type == &typeid(T)) return static_cast<T*>(c);
+        using Memo = CastMemo<std::remove_cv_t<T>>;
+        for (const auto& entry : Memo::entries)
+            if (entry.type == type) return entry.isT ? static_cast<T*>(c) : nullptr;
+        T* cast = dynamic_cast<T*>(c);
+        Memo::entries[Memo::next] = {type, cast != nullptr};
+        Memo::next = (Memo::next + 1) % Memo::kSize;
+        return cast;
+    } else {
+        return dynamic_cast<T*>(c);
+    }
+}
 
 class GameObject {
 public:
@@ -46,6 +83,7 @@ public:
         auto component = std::make_unique<T>(std::forward<Args>(args)...);
         T& ref = *component;
         component->_hooks = Component::FrameHooksOf<T>();
+        component->_listsActive = Component::ListsActiveOf<T>();
         Attach(std::move(component));
         return ref;
     }
@@ -54,7 +92,7 @@ public:
     template <class T>
     T* GetComponent() const {
         for (auto& c : _components)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->_markedForDestroy) return t;
+            if (auto* t = ComponentCast<T>(c.get()); t && !c->_markedForDestroy) return t;
         return nullptr;
     }
     /// T on this object or, depth first, on its descendants (inactive ones included when asked).
@@ -97,7 +135,7 @@ private:
     void CollectInChildren(std::vector<T*>& found, bool includeInactive) const {
         if (!includeInactive && !activeInHierarchy()) return;
         for (auto& c : _components)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->_markedForDestroy) found.push_back(t);
+            if (auto* t = ComponentCast<T>(c.get()); t && !c->_markedForDestroy) found.push_back(t);
         for (Transform* child : _transform.children())
             child->gameObject().CollectInChildren(found, includeInactive);
     }

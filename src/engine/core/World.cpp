@@ -73,9 +73,12 @@ const CreationList<Component*>& World::TypeMembers(std::type_index type, Matcher
     auto [at, made] = _typeListIndex.try_emplace(type, _typeLists.size());
     if (made) {
         // The first ask for this type: its list starts from every component there is.
-        auto list = std::make_unique<TypeList>(TypeList{matches, {}});
+        auto list = std::make_unique<TypeList>(TypeList{matches, {}, {}});
         for (std::size_t i = 0; i < _components.size(); ++i)
-            if (Component* c = _components[i]; c && matches(*c)) list->members.Add(c->_serial, c);
+            if (Component* c = _components[i]; c && matches(*c)) {
+                list->members.Add(c->_serial, c);
+                if (ListedActive(*c)) list->active.push_back(c);
+            }
         _typeLists.push_back(std::move(list));
     }
     CreationList<Component*>& members = _typeLists[at->second]->members;
@@ -96,10 +99,29 @@ void World::Forget(Component& c) {
     if (c._hooks.start || c._hooks.update || c._hooks.lateUpdate) _unstarted.Take(c._serial);
     if (c._hooks.update) _updaters.Take(c._serial);
     if (c._hooks.lateUpdate) _lateUpdaters.Take(c._serial);
-    for (std::size_t list : ListsHolding(c)) _typeLists[list]->members.Take(c._serial);
+    for (std::size_t list : ListsHolding(c)) {
+        _typeLists[list]->members.Take(c._serial);
+        if (c._listsActive) SetListedActive(_typeLists[list]->active, c, false);
+    }
+}
+
+bool World::ListedActive(const Component& c) {
+    return c._listsActive && c._created && c._enabled && !c._markedForDestroy && c._gameObject->activeInHierarchy();
+}
+
+void World::SetListedActive(std::vector<Component*>& active, Component& c, bool listed) {
+    auto at = std::lower_bound(active.begin(), active.end(), c._serial,
+                               [](const Component* a, std::uint64_t serial) { return a->_serial < serial; });
+    const bool there = at != active.end() && *at == &c;
+    if (listed && !there) active.insert(at, &c);
+    if (!listed && there) active.erase(at);
 }
 
 void World::OnRunStateChanged(Component& c) {
+    if (c._listsActive) {
+        const bool listed = ListedActive(c);
+        for (std::size_t list : ListsHolding(c)) SetListedActive(_typeLists[list]->active, c, listed);
+    }
     const Component::FrameHooks hooks = c._hooks;
     if (!hooks.start && !hooks.update && !hooks.lateUpdate) return;
     const bool runs = c._created && c._enabled && !c._markedForDestroy && c._gameObject->activeInHierarchy();

@@ -14,7 +14,8 @@
 // components come and go, found again by serial (see CreationList). Adding a component costs the
 // same in a world of ten objects as in one of a hundred thousand, and destroying one a logarithm of
 // the world's size, never a walk over it. The frame loops walk only the components that have a
-// hook of their own to run.
+// hook of their own to run, and a class searched every frame for its active members (the
+// interface's graphics) can have those kept apart as they activate and enable.
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -97,6 +98,23 @@ public:
         return false;
     }
 
+    /// FindAll<T>, less the components that are not active and enabled, for a class T that asks
+    /// the world to keep those apart (Component::ListsActiveOf): they are kept as the components
+    /// come, go, activate and enable, so an answer costs the number of active ones.
+    template <class T>
+    std::vector<T*> FindAllActive() const {
+        std::vector<T*> found;
+        for (Component* c : ActiveMembersOf<T>()) found.push_back(As<T>(c));
+        return found;
+    }
+    /// AnyOf over FindAllActive<T>'s components.
+    template <class T, class Test>
+    bool AnyActiveOf(Test&& test) const {
+        for (Component* c : ActiveMembersOf<T>())
+            if (test(*As<T>(c))) return true;
+        return false;
+    }
+
     // Called by GameObject and Component.
     void OnComponentAttached(Component& component);
     void OnActiveChanged(GameObject& object, bool wasActive);
@@ -126,10 +144,22 @@ private:
         else
             return dynamic_cast<T*>(c);
     }
+    /// FindAllActive<T>'s components, in creation order.
+    template <class T>
+    const std::vector<Component*>& ActiveMembersOf() const {
+        static_assert(Component::ListsActiveOf<T>(), "the world keeps no active list for T");
+        MembersOf<T>();
+        return _typeLists[_typeListIndex.at(typeid(T))]->active;
+    }
     using Matcher = bool (*)(const Component&);
     const CreationList<Component*>& TypeMembers(std::type_index type, Matcher matches) const;
     /// The indices of the type lists that hold components of `c`'s own class.
     const std::vector<std::size_t>& ListsHolding(const Component& c) const;
+    /// Whether `c` belongs in the active lists of its type lists: active, enabled and not marked,
+    /// for the classes that ask for those lists.
+    static bool ListedActive(const Component& c);
+    /// Puts `c` into, or takes it out of, a type list's active list.
+    static void SetListedActive(std::vector<Component*>& active, Component& c, bool listed);
     /// Takes a component out of every list of the world.
     void Forget(Component& c);
     /// Closes the holes that destruction left in the lists, unless a frame loop is walking them.
@@ -147,6 +177,7 @@ private:
     struct TypeList {
         Matcher matches;
         CreationList<Component*> members;
+        std::vector<Component*> active;  // the members ListedActive, by serial (few: no holes kept)
     };
     /// Which type lists a component class belongs to, worked out for the first `checked` lists.
     struct Membership {

@@ -46,7 +46,7 @@ void InterfaceDrawer::Build(const World& world, DrawList& list) {
 void InterfaceDrawer::DrawBranch(const GameObject& object, float alpha, DrawList& list) {
     if (!object.activeSelf() || object.markedForDestroy()) return;
     for (const auto& c : object.components())
-        if (const auto* group = dynamic_cast<const CanvasGroup*>(c.get()); group && group->enabled())
+        if (const auto* group = ComponentCast<const CanvasGroup>(c.get()); group && group->enabled())
             alpha *= group->alpha;
     if (!(alpha > 0.0f)) return;  // nothing below a transparent group shows
     for (const auto& c : object.components()) {

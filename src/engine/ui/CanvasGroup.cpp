@@ -11,7 +11,7 @@ template <class Fn>
 void ForEachGroupAbove(const GameObject& object, Fn fn) {
     for (const Transform* t = &object.transform(); t; t = t->parent())
         for (const auto& c : t->gameObject().components())
-            if (const auto* group = dynamic_cast<const CanvasGroup*>(c.get()); group && group->enabled())
+            if (const auto* group = ComponentCast<const CanvasGroup>(c.get()); group && group->enabled())
                 if (!fn(*group)) return;
 }
 

@@ -11,6 +11,9 @@ class RectTransform;
 
 class Graphic : public Component {
 public:
+    /// The pointer's hit test, run every frame, looks only at the active graphics.
+    static constexpr bool kListsActive = true;
+
     Color color;
     /// Whether the interface event system can hit this element, and so hide what lies under it
     /// from the pointer (world objects included). Decorative pictures over the battlefield, such as

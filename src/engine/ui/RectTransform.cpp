@@ -146,7 +146,7 @@ Rect Bounds(const Vector3 (&points)[4]) {
 Rect RectTransform::canvasRect() const {
     // The root is the canvas, or the topmost rectangle when no canvas holds this one.
     const RectTransform* root = this;
-    while (!dynamic_cast<const Canvas*>(root)) {
+    while (!ComponentCast<const Canvas>(root)) {
         const RectTransform* parent = RectOf(root->transform().parent());
         if (!parent) break;
         root = parent;

@@ -14,7 +14,7 @@ namespace {
 
 bool LetsPointerThrough(const GameObject& object) {
     for (const auto& c : object.components())
-        if (const auto* group = dynamic_cast<const CanvasGroup*>(c.get()); group && group->enabled() && !group->blocksRaycasts)
+        if (const auto* group = ComponentCast<const CanvasGroup>(c.get()); group && group->enabled() && !group->blocksRaycasts)
             return true;
     return false;
 }
@@ -59,8 +59,9 @@ struct Reach {
     size_t rootDepth = 0;
 };
 
-/// Most graphics of a scene are hidden or take no pointer: this cheap test passes over them.
-inline bool MayTake(const Graphic& graphic) { return graphic.raycastTarget && graphic.isActiveAndEnabled(); }
+/// Most graphics of a scene are hidden or take no pointer. The world hands over only the active
+/// and enabled ones; this cheap test passes over those that take no pointer.
+inline bool MayTake(const Graphic& graphic) { return graphic.raycastTarget; }
 
 /// Whether `graphic`, which MayTake, takes the pointer at `screenPoint`: holding the point,
 /// under an active root canvas, and outside any canvas group that lets the pointer through.
@@ -92,7 +93,7 @@ Graphic* UiEventSystem::Raycast(const World& world, Vector2 screenPoint) {
     Graphic* topmost = nullptr;
     DrawKey topKey;
     Reach reach;
-    for (Graphic* graphic : world.FindAll<Graphic>()) {
+    for (Graphic* graphic : world.FindAllActive<Graphic>()) {
         if (!MayTake(*graphic) || !Takes(*graphic, screenPoint, reach)) continue;
         DrawKey key;
         key.sortingOrder = reach.root->sortingOrder;
@@ -117,7 +118,7 @@ bool UiEventSystem::IsPointerOverUI() {
 bool UiEventSystem::IsPointerOverUI(const World& world, Vector2 screenPoint) {
     // Any graphic that takes the pointer will do: which one is on top does not matter here.
     Reach reach;
-    return world.AnyOf<Graphic>(
+    return world.AnyActiveOf<Graphic>(
         [&](const Graphic& graphic) { return MayTake(graphic) && Takes(graphic, screenPoint, reach); });
 }
 

@@ -22,6 +22,14 @@ struct Special : Tagged {
     using Tagged::Tagged;
 };
 struct Other : Component {};
+struct Shown : Component {
+    static constexpr bool kListsActive = true;
+    explicit Shown(int t) : tag(t) {}
+    int tag;
+};
+struct ShownLabel : Shown {
+    using Shown::Shown;
+};
 
 std::vector<int> Tags(const std::vector<Tagged*>& found) {
     std::vector<int> tags;
@@ -128,6 +136,65 @@ TEST(WorldListsTest, ActiveInHierarchyFollowsFlagsAndParentsAnywhereUpTheChain) 
         EXPECT_EQ(leaf.activeInHierarchy(), change.leafActive) << change.what;
         EXPECT_EQ(probe.isActiveAndEnabled(), change.leafActive) << change.what;
     }
+}
+
+TEST(WorldListsTest, ActiveListsFollowEveryChangeOfActiveAndEnabled) {
+    Engine engine;
+    World& world = engine.world();
+    GameObject& root = world.CreateObject("root");
+    GameObject& a = world.CreateObject("a", &root.transform());
+    GameObject& b = world.CreateObject("b", &root.transform());
+    GameObject& shelf = world.CreateObject("shelf");
+    shelf.SetActive(false);
+    auto& first = a.AddComponent<Shown>(1);
+    auto& second = b.AddComponent<ShownLabel>(2);
+    shelf.AddComponent<Shown>(3);  // never created while its object is inactive
+    // The subclass's list is made only now, from components that already exist.
+    auto expectMatches = [&](const char* what) {
+        std::vector<int> active, brute;
+        for (const Shown* s : world.FindAllActive<Shown>()) active.push_back(s->tag);
+        for (const Shown* s : world.FindAll<Shown>())
+            if (s->isActiveAndEnabled()) brute.push_back(s->tag);
+        EXPECT_EQ(active, brute) << what;
+        std::vector<int> labels;
+        for (const ShownLabel* s : world.FindAllActive<ShownLabel>()) labels.push_back(s->tag);
+        std::vector<int> bruteLabels;
+        for (const ShownLabel* s : world.FindAll<ShownLabel>())
+            if (s->isActiveAndEnabled()) bruteLabels.push_back(s->tag);
+        EXPECT_EQ(labels, bruteLabels) << what;
+        EXPECT_EQ(world.AnyActiveOf<Shown>([](const Shown&) { return true; }), !brute.empty()) << what;
+    };
+    expectMatches("as made");
+    EXPECT_EQ(world.FindAllActive<Shown>().size(), 2u);
+
+    struct Change {
+        const char* what;
+        std::function<void()> act;
+    };
+    const Change changes[] = {
+        {"disabled", [&] { first.SetEnabled(false); }},
+        {"enabled", [&] { first.SetEnabled(true); }},
+        {"root off", [&] { root.SetActive(false); }},
+        {"root on", [&] { root.SetActive(true); }},
+        {"onto the inactive shelf", [&] { b.transform().SetParent(&shelf.transform()); }},
+        {"shelf on: its late component is created too", [&] { shelf.SetActive(true); }},
+        {"made inside a construction scope", [&] {
+             World::ConstructionScope scope(world);
+             world.CreateObject("c", &root.transform()).AddComponent<ShownLabel>(4);
+             expectMatches("not yet created inside the scope");
+         }},
+        {"marked", [&] { Destroy(second); }},
+        {"flushed", [&] { engine.Step(); }},
+        {"object marked", [&] { Destroy(a); }},
+        {"object gone", [&] { engine.Step(); }},
+    };
+    for (const Change& change : changes) {
+        change.act();
+        expectMatches(change.what);
+    }
+    std::vector<int> left;
+    for (const Shown* s : world.FindAllActive<Shown>()) left.push_back(s->tag);
+    EXPECT_EQ(left, (std::vector<int>{3, 4}));
 }
 
 }  // namespace
