@@ -4,6 +4,7 @@
 #include <cmath>
 #include <exception>
 #include <ostream>
+#include <vector>
 
 #include <fmt/format.h>
 
@@ -38,6 +39,12 @@ constexpr double kCardLeavingSeconds =
     game::WorlCardSpotController::kLeaveDelay + game::WorlCardSpotController::kSlideOutDuration + 0.05;
 /// Frames the menu's start control gets to start the battle.
 constexpr int kStartFrames = 10;
+/// The controls a guided menu visit leads a player through before PLAY is free again, in the order
+/// it asks for them: the first visit the shop's tab, the second die and the deck's tab; the second
+/// visit the shop's tab and the card chest.
+constexpr int kMenuStepFrames = 2;
+const std::vector<const char*> kFirstVisitSteps = {"menuTab0", "dieShopButton1", "menuTab1"};
+const std::vector<const char*> kSecondVisitSteps = {"menuTab0", "unlockButton"};
 
 // What the policy weighs. Worth is counted in warriors: one spawned warrior is worth 1.
 /// Enemies closer to the player's base than this share of the distance between the bases are
@@ -158,9 +165,27 @@ bool Autoplay::BattleRunning() const {
                        [](const auto& die) { return die && die->gameObject().activeInHierarchy(); });
 }
 
+bool Autoplay::TryDo(const std::string& line) {
+    try {
+        Do(line);
+        return true;
+    } catch (const ScriptError&) {
+        return false;  // the control is not there to be pressed now
+    }
+}
+
 void Autoplay::StartBattleFromMenu() {
     if (!ScriptCommands::Standard().Find("click")) return;
-    Do("click playButton");
+    // A guided menu visit keeps PLAY locked until its steps are taken: the bot takes them as a
+    // player would, skipping what is not offered (a purchase the coins do not reach).
+    bool pressed = false;
+    const bool firstVisit = game::SaveUtils::GetNbTimesInMenu() == 0;
+    for (const char* step : firstVisit ? kFirstVisitSteps : kSecondVisitSteps) {
+        if ((pressed = TryDo("click playButton"))) break;
+        TryDo(fmt::format("click {}", step));
+        _session.RunFrames(kMenuStepFrames);  // the click lands, the guidance moves on
+    }
+    if (!pressed) Do("click playButton");  // still locked: the script error names why
     _session.RunFrames(kStartFrames);
 }
 

@@ -76,6 +76,8 @@ private:
     void ForEachPlayable(Visit visit) const;
     /// Runs one line of the script's commands (a player road, or the menu's start control).
     void Do(const std::string& line);
+    /// Runs the line; false when the control it presses is not offered now.
+    bool TryDo(const std::string& line);
     bool BattleRunning() const;
     void StartBattleFromMenu();
     void ReportWave(std::ostream& out, int wave) const;

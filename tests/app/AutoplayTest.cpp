@@ -32,6 +32,22 @@ TEST(AutoplayTest, WinsLevelOneFromAFreshSaveForNineSeedsInTen) {
     EXPECT_GE(wins, 9);
 }
 
+TEST(AutoplayTest, TakesTheGuidedMenuVisitsStepsToReachPlay) {
+    // A guided visit locks PLAY until its steps are taken; the coins reach its purchase or not.
+    for (int visit : {0, 1}) {
+        for (int coins : {5, 50}) {
+            SCOPED_TRACE(testing::Message() << "visit " << visit << ", " << coins << " coins");
+            auto session = testing_support::MakeSession(2);
+            testing_support::RunScriptText(*session, "pref set FirstTimePlaying int 1\npref set NbTimesInMenu int " +
+                                                         std::to_string(visit) + "\npref set totalCoins int " +
+                                                         std::to_string(coins) + "\nframes 1\n");
+            app::Autoplay bot(*session);
+            std::ostringstream out;
+            EXPECT_NE(bot.Play(out, kFrameBound).result, app::Autoplay::Result::Unfinished) << out.str();
+        }
+    }
+}
+
 TEST(AutoplayTest, ARunIsAPureFunctionOfTheSeed) {
     auto run = [](std::uint32_t seed) {
         auto session = testing_support::MakeSession(seed);
