@@ -51,10 +51,10 @@ bool TopLeft(Corner a, Corner b, bool clockwise) {
     return (a.y == b.y && b.x < a.x) || a.y < b.y;
 }
 
-/// n / d rounded down (d > 0): a floating-point guess corrected to the exact integer, cheaper than
-/// an integer division in the rasteriser's setup of every triangle.
+/// n / d rounded down (d > 0): a floating-point guess (toward zero, a single instruction) corrected
+/// to the exact integer, cheaper than an integer division in the rasteriser's setup of every triangle.
 std::int64_t FloorDiv(std::int64_t n, std::int64_t d) {
-    std::int64_t q = std::int64_t(std::floor(double(n) / double(d)));
+    std::int64_t q = std::int64_t(double(n) / double(d));
     while (q * d > n) --q;
     while ((q + 1) * d <= n) ++q;
     return q;
@@ -288,6 +288,23 @@ struct PixelPainter::Point {
     Rgba color;
 };
 
+struct PixelPainter::Span {
+    std::int64_t from = 0, to = 0;
+};
+
+namespace {
+
+/// How many triangles from `at` on (before `end`) make a fan: each shares the first corner of the
+/// first and the last edge of the one before it.
+std::uint32_t FanLength(const std::vector<std::uint32_t>& indices, std::uint32_t at, std::uint32_t end) {
+    std::uint32_t triangles = 1;
+    for (std::uint32_t next = at + 3; next + 2 < end; next += 3, ++triangles)
+        if (indices[next] != indices[at] || indices[next + 1] != indices[next - 1]) break;
+    return triangles;
+}
+
+}  // namespace
+
 PixelPainter::PixelPainter(PixelSize size, const std::filesystem::path& fontFile)
     : _width(std::max(size.width, 1)),
       _height(std::max(size.height, 1)),
@@ -312,9 +329,101 @@ void PixelPainter::Draw(const DrawList& list) {
             DrawText(list.texts()[command.first]);
             continue;
         }
-        for (std::uint32_t i = command.first; i + 2 < command.first + command.count; i += 3)
-            FillTriangle(_points[indices[i]], _points[indices[i + 1]], _points[indices[i + 2]]);
+        const std::uint32_t end = command.first + command.count;
+        for (std::uint32_t i = command.first; i + 2 < end;) {
+            // A polygon's fan is filled whole where it can be: most of a frame's triangles are
+            // pieces of units' bodies, and each costs a setup of its own.
+            const std::uint32_t fan = FanLength(indices, i, end);
+            if (fan > 1 && FillConvexFan(indices.data() + i, fan)) {
+                i += 3 * fan;
+                continue;
+            }
+            for (const std::uint32_t last = i + 3 * fan; i < last; i += 3)
+                FillTriangle(_points[indices[i]], _points[indices[i + 1]], _points[indices[i + 2]]);
+        }
     }
+}
+
+bool PixelPainter::FillConvexFan(const std::uint32_t* fan, std::uint32_t triangles) {
+    // The polygon's corners in order: the shared corner, then the far edge of each triangle.
+    _polygon.clear();
+    _polygon.push_back(_points[fan[0]]);
+    _polygon.push_back(_points[fan[1]]);
+    for (std::uint32_t t = 0; t < triangles; ++t) _polygon.push_back(_points[fan[3 * t + 2]]);
+    const Rgba color = _polygon[0].color;
+    for (const Point& p : _polygon)
+        if (!(p.color == color)) return false;
+
+    // Every triangle must keep its area and the winding of the first, and the polygon must turn
+    // the same way at every corner (or run straight on) and go round once: then no two triangles
+    // overlap, and each row of the polygon is one run between one edge on its left and one on its
+    // right. Whole-pixel corners can break that for a thin or tiny polygon, drawn triangle by
+    // triangle instead.
+    const Corner apex = _polygon[0].corner;
+    const std::int64_t area = Cross(apex, _polygon[1].corner, _polygon[2].corner.x, _polygon[2].corner.y);
+    if (area == 0) return false;
+    const bool clockwise = area > 0;
+    for (size_t i = 2; i + 1 < _polygon.size(); ++i) {
+        const std::int64_t a = Cross(apex, _polygon[i].corner, _polygon[i + 1].corner.x, _polygon[i + 1].corner.y);
+        if (a == 0 || (a > 0) != clockwise) return false;
+    }
+    const size_t n = _polygon.size();
+    int turnsOfX = 0, lastX = 0;
+    for (size_t i = 0; i < n; ++i) {
+        const Corner a = _polygon[(i + n - 1) % n].corner, b = _polygon[i].corner, c = _polygon[(i + 1) % n].corner;
+        const std::int64_t inX = b.x - a.x, inY = b.y - a.y, outX = c.x - b.x, outY = c.y - b.y;
+        const std::int64_t turn = inX * outY - inY * outX;
+        if (turn == 0 ? inX * outX + inY * outY <= 0 : (turn > 0) != clockwise) return false;
+        const int x = outX > 0 ? 1 : outX < 0 ? -1 : 0;
+        if (x != 0) {
+            if (lastX != 0 && x != lastX) ++turnsOfX;
+            lastX = x;
+        }
+    }
+    // Counted round the loop, the closing change (from the last edge back to the first) included.
+    for (size_t i = 0; i < n; ++i) {
+        const std::int64_t outX = _polygon[(i + 1) % n].corner.x - _polygon[i].corner.x;
+        if (outX != 0) {
+            if ((outX > 0 ? 1 : -1) != lastX) ++turnsOfX;
+            break;
+        }
+    }
+    if (turnsOfX != 2) return false;
+    if (color.a == 0) return true;  // nothing to blend
+
+    std::int64_t minX = apex.x, maxX = apex.x, minY = apex.y, maxY = apex.y;
+    for (const Point& p : _polygon) {
+        minX = std::min(minX, p.corner.x), maxX = std::max(maxX, p.corner.x);
+        minY = std::min(minY, p.corner.y), maxY = std::max(maxY, p.corner.y);
+    }
+    const std::int64_t left = std::max<std::int64_t>(minX >> 1, 0), top = std::max<std::int64_t>(minY >> 1, 0);
+    const std::int64_t right = std::min<std::int64_t>(maxX >> 1, _width);
+    const std::int64_t bottom = std::min<std::int64_t>(maxY >> 1, _height);
+    if (left >= right || top >= bottom) return true;
+
+    // Each row is bounded by the edges that cross it; a level edge is the polygon's top or bottom
+    // and crosses no row of pixel centres (corners lie between them).
+    _rows.assign(size_t(bottom - top), Span{0, right - left});
+    const std::int64_t sign = clockwise ? 1 : -1;
+    for (size_t i = 0; i < n; ++i) {
+        const Corner a = _polygon[i].corner, b = _polygon[(i + 1) % n].corner;
+        if (a.y == b.y) continue;
+        const std::int64_t from = std::max<std::int64_t>(std::min(a.y, b.y) >> 1, top);
+        const std::int64_t to = std::min<std::int64_t>(std::max(a.y, b.y) >> 1, bottom);
+        if (from >= to) continue;
+        const std::int64_t bias = TopLeft(a, b, clockwise) ? 0 : -1;
+        EdgeBound bound(sign * Cross(a, b, left * 2 + 1, from * 2 + 1) + bias, sign * (a.y - b.y) * 2,
+                        sign * (b.x - a.x) * 2);
+        for (std::int64_t y = from; y < to; ++y, bound.NextRow()) {
+            Span& row = _rows[size_t(y - top)];
+            bound.Clip(row.from, row.to);
+        }
+    }
+    std::uint32_t* const first = _pixels.data() + top * _width + left;
+    for (size_t y = 0; y < _rows.size(); ++y)
+        if (_rows[y].from < _rows[y].to)
+            BlendSpan(first + std::int64_t(y) * _width + _rows[y].from, size_t(_rows[y].to - _rows[y].from), color);
+    return true;
 }
 
 void PixelPainter::FillTriangle(const Point& p0, const Point& p1, const Point& p2) {
