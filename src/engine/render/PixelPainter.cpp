@@ -319,9 +319,13 @@ void PixelPainter::Draw(const DrawList& list) {
     // Each corner is placed and its colour made bytes once, however many triangles share it.
     const float h = float(_height);  // the draw list measures from the bottom; rows run from the top
     _points.resize(list.vertices().size());
+    // A shape's corners share one or two colours: each is made bytes once.
+    Color lastColor;
+    Rgba lastBytes = Bytes(lastColor);
     for (size_t i = 0; i < _points.size(); ++i) {
         const DrawVertex& v = list.vertices()[i];
-        _points[i] = {{Snap(v.position.x), Snap(h - v.position.y)}, Bytes(v.color)};
+        if (!(v.color == lastColor)) lastColor = v.color, lastBytes = Bytes(v.color);
+        _points[i] = {{Snap(v.position.x), Snap(h - v.position.y)}, lastBytes};
     }
     const auto& indices = list.indices();
     for (const DrawCommand& command : list.commands()) {

@@ -38,9 +38,9 @@ struct Placement {
     float pixelsPerUnit;
 };
 
-Placement Place(const Camera& camera, Vector3 position) {
-    Vector3 at = camera.WorldToScreenPoint(position);
-    Vector3 above = camera.WorldToScreenPoint(position + camera.transform().up());
+/// `at` is where the camera shows `position`; `up` is the camera's up.
+Placement Place(const Camera::ScreenProjection& camera, Vector3 position, Vector3 at, Vector3 up) {
+    Vector3 above = camera.WorldToScreenPoint(position + up);
     float ppu = Vector2{above.x - at.x, above.y - at.y}.Magnitude();
     return {{at.x, at.y}, at.z, ppu};
 }
@@ -62,12 +62,17 @@ void WorldDrawer::Build(const World& world, DrawList& list) {
     if (!camera || &camera->gameObject().world() != &world) return;
 
     _items.clear();
+    // The camera's pose is read once for the frame, and each object's position once.
+    const Camera::ScreenProjection projection(*camera);
+    const Vector3 cameraUp = camera->transform().up();
     // Only the four kinds of component that draw are walked, each from the world's own list.
     auto consider = [&](const Component& c, Kind kind, int order) {
         if (!c.isActiveAndEnabled()) return;
-        float depth = camera->WorldToScreenPoint(c.transform().position()).z;
+        const Vector3 position = c.transform().position();
+        const Vector3 screen = projection.WorldToScreenPoint(position);
+        const float depth = screen.z;
         if (!(depth >= camera->nearClipPlane() && depth <= camera->farClipPlane())) return;
-        _items.push_back({order, depth, c.serial(), kind, &c});
+        _items.push_back({order, depth, c.serial(), kind, &c, position, screen});
     };
     for (const ShapeRenderer* shape : world.FindAll<ShapeRenderer>()) consider(*shape, Kind::Shape, shape->sortingOrder);
     for (const WorldText* text : world.FindAll<WorldText>()) consider(*text, Kind::Text, text->sortingOrder);
@@ -81,13 +86,14 @@ void WorldDrawer::Build(const World& world, DrawList& list) {
         if (a.depth != b.depth) return a.depth > b.depth;
         return a.serial < b.serial;
     });
-    for (const Item& item : _items) DrawItem(*camera, item, list);
+    for (const Item& item : _items) DrawItem(projection, cameraUp, item, list);
 }
 
-void WorldDrawer::DrawItem(const Camera& camera, const Item& item, DrawList& list) {
+void WorldDrawer::DrawItem(const Camera::ScreenProjection& camera, Vector3 cameraUp, const Item& item,
+                           DrawList& list) {
     const Component& c = *item.component;
     const std::string& source = c.gameObject().name;
-    const Placement at = Place(camera, c.transform().position());
+    const Placement at = Place(camera, item.position, item.screen, cameraUp);
     const Vector2 scale = FlatScale(c.transform());
     auto fillShape = [&](ShapeDef def, Vector2 centre, Color color) {
         def.size = {def.size.x * scale.x, def.size.y * scale.y};

@@ -10,12 +10,12 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/ShapeGeometry.h"
 
 namespace engine {
 
-class Camera;
 class Component;
 class World;
 
@@ -39,9 +39,11 @@ private:
         std::uint64_t serial;
         Kind kind;
         const Component* component;
+        Vector3 position;  // the object's world position
+        Vector3 screen;    // and where the camera shows it (depth in z)
     };
 
-    void DrawItem(const Camera& camera, const Item& item, DrawList& list);
+    void DrawItem(const Camera::ScreenProjection& camera, Vector3 cameraUp, const Item& item, DrawList& list);
 
     std::vector<Item> _items;  // kept to reuse its memory from frame to frame
     Outlines _outlines;
