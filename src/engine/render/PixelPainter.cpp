@@ -209,6 +209,13 @@ public:
         else if ((q + 1) * _divisor <= n) ++q;
         return int(q);
     }
+    /// n / divisor rounded down, whatever n's sign.
+    std::int64_t Floor(std::int64_t n) const {
+        std::int64_t q = std::int64_t(double(n) * _inverse);
+        while (q * _divisor > n) --q;
+        while ((q + 1) * _divisor <= n) ++q;
+        return q;
+    }
 
 private:
     std::int64_t _divisor = 1;
@@ -230,11 +237,16 @@ public:
         _sameColor = same(&Rgba::r) && same(&Rgba::g) && same(&Rgba::b);
         _uniform = _sameColor && same(&Rgba::a);
         if (_uniform) return;
-        _step = ColorSums::Of(colors, stepX);  // across a row, each sum grows by a fixed step
         _divide = ExactDivider(area);
         _area = area;
-        _alphaStep.quotient = FloorDiv(_step.a, area);
-        _alphaStep.remainder = _step.a - _alphaStep.quotient * area;
+        if (_sameColor) {
+            // Only the alpha sum is weighed (the other channels are the corners' own).
+            const std::int64_t step = AlphaSum(stepX);
+            _alphaStep.quotient = _divide.Floor(step);
+            _alphaStep.remainder = step - _alphaStep.quotient * area;
+        } else {
+            _step = ColorSums::Of(colors, stepX);  // across a row, each sum grows by a fixed step
+        }
     }
 
     /// The pixels [from, to) of the box's row y, which starts at `pixels`.
@@ -247,10 +259,10 @@ public:
         const std::int64_t at[3] = {_row[0] + y * _stepY[0] + from * _stepX[0],
                                     _row[1] + y * _stepY[1] + from * _stepX[1],
                                     _row[2] + y * _stepY[2] + from * _stepX[2]};
-        ColorSums sums = ColorSums::Of(_colors, at);
         if (_sameColor) {
             // Only the alpha changes along the run: its quotient and remainder are stepped, exactly.
-            std::int64_t alpha = _divide(sums.a), rest = sums.a - alpha * _area;
+            const std::int64_t sum = AlphaSum(at);
+            std::int64_t alpha = _divide(sum), rest = sum - alpha * _area;
             for (std::int64_t x = from; x < to; ++x) {
                 BlendOver(pixels[x], {c.r, c.g, c.b, int(alpha)});
                 alpha += _alphaStep.quotient;
@@ -261,12 +273,17 @@ public:
                 }
             }
         } else {
+            ColorSums sums = ColorSums::Of(_colors, at);
             for (std::int64_t x = from; x < to; ++x, sums.Add(_step))
                 BlendOver(pixels[x], {_divide(sums.r), _divide(sums.g), _divide(sums.b), _divide(sums.a)});
         }
     }
 
 private:
+    std::int64_t AlphaSum(const std::int64_t (&weights)[3]) const {
+        return weights[0] * _colors[0].a + weights[1] * _colors[1].a + weights[2] * _colors[2].a;
+    }
+
     const Rgba (&_colors)[3];
     const std::int64_t (&_row)[3];
     const std::int64_t (&_stepX)[3];
@@ -319,13 +336,21 @@ void PixelPainter::Draw(const DrawList& list) {
     // Each corner is placed and its colour made bytes once, however many triangles share it.
     const float h = float(_height);  // the draw list measures from the bottom; rows run from the top
     _points.resize(list.vertices().size());
-    // A shape's corners share one or two colours: each is made bytes once.
-    Color lastColor;
-    Rgba lastBytes = Bytes(lastColor);
+    // A shape's corners take turns between its colour and the transparent edge of its fringe:
+    // the last two colours seen are kept made into bytes.
+    Color seen[2];
+    Rgba bytes[2] = {Bytes(seen[0]), Bytes(seen[1])};
+    int older = 0;
     for (size_t i = 0; i < _points.size(); ++i) {
         const DrawVertex& v = list.vertices()[i];
-        if (!(v.color == lastColor)) lastColor = v.color, lastBytes = Bytes(v.color);
-        _points[i] = {{Snap(v.position.x), Snap(h - v.position.y)}, lastBytes};
+        int slot = v.color == seen[0] ? 0 : v.color == seen[1] ? 1 : -1;
+        if (slot < 0) {
+            slot = older;
+            older = 1 - older;
+            seen[slot] = v.color;
+            bytes[slot] = Bytes(v.color);
+        }
+        _points[i] = {{Snap(v.position.x), Snap(h - v.position.y)}, bytes[slot]};
     }
     const auto& indices = list.indices();
     for (const DrawCommand& command : list.commands()) {
@@ -349,14 +374,15 @@ void PixelPainter::Draw(const DrawList& list) {
 }
 
 bool PixelPainter::FillConvexFan(const std::uint32_t* fan, std::uint32_t triangles) {
+    const Rgba color = _points[fan[0]].color;
+    if (!(_points[fan[1]].color == color)) return false;
+    for (std::uint32_t t = 0; t < triangles; ++t)
+        if (!(_points[fan[3 * t + 2]].color == color)) return false;
     // The polygon's corners in order: the shared corner, then the far edge of each triangle.
     _polygon.clear();
     _polygon.push_back(_points[fan[0]]);
     _polygon.push_back(_points[fan[1]]);
     for (std::uint32_t t = 0; t < triangles; ++t) _polygon.push_back(_points[fan[3 * t + 2]]);
-    const Rgba color = _polygon[0].color;
-    for (const Point& p : _polygon)
-        if (!(p.color == color)) return false;
 
     // Every triangle must keep its area and the winding of the first, and the polygon must turn
     // the same way at every corner (or run straight on) and go round once: then no two triangles
