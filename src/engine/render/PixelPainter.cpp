@@ -300,6 +300,43 @@ private:
 
 }  // namespace
 
+namespace {
+
+/// Whether three corners have one colour and differ in alpha alone: a piece of a smoothed edge.
+bool OnlyAlphaDiffers(const Rgba (&c)[3]) {
+    return c[0].r == c[1].r && c[0].g == c[1].g && c[0].b == c[1].b && c[1].r == c[2].r && c[1].g == c[2].g &&
+           c[1].b == c[2].b && !(c[0].a == c[1].a && c[1].a == c[2].a);
+}
+
+/// Fills a triangle with a small box whose corners differ only in alpha, testing each pixel of
+/// the box: `edge` holds the edge functions (top-left bias included) at the box's first pixel.
+/// A covered pixel's alpha is the corners' alphas weighed by the unbiased edge functions there,
+/// over the area, as the span painter weighs them; here the weighed sum is stepped along with the
+/// edge functions, which saves that painter's setup on the many pieces of smoothed edges.
+void FadeSmallBox(std::uint32_t* first, std::int64_t stride, std::int64_t width, std::int64_t rows,
+                  const std::int64_t (&edge)[3], const std::int64_t (&bias)[3], const std::int64_t (&stepX)[3],
+                  const std::int64_t (&stepY)[3], const Rgba (&colors)[3], std::int64_t area) {
+    const ExactDivider divide(area);
+    const std::int64_t a0 = colors[0].a, a1 = colors[1].a, a2 = colors[2].a;
+    const std::int64_t sumStepX = a0 * stepX[0] + a1 * stepX[1] + a2 * stepX[2];
+    const std::int64_t unbias = -(a0 * bias[0] + a1 * bias[1] + a2 * bias[2]);
+    const Rgba& c = colors[0];
+    std::int64_t w0 = edge[0], w1 = edge[1], w2 = edge[2];
+    for (std::int64_t y = 0; y < rows; ++y, w0 += stepY[0], w1 += stepY[1], w2 += stepY[2]) {
+        std::int64_t x = 0, e0 = w0, e1 = w1, e2 = w2;
+        auto next = [&] { ++x, e0 += stepX[0], e1 += stepX[1], e2 += stepX[2]; };
+        while (x < width && (e0 | e1 | e2) < 0) next();
+        if (x == width) continue;
+        // Inside, every edge function is at least zero: the sum is too, and at most 255 areas.
+        std::int64_t sum = a0 * e0 + a1 * e1 + a2 * e2 + unbias;
+        std::uint32_t* const pixels = first + y * stride;
+        for (; x < width && (e0 | e1 | e2) >= 0; next(), sum += sumStepX)
+            BlendOver(pixels[x], {c.r, c.g, c.b, divide(sum)});
+    }
+}
+
+}  // namespace
+
 struct PixelPainter::Point {
     Corner corner;
     Rgba color;
@@ -484,7 +521,6 @@ void PixelPainter::FillTriangle(const Point& p0, const Point& p1, const Point& p
     }
     const Rgba colors[3] = {p0.color, p1.color, p2.color};
     const std::int64_t width = right - left;
-    const SpanPainter paint(colors, row, stepX, stepY, area);
     std::uint32_t* const first = _pixels.data() + top * _width + left;
 
     const std::int64_t rows = bottom - top;
@@ -493,6 +529,11 @@ void PixelPainter::FillTriangle(const Point& p0, const Point& p1, const Point& p
     if (width * rows <= kScannedBoxPixels + kScannedBoxPixelsPerRow * rows) {
         // A small box: each pixel is tested, which costs less than setting up the walk of the
         // edges (most triangles are the small pieces of units' bodies and smoothed edges).
+        if (OnlyAlphaDiffers(colors)) {
+            FadeSmallBox(first, _width, width, rows, edge, bias, stepX, stepY, colors, area);
+            return;
+        }
+        const SpanPainter paint(colors, row, stepX, stepY, area);
         std::int64_t w0 = edge[0], w1 = edge[1], w2 = edge[2];
         for (std::int64_t y = 0; y < rows; ++y, w0 += stepY[0], w1 += stepY[1], w2 += stepY[2]) {
             std::int64_t x = 0, e0 = w0, e1 = w1, e2 = w2;
@@ -503,6 +544,7 @@ void PixelPainter::FillTriangle(const Point& p0, const Point& p1, const Point& p
             if (from < x) paint(first + y * _width, y, from, x);
         }
     } else {
+        const SpanPainter paint(colors, row, stepX, stepY, area);
         EdgeBound bounds[3] = {{edge[0], stepX[0], stepY[0]}, {edge[1], stepX[1], stepY[1]}, {edge[2], stepX[2], stepY[2]}};
         for (std::int64_t y = 0; y < rows; ++y) {
             std::int64_t from = 0, to = width;
