@@ -61,7 +61,10 @@ std::uint32_t DrawList::AddVertex(Vector2 position, Color color) {
 }
 
 void DrawList::AddTriangle(std::uint32_t a, std::uint32_t b, std::uint32_t c) {
-    _indices.insert(_indices.end(), {a, b, c});
+    // One at a time: inserting the three as a list copies them through memmove, a call per triangle.
+    _indices.push_back(a);
+    _indices.push_back(b);
+    _indices.push_back(c);
 }
 
 void DrawList::BeginTriangles(std::string_view source) {

@@ -51,14 +51,30 @@ bool TopLeft(Corner a, Corner b, bool clockwise) {
     return (a.y == b.y && b.x < a.x) || a.y < b.y;
 }
 
-/// n / d rounded down (d > 0): a floating-point guess (toward zero, a single instruction) corrected
-/// to the exact integer, cheaper than an integer division in the rasteriser's setup of every triangle.
-std::int64_t FloorDiv(std::int64_t n, std::int64_t d) {
-    std::int64_t q = std::int64_t(double(n) / double(d));
-    while (q * d > n) --q;
-    while ((q + 1) * d <= n) ++q;
-    return q;
-}
+/// Division by one positive number, rounded toward zero for sums that are not negative, as an
+/// integer division would give it, by a multiplication and a correction.
+class ExactDivider {
+public:
+    ExactDivider() = default;
+    explicit ExactDivider(std::int64_t divisor) : _divisor(divisor), _inverse(1.0 / double(divisor)) {}
+    int operator()(std::int64_t n) const {
+        std::int64_t q = std::int64_t(double(n) * _inverse);
+        if (q * _divisor > n) --q;
+        else if ((q + 1) * _divisor <= n) ++q;
+        return int(q);
+    }
+    /// n / divisor rounded down, whatever n's sign.
+    std::int64_t Floor(std::int64_t n) const {
+        std::int64_t q = std::int64_t(double(n) * _inverse);
+        while (q * _divisor > n) --q;
+        while ((q + 1) * _divisor <= n) ++q;
+        return q;
+    }
+
+private:
+    std::int64_t _divisor = 1;
+    double _inverse = 1;
+};
 
 /// Where one edge of a triangle bounds each row's run of pixels: the edge function at the row's
 /// first pixel is w, it grows by `stepX` a pixel and by `stepY` a row, and the pixels with w + x *
@@ -67,21 +83,24 @@ std::int64_t FloorDiv(std::int64_t n, std::int64_t d) {
 class EdgeBound {
 public:
     EdgeBound(std::int64_t w, std::int64_t stepX, std::int64_t stepY) {
+        // Both quotients share the divisor: it is inverted once.
         if (stepX > 0) {
             // Inside from ceil(-w / stepX): kept as -w = q * stepX - r, 0 <= r < stepX.
             _kind = Kind::From;
             _divisor = stepX;
-            _q = -FloorDiv(w, stepX);
+            const ExactDivider divide(stepX);
+            _q = -divide.Floor(w);
             _r = _q * stepX + w;
-            _dq = FloorDiv(-stepY, stepX);
+            _dq = divide.Floor(-stepY);
             _dr = -stepY - _dq * stepX;
         } else if (stepX < 0) {
             // Inside up to floor(w / -stepX): kept as w = q * -stepX + r, 0 <= r < -stepX.
             _kind = Kind::To;
             _divisor = -stepX;
-            _q = FloorDiv(w, _divisor);
+            const ExactDivider divide(_divisor);
+            _q = divide.Floor(w);
             _r = w - _q * _divisor;
-            _dq = FloorDiv(stepY, _divisor);
+            _dq = divide.Floor(stepY);
             _dr = stepY - _dq * _divisor;
         } else {
             _kind = Kind::Row;
@@ -195,31 +214,6 @@ struct ColorSums {
         b += step.b;
         a += step.a;
     }
-};
-
-/// Division by one positive number, rounded toward zero for sums that are not negative, as an
-/// integer division would give it, by a multiplication and a correction.
-class ExactDivider {
-public:
-    ExactDivider() = default;
-    explicit ExactDivider(std::int64_t divisor) : _divisor(divisor), _inverse(1.0 / double(divisor)) {}
-    int operator()(std::int64_t n) const {
-        std::int64_t q = std::int64_t(double(n) * _inverse);
-        if (q * _divisor > n) --q;
-        else if ((q + 1) * _divisor <= n) ++q;
-        return int(q);
-    }
-    /// n / divisor rounded down, whatever n's sign.
-    std::int64_t Floor(std::int64_t n) const {
-        std::int64_t q = std::int64_t(double(n) * _inverse);
-        while (q * _divisor > n) --q;
-        while ((q + 1) * _divisor <= n) ++q;
-        return q;
-    }
-
-private:
-    std::int64_t _divisor = 1;
-    double _inverse = 1;
 };
 
 /// Blends runs of a triangle's rows with its colour: one colour, or its corners' colours each

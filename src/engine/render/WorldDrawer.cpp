@@ -50,10 +50,7 @@ bool HasOwnLook(const GameObject& object) {
 }
 
 /// The object's scale in the screen's two directions (sizes never turn negative).
-Vector2 FlatScale(const Transform& t) {
-    Vector3 s = t.lossyScale();
-    return {std::abs(s.x), std::abs(s.y)};
-}
+Vector2 FlatScale(Vector3 s) { return {std::abs(s.x), std::abs(s.y)}; }
 
 }  // namespace
 
@@ -62,17 +59,19 @@ void WorldDrawer::Build(const World& world, DrawList& list) {
     if (!camera || &camera->gameObject().world() != &world) return;
 
     _items.clear();
-    // The camera's pose is read once for the frame, and each object's position once.
+    _order.clear();
+    // The camera's pose is read once for the frame, and each object's pose once.
     const Camera::ScreenProjection projection(*camera);
     const Vector3 cameraUp = camera->transform().up();
     // Only the four kinds of component that draw are walked, each from the world's own list.
     auto consider = [&](const Component& c, Kind kind, int order) {
         if (!c.isActiveAndEnabled()) return;
-        const Vector3 position = c.transform().position();
-        const Vector3 screen = projection.WorldToScreenPoint(position);
+        const Transform::Pose pose = c.transform().WorldPose();
+        const Vector3 screen = projection.WorldToScreenPoint(pose.position);
         const float depth = screen.z;
         if (!(depth >= camera->nearClipPlane() && depth <= camera->farClipPlane())) return;
-        _items.push_back({order, depth, c.serial(), kind, &c, position, screen});
+        _order.push_back({order, depth, c.serial(), std::uint32_t(_items.size())});
+        _items.push_back({kind, &c, pose.position, pose.scale, screen});
     };
     for (const ShapeRenderer* shape : world.FindAll<ShapeRenderer>()) consider(*shape, Kind::Shape, shape->sortingOrder);
     for (const WorldText* text : world.FindAll<WorldText>()) consider(*text, Kind::Text, text->sortingOrder);
@@ -81,12 +80,12 @@ void WorldDrawer::Build(const World& world, DrawList& list) {
     for (const ParticleEffect* fx : world.FindAll<ParticleEffect>())
         if (fx->isPlaying()) consider(*fx, Kind::Particles, 0);
     // What ties keeps its creation order.
-    std::sort(_items.begin(), _items.end(), [](const Item& a, const Item& b) {
+    std::sort(_order.begin(), _order.end(), [](const SortKey& a, const SortKey& b) {
         if (a.order != b.order) return a.order < b.order;
         if (a.depth != b.depth) return a.depth > b.depth;
         return a.serial < b.serial;
     });
-    for (const Item& item : _items) DrawItem(projection, cameraUp, item, list);
+    for (const SortKey& key : _order) DrawItem(projection, cameraUp, _items[key.item], list);
 }
 
 void WorldDrawer::DrawItem(const Camera::ScreenProjection& camera, Vector3 cameraUp, const Item& item,
@@ -94,7 +93,7 @@ void WorldDrawer::DrawItem(const Camera::ScreenProjection& camera, Vector3 camer
     const Component& c = *item.component;
     const std::string& source = c.gameObject().name;
     const Placement at = Place(camera, item.position, item.screen, cameraUp);
-    const Vector2 scale = FlatScale(c.transform());
+    const Vector2 scale = FlatScale(item.scale);
     auto fillShape = [&](ShapeDef def, Vector2 centre, Color color) {
         def.size = {def.size.x * scale.x, def.size.y * scale.y};
         _outlines.Clear();
