@@ -152,7 +152,8 @@ private:
     bench::BenchBattle _battle;
 };
 
-/// Building the draw list of a battle frame and drawing it with the software renderer.
+/// Building the draw list of a battle frame and drawing it with the software renderer: the whole
+/// cost of a frame's picture (BM_BattleDrawList below is the first part of it, measured alone).
 void BM_BattleSoftwareFrame(benchmark::State& state) {
     DrawnBattle battle(static_cast<int>(state.range(0)));
     OffscreenBackend backend({540, 960});

@@ -42,7 +42,10 @@ float Camera::HalfHeightAt(float depth) const {
 
 Vector3 Camera::WorldToViewportPoint(Vector3 world) const {
     const Transform& t = transform();
-    Vector3 view = t.rotation().Inverse() * (world - t.position());
+    return ViewToViewportPoint(t.rotation().Inverse() * (world - t.position()));
+}
+
+Vector3 Camera::ViewToViewportPoint(Vector3 view) const {
     float depth = view.z;
     if (!orthographic && std::abs(depth) < kMinimumDepth) depth = depth < 0.0f ? -kMinimumDepth : kMinimumDepth;
     float halfHeight = HalfHeightAt(depth);
@@ -73,6 +76,13 @@ Vector3 Camera::ViewportToScreenPoint(Vector3 viewport) const {
 }
 
 Vector3 Camera::WorldToScreenPoint(Vector3 world) const { return ViewportToScreenPoint(WorldToViewportPoint(world)); }
+
+Camera::ScreenProjection::ScreenProjection(const Camera& camera)
+    : _camera(camera), _toView(camera.transform().rotation().Inverse()), _position(camera.transform().position()) {}
+
+Vector3 Camera::ScreenProjection::WorldToScreenPoint(Vector3 world) const {
+    return _camera.ViewportToScreenPoint(_camera.ViewToViewportPoint(_toView * (world - _position)));
+}
 
 Vector3 Camera::ScreenToWorldPoint(Vector3 screen) const { return ViewportToWorldPoint(ScreenToViewportPoint(screen)); }
 

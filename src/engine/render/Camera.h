@@ -60,6 +60,20 @@ public:
     Vector3 ScreenToViewportPoint(Vector3 screen) const;
     Vector3 ViewportToScreenPoint(Vector3 viewport) const;
 
+    /// WorldToScreenPoint for the many points of one frame: the camera's world pose is read once,
+    /// and every point gets exactly what WorldToScreenPoint gives it. Made from a camera that
+    /// neither moves nor changes while it is used.
+    class ScreenProjection {
+    public:
+        explicit ScreenProjection(const Camera& camera);
+        Vector3 WorldToScreenPoint(Vector3 world) const;
+
+    private:
+        const Camera& _camera;
+        Quaternion _toView;
+        Vector3 _position;
+    };
+
     /// The first camera, in creation order, that is flagged `isMain`, enabled and on an active
     /// object in the current engine's world; nullptr when there is none.
     static Camera* main();
@@ -76,6 +90,8 @@ public:
 private:
     /// Half the visible height at a depth along the view (world units).
     float HalfHeightAt(float depth) const;
+    /// The viewport point of a point in the camera's own space.
+    Vector3 ViewToViewportPoint(Vector3 view) const;
 
     float _orthographicSize = 5.0f;
     float _fieldOfView = 60.0f;

@@ -26,11 +26,11 @@ float SignedArea(std::span<const Vector2> points) {
 
 /// The outward normal at each corner of a closed loop, long enough that moving every corner along
 /// it by d moves every edge by d (a mitre, bounded for very sharp corners).
-void CornerNormals(std::span<const Vector2> points, std::vector<Vector2>& normals) {
+void CornerNormals(std::span<const Vector2> points, std::vector<Vector2>& normals, std::vector<Vector2>& edge) {
     const size_t n = points.size();
     const float outward = SignedArea(points) >= 0 ? 1.0f : -1.0f;  // counter-clockwise loops turn left
     normals.assign(n, {});
-    std::vector<Vector2> edge(n);
+    edge.resize(n);
     for (size_t i = 0; i < n; ++i) {
         Vector2 d = points[(i + 1) % n] - points[i];
         float length = d.Magnitude();
@@ -61,7 +61,10 @@ std::uint32_t DrawList::AddVertex(Vector2 position, Color color) {
 }
 
 void DrawList::AddTriangle(std::uint32_t a, std::uint32_t b, std::uint32_t c) {
-    _indices.insert(_indices.end(), {a, b, c});
+    // One at a time: inserting the three as a list copies them through memmove, a call per triangle.
+    _indices.push_back(a);
+    _indices.push_back(b);
+    _indices.push_back(c);
 }
 
 void DrawList::BeginTriangles(std::string_view source) {
@@ -91,7 +94,7 @@ void DrawList::AddConvexPolygon(std::string_view source, std::span<const Vector2
     } else {
         // Even vertices lie half a fringe inside the outline (full colour), odd ones half a fringe
         // outside it (transparent).
-        CornerNormals(points, _normals);
+        CornerNormals(points, _normals, _edges);
         const float half = fringe * 0.5f;
         for (size_t i = 0; i < n; ++i) {
             AddVertex(points[i] - _normals[i] * half, color);
@@ -115,9 +118,9 @@ void DrawList::AddRing(std::string_view source, std::span<const Vector2> outer, 
     const std::uint32_t base = static_cast<std::uint32_t>(_vertices.size());
     const float half = fringe > 0 ? fringe * 0.5f : 0.0f;
     // Per corner: outer border (full), inner border (full), then the two transparent fringe edges.
-    std::vector<Vector2> innerNormals;
-    CornerNormals(outer, _normals);
-    CornerNormals(inner, innerNormals);
+    std::vector<Vector2>& innerNormals = _innerNormals;
+    CornerNormals(outer, _normals, _edges);
+    CornerNormals(inner, innerNormals, _edges);
     for (size_t i = 0; i < n; ++i) {
         AddVertex(outer[i] - _normals[i] * half, color);
         AddVertex(inner[i] + innerNormals[i] * half, color);

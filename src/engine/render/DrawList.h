@@ -76,7 +76,9 @@ private:
     std::vector<std::uint32_t> _indices;
     std::vector<TextRun> _texts;
     std::vector<DrawCommand> _commands;
-    std::vector<Vector2> _normals;  // scratch
+    std::vector<Vector2> _normals;  // scratch, kept to reuse its memory
+    std::vector<Vector2> _innerNormals;
+    std::vector<Vector2> _edges;
 };
 
 }  // namespace engine

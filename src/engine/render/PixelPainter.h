@@ -30,7 +30,13 @@ public:
 
 private:
     struct Point;  // a corner of the draw list as the rasteriser takes it
+    struct Span;   // a row's run of pixels
     void FillTriangle(const Point& a, const Point& b, const Point& c);
+    /// Fills the `triangles` triangles of `fan` (each sharing the first corner and an edge with the
+    /// one before, as a convex polygon is cut) in one pass of rows, when they are one colour and
+    /// still make a convex polygon on whole pixels: the same pixels, each blended once, as the
+    /// triangles one by one. Returns false, drawing nothing, when they do not.
+    bool FillConvexFan(const std::uint32_t* fan, std::uint32_t triangles);
     void DrawText(const TextRun& run);
 
     int _width;
@@ -39,6 +45,8 @@ private:
     std::vector<std::uint32_t> _pixels;
     TextImages _texts;
     std::vector<Point> _points;  // scratch: the corners of the list being drawn
+    std::vector<Point> _polygon;  // scratch: the corners of the fan being drawn
+    std::vector<Span> _rows;      // scratch: its rows' runs
 };
 
 }  // namespace engine

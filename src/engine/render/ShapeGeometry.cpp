@@ -100,10 +100,6 @@ void Outlines::Append(const Outlines& other) {
     }
 }
 
-void Outlines::Map(const std::function<Vector2(Vector2)>& map) {
-    for (Vector2& p : _points) p = map(p);
-}
-
 void Outlines::Rotate(float degrees) {
     if (!std::isfinite(degrees) || degrees == 0) return;
     float a = degrees * kPi / 180.0f, c = std::cos(a), s = std::sin(a);
@@ -191,8 +187,10 @@ void BuildShape(const ShapeDef& shape, float pixelsPerUnit, Outlines& out) {
     if (!(w > 0 && h > 0 && std::isfinite(w) && std::isfinite(h))) return;
     const float detail = pixelsPerUnit > 0 && std::isfinite(pixelsPerUnit) ? pixelsPerUnit : 1.0f;
     const float radiusPixels = std::max(w, h) * 0.5f * detail;
-    Outlines piece;
-    std::vector<Vector2> loop, inner;
+    // Kept from call to call to reuse their memory: a battle builds thousands of shapes a frame.
+    thread_local Outlines piece;
+    thread_local std::vector<Vector2> loop, inner;
+    piece.Clear();
     switch (shape.kind) {
         case ShapeKind::Circle:
             Ellipse(w / 2, h / 2, CircleCorners(radiusPixels), 0, loop);

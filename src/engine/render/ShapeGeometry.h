@@ -6,7 +6,6 @@
 // units; the caller then maps every point to the screen (Map). Curves get more corners the larger
 // they appear, from the pixels-per-unit hint.
 #include <cstdint>
-#include <functional>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -33,8 +32,12 @@ public:
     void AddRing(std::span<const Vector2> outer, std::span<const Vector2> inner);
     void Append(const Outlines& other);
 
-    /// Applies `map` to every point (the shape's space to the screen).
-    void Map(const std::function<Vector2(Vector2)>& map);
+    /// Applies `map`, a function of a point to a point, to every point (the shape's space to the
+    /// screen).
+    template <class PointMap>
+    void Map(const PointMap& map) {
+        for (Vector2& p : _points) p = map(p);
+    }
     /// Rotates every point about the origin, degrees counter-clockwise.
     void Rotate(float degrees);
     /// Keeps only what lies on the side of the line through `origin` that `normal` points to;

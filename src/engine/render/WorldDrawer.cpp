@@ -38,9 +38,9 @@ struct Placement {
     float pixelsPerUnit;
 };
 
-Placement Place(const Camera& camera, Vector3 position) {
-    Vector3 at = camera.WorldToScreenPoint(position);
-    Vector3 above = camera.WorldToScreenPoint(position + camera.transform().up());
+/// `at` is where the camera shows `position`; `up` is the camera's up.
+Placement Place(const Camera::ScreenProjection& camera, Vector3 position, Vector3 at, Vector3 up) {
+    Vector3 above = camera.WorldToScreenPoint(position + up);
     float ppu = Vector2{above.x - at.x, above.y - at.y}.Magnitude();
     return {{at.x, at.y}, at.z, ppu};
 }
@@ -50,10 +50,7 @@ bool HasOwnLook(const GameObject& object) {
 }
 
 /// The object's scale in the screen's two directions (sizes never turn negative).
-Vector2 FlatScale(const Transform& t) {
-    Vector3 s = t.lossyScale();
-    return {std::abs(s.x), std::abs(s.y)};
-}
+Vector2 FlatScale(Vector3 s) { return {std::abs(s.x), std::abs(s.y)}; }
 
 }  // namespace
 
@@ -62,12 +59,19 @@ void WorldDrawer::Build(const World& world, DrawList& list) {
     if (!camera || &camera->gameObject().world() != &world) return;
 
     _items.clear();
+    _order.clear();
+    // The camera's pose is read once for the frame, and each object's pose once.
+    const Camera::ScreenProjection projection(*camera);
+    const Vector3 cameraUp = camera->transform().up();
     // Only the four kinds of component that draw are walked, each from the world's own list.
     auto consider = [&](const Component& c, Kind kind, int order) {
         if (!c.isActiveAndEnabled()) return;
-        float depth = camera->WorldToScreenPoint(c.transform().position()).z;
+        const Transform::Pose pose = c.transform().WorldPose();
+        const Vector3 screen = projection.WorldToScreenPoint(pose.position);
+        const float depth = screen.z;
         if (!(depth >= camera->nearClipPlane() && depth <= camera->farClipPlane())) return;
-        _items.push_back({order, depth, c.serial(), kind, &c});
+        _order.push_back({order, depth, c.serial(), std::uint32_t(_items.size())});
+        _items.push_back({kind, &c, pose.position, pose.scale, screen});
     };
     for (const ShapeRenderer* shape : world.FindAll<ShapeRenderer>()) consider(*shape, Kind::Shape, shape->sortingOrder);
     for (const WorldText* text : world.FindAll<WorldText>()) consider(*text, Kind::Text, text->sortingOrder);
@@ -76,19 +80,20 @@ void WorldDrawer::Build(const World& world, DrawList& list) {
     for (const ParticleEffect* fx : world.FindAll<ParticleEffect>())
         if (fx->isPlaying()) consider(*fx, Kind::Particles, 0);
     // What ties keeps its creation order.
-    std::sort(_items.begin(), _items.end(), [](const Item& a, const Item& b) {
+    std::sort(_order.begin(), _order.end(), [](const SortKey& a, const SortKey& b) {
         if (a.order != b.order) return a.order < b.order;
         if (a.depth != b.depth) return a.depth > b.depth;
         return a.serial < b.serial;
     });
-    for (const Item& item : _items) DrawItem(*camera, item, list);
+    for (const SortKey& key : _order) DrawItem(projection, cameraUp, _items[key.item], list);
 }
 
-void WorldDrawer::DrawItem(const Camera& camera, const Item& item, DrawList& list) {
+void WorldDrawer::DrawItem(const Camera::ScreenProjection& camera, Vector3 cameraUp, const Item& item,
+                           DrawList& list) {
     const Component& c = *item.component;
     const std::string& source = c.gameObject().name;
-    const Placement at = Place(camera, c.transform().position());
-    const Vector2 scale = FlatScale(c.transform());
+    const Placement at = Place(camera, item.position, item.screen, cameraUp);
+    const Vector2 scale = FlatScale(item.scale);
     auto fillShape = [&](ShapeDef def, Vector2 centre, Color color) {
         def.size = {def.size.x * scale.x, def.size.y * scale.y};
         _outlines.Clear();

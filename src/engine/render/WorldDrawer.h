@@ -10,12 +10,12 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/ShapeGeometry.h"
 
 namespace engine {
 
-class Camera;
 class Component;
 class World;
 
@@ -34,16 +34,24 @@ public:
 private:
     enum class Kind { Shape, Text, Disc, Particles };
     struct Item {
+        Kind kind;
+        const Component* component;
+        Vector3 position;  // the object's world position
+        Vector3 scale;     // its world scale
+        Vector3 screen;    // and where the camera shows it (depth in z)
+    };
+    /// What the items are sorted by, apart from the items themselves, to move less memory.
+    struct SortKey {
         int order;
         float depth;
         std::uint64_t serial;
-        Kind kind;
-        const Component* component;
+        std::uint32_t item;  // in _items
     };
 
-    void DrawItem(const Camera& camera, const Item& item, DrawList& list);
+    void DrawItem(const Camera::ScreenProjection& camera, Vector3 cameraUp, const Item& item, DrawList& list);
 
-    std::vector<Item> _items;  // kept to reuse its memory from frame to frame
+    std::vector<Item> _items;  // both kept to reuse their memory from frame to frame
+    std::vector<SortKey> _order;
     Outlines _outlines;
 };
 

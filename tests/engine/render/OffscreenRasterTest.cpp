@@ -1,8 +1,10 @@
 // The offscreen rasteriser: which pixels a triangle covers (those whose centres lie inside it, its
-// corners on whole pixels), that triangles sharing an edge cover its pixels once, that shapes far
-// off the picture draw only what is on it, and how a translucent colour blends over what is there.
+// corners on whole pixels), that triangles sharing an edge cover its pixels once, that a polygon
+// filled whole covers what its triangles cover, how smoothed edges fade, that shapes far off the
+// picture draw only what is on it, and how a translucent colour blends over what is there.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -96,6 +98,61 @@ TEST_F(OffscreenRasterTest, TrianglesSharingEdgesBlendEachPixelOnceSmallOrLarge)
         EXPECT_EQ(Lit(once), covered) << "round " << round;
         EXPECT_EQ(Count(once, 0x868E96FDu), covered) << "round " << round << ": every covered pixel blended once";
     }
+}
+
+TEST_F(OffscreenRasterTest, AConvexPolygonCoversWhatItsTrianglesDrawnApartCover) {
+    // A one-colour polygon is filled row by row as a whole, unless its corners on whole pixels no
+    // longer make it convex; either way it must blend exactly the pixels its triangles would, each
+    // once. Round, thin, tiny and partly hidden polygons, corners anywhere within a pixel.
+    std::mt19937 random(11);
+    auto between = [&](float low, float high) { return std::uniform_real_distribution<float>(low, high)(random); };
+    const Color color{0.2f, 0.6f, 1.0f, 0.5f};
+    for (int round = 0; round < 200; ++round) {
+        const int corners = 3 + round % 22;
+        const Vector2 centre{between(-20, 220), between(-20, 170)};
+        const float rx = between(1.5f, 70), ry = round % 4 == 0 ? between(0.4f, 3) : between(1.5f, 70);
+        const float turn = between(0, 6.3f);
+        std::vector<Vector2> polygon;
+        for (int i = 0; i < corners; ++i) {
+            const float a = turn + float(i) * 2 * std::numbers::pi_v<float> / float(corners);
+            polygon.push_back({centre.x + rx * std::cos(a), centre.y + ry * std::sin(a)});
+        }
+        if (round % 2) std::reverse(polygon.begin(), polygon.end());
+        list.AddConvexPolygon("whole", polygon, color);
+        const PixelImage whole = Draw();
+        for (size_t i = 1; i + 1 < polygon.size(); ++i) {
+            const Vector2 triangle[] = {polygon[0], polygon[i], polygon[i + 1]};
+            list.AddConvexPolygon("apart", triangle, color);
+        }
+        EXPECT_TRUE(Draw().rgba == whole.rgba) << "round " << round << ": " << corners << " corners";
+    }
+}
+
+TEST_F(OffscreenRasterTest, SmoothedEdgesFadeAsTheEarlierPicturesDid) {
+    // Each pixel of a smoothed edge takes its alpha from the corners' alphas weighed by where its
+    // centre lies; the picture's fingerprint was taken from the first painter, so screenshots
+    // stay as they were.
+    // Round, thin, translucent and ringed shapes with their edges smoothed, corners within pixels.
+    auto loop = [](Vector2 centre, float rx, float ry, int corners, float turn) {
+        std::vector<Vector2> points;
+        for (int i = 0; i < corners; ++i) {
+            const float a = turn + float(i) * 2 * std::numbers::pi_v<float> / float(corners);
+            points.push_back({centre.x + rx * std::cos(a), centre.y + ry * std::sin(a)});
+        }
+        return points;
+    };
+    list.fringe = 1;
+    list.AddConvexPolygon("disc", loop({60.3f, 70.6f}, 30, 30, 24, 0.1f), {1, 0.5f, 0.2f, 1});
+    list.AddConvexPolygon("sliver", loop({100.5f, 40.2f}, 60, 1.3f, 12, 0.4f), {0.1f, 0.9f, 0.3f, 0.6f});
+    list.AddConvexPolygon("tiny", loop({20.7f, 20.1f}, 2.2f, 1.6f, 6, 0.0f), {1, 1, 1, 1});
+    list.fringe = 2.5f;
+    list.AddConvexPolygon("box", loop({150.2f, 100.9f}, 28, 18, 4, 0.5f), {0.3f, 0.3f, 1, 0.8f});
+    list.AddRing("ring", loop({120.4f, 80.3f}, 25, 25, 16, 0), loop({120.4f, 80.3f}, 19, 19, 16, 0), {0.9f, 0.9f, 0.1f, 0.7f});
+    const PixelImage image = Draw();
+    std::uint64_t fingerprint = 1469598103934665603ull;  // FNV-1a over the bytes
+    for (std::uint8_t byte : image.rgba) fingerprint = (fingerprint ^ byte) * 1099511628211ull;
+    EXPECT_EQ(fingerprint, 0xe6ff2fe96d29a4f0ull);
+    EXPECT_EQ(Lit(image), 5366);
 }
 
 TEST_F(OffscreenRasterTest, ShapesFarOffThePictureDrawOnlyWhatIsOnIt) {
