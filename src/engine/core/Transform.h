@@ -1,6 +1,12 @@
 #pragma once
 // Transform: an object's place in the hierarchy and in the world. Local values are stored; world
-// values are derived through the parents on demand, so moving a parent moves its children.
+// values are derived through the parents, so moving a parent moves its children.
+//
+// The world values are asked for far more often than the local ones change (every unit reads its
+// own and its target's position each frame), so each transform keeps its world pose once derived.
+// Every write of a local value and every change of parent goes through this class and marks the
+// pose stale for the transform and everything below it; a stale pose is derived again from the
+// parent's, with the same arithmetic in the same order as a walk up the parents would use.
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -24,9 +30,21 @@ public:
     void SetParent(Transform* parent, bool keepWorld = true);
     bool IsChildOf(const Transform& other) const;
 
-    Vector3 localPosition;
-    Quaternion localRotation;
-    Vector3 localScale = Vector3::One();
+    const Vector3& localPosition() const { return _localPosition; }
+    void SetLocalPosition(Vector3 value) {
+        _localPosition = value;
+        MarkWorldStale();
+    }
+    const Quaternion& localRotation() const { return _localRotation; }
+    void SetLocalRotation(Quaternion value) {
+        _localRotation = value;
+        MarkWorldStale();
+    }
+    const Vector3& localScale() const { return _localScale; }
+    void SetLocalScale(Vector3 value) {
+        _localScale = value;
+        MarkWorldStale();
+    }
 
     Vector3 position() const;
     void SetPosition(Vector3 world);
@@ -35,8 +53,8 @@ public:
     Vector3 lossyScale() const;
     Vector3 eulerAngles() const { return rotation().EulerAngles(); }
     void SetEulerAngles(Vector3 degrees) { SetRotation(Quaternion::Euler(degrees)); }
-    Vector3 localEulerAngles() const { return localRotation.EulerAngles(); }
-    void SetLocalEulerAngles(Vector3 degrees) { localRotation = Quaternion::Euler(degrees); }
+    Vector3 localEulerAngles() const { return _localRotation.EulerAngles(); }
+    void SetLocalEulerAngles(Vector3 degrees) { SetLocalRotation(Quaternion::Euler(degrees)); }
 
     /// The world position, rotation and scale together, from one walk up the parents.
     struct Pose {
@@ -46,7 +64,7 @@ public:
         /// A world point in the local space this pose places (0 along a flattened axis).
         Vector3 ToLocal(Vector3 world) const;
     };
-    Pose WorldPose() const;
+    const Pose& WorldPose() const { return _worldStale ? DeriveWorldPose() : _world; }
 
     Vector3 TransformPoint(Vector3 local) const;
     Vector3 InverseTransformPoint(Vector3 world) const;
@@ -58,7 +76,19 @@ private:
     friend class World;
 
     void DetachChild(Transform* child);
+    /// Marks this pose and every pose below it stale. A stale pose has only stale poses below it
+    /// (a pose is derived from its parent's, which is derived first), so the walk stops there.
+    void MarkWorldStale() {
+        if (!_worldStale) MarkSubtreeStale();
+    }
+    void MarkSubtreeStale();
+    const Pose& DeriveWorldPose() const;
 
+    Vector3 _localPosition;
+    Quaternion _localRotation;
+    Vector3 _localScale = Vector3::One();
+    mutable Pose _world;
+    mutable bool _worldStale = true;
     GameObject* _owner;
     Transform* _parent = nullptr;
     std::vector<Transform*> _children;

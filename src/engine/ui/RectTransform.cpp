@@ -69,7 +69,7 @@ RectTransform& RectTransform::SetSizeDelta(Vector2 value) {
 }
 
 Vector2 RectTransform::anchoredPosition() const {
-    Vector3 local = transform().localPosition;
+    const Vector3& local = transform().localPosition();
     return Vector2{local.x, local.y} - AnchorReference();
 }
 
@@ -104,9 +104,10 @@ Vector2 RectTransform::AnchorReference() const {
 }
 
 void RectTransform::SetLocalXY(Vector2 value) {
-    Vector3& local = transform().localPosition;
+    Vector3 local = transform().localPosition();
     local.x = value.x;
     local.y = value.y;
+    transform().SetLocalPosition(local);
 }
 
 void RectTransform::Reshape(const std::function<void()>& change) {

@@ -80,7 +80,7 @@ void PauseController::OnUpdate() {
     if (_paused && overlayTitle) {
         _pulseSeconds += engine::Time::unscaledDeltaTime();
         const float scale = 1.0f + kPulseScale * std::sin(2.0f * std::numbers::pi_v<float> * kPulseHz * _pulseSeconds);
-        overlayTitle->transform().localScale = {scale, scale, 1.0f};
+        overlayTitle->transform().SetLocalScale({scale, scale, 1.0f});
     }
 }
 

@@ -57,7 +57,7 @@ INSTANTIATE_TEST_SUITE_P(Sizes, ScreenSizeTable,
 TEST(ScreenSizeTest, AnUnchangedSizeLeavesMovedElementsWhereTheyAre) {
     ui_test::UiWorld ui({540, 960});
     GameObject& card = ui.Element("card", ui_test::BoxAt(10, 10, 50, 50));
-    card.transform().localPosition.x += 30;  // a tween slid the card
+    card.transform().SetLocalPosition(card.transform().localPosition() + Vector3{30, 0, 0});  // a tween slid the card
     ApplyScreenSize(ui.engine.world(), {540, 960});
     EXPECT_NEAR(card.GetComponent<RectTransform>()->anchoredPosition().x, 40, 1e-3f);
 }

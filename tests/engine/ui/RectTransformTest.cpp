@@ -103,10 +103,10 @@ TEST(RectTransformTest, HitTestFollowsScaleAndAFlattenedElementCoversNothing) {
     GameObject& box = ui.Element("box", {.sizeDelta = {100, 100}});  // centred on (270, 480)
     RectTransform& rt = UiWorld::RectOf(box);
     EXPECT_TRUE(rt.ContainsScreenPoint({315, 480}));
-    box.transform().localScale = {0.5f, 0.5f, 1};
+    box.transform().SetLocalScale({0.5f, 0.5f, 1});
     EXPECT_FALSE(rt.ContainsScreenPoint({315, 480}));
     EXPECT_TRUE(rt.ContainsScreenPoint({290, 480}));
-    box.transform().localScale = {0, 0, 1};
+    box.transform().SetLocalScale({0, 0, 1});
     EXPECT_FALSE(rt.ContainsScreenPoint({270, 480}));
 }
 
