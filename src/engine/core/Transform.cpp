@@ -14,6 +14,7 @@ void Transform::SetParent(Transform* parent, bool keepWorld) {
     _parent = parent;
     if (_parent) _parent->_children.push_back(this);
     MarkWorldStale();
+    NoteStructureChange();
     _owner->RefreshActiveInHierarchy();
     if (keepWorld) {
         SetPosition(worldPos);

@@ -7,6 +7,7 @@
 // Every write of a local value and every change of parent goes through this class and marks the
 // pose stale for the transform and everything below it; a stale pose is derived again from the
 // parent's, with the same arithmetic in the same order as a walk up the parents would use.
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -29,6 +30,12 @@ public:
     /// Re-parents, keeping the world position when `keepWorld` is set (as dropping into a new parent).
     void SetParent(Transform* parent, bool keepWorld = true);
     bool IsChildOf(const Transform& other) const;
+    /// Counts, over every world, the changes that can change which objects lie above an object
+    /// and which components they hold: re-parenting, objects and components marked for
+    /// destruction, and whatever a cache of lookups up the parents declares through
+    /// NoteStructureChange. Such a cache is current while the count stands still.
+    static std::uint64_t structureChanges() { return s_structureChanges; }
+    static void NoteStructureChange() { ++s_structureChanges; }
 
     const Vector3& localPosition() const { return _localPosition; }
     void SetLocalPosition(Vector3 value) {
@@ -89,6 +96,7 @@ private:
     Vector3 _localScale = Vector3::One();
     mutable Pose _world;
     mutable bool _worldStale = true;
+    static inline std::uint64_t s_structureChanges = 1;
     GameObject* _owner;
     Transform* _parent = nullptr;
     std::vector<Transform*> _children;
