@@ -4,6 +4,8 @@
 
 #include "../ui/UiTestKit.h"
 #include "RenderTestKit.h"
+#include "engine/core/Template.h"
+#include "engine/render/RootCanvases.h"
 #include "engine/render/ScreenSize.h"
 
 using namespace engine;
@@ -53,6 +55,24 @@ INSTANTIATE_TEST_SUITE_P(Sizes, ScreenSizeTable,
                                            SizeCase{"Tiny", {3, 2}, {3, 2}},
                                            SizeCase{"NoneIsOnePixel", {0, -5}, {1, 1}}),
                          [](const auto& param) { return std::string(param.param.name); });
+
+TEST(ScreenSizeTest, TheRootCanvasesFollowCanvasesComingGoingAndMovingBetweenFrames) {
+    Engine engine;
+    World& world = engine.world();
+    auto& first = world.CreateObject("first").AddComponent<Canvas>();
+    auto& second = world.CreateObject("second").AddComponent<Canvas>();
+    EXPECT_EQ(RootCanvases(world), (std::vector<Canvas*>{&first, &second}));
+    second.transform().SetParent(&first.transform());
+    EXPECT_EQ(RootCanvases(world), (std::vector<Canvas*>{&first})) << "nested: part of the first one's interface";
+    auto& third = world.CreateObject("third").AddComponent<Canvas>();
+    third.sortingOrder = -1;
+    EXPECT_EQ(RootCanvases(world), (std::vector<Canvas*>{&third, &first}));
+    Destroy(first.gameObject());
+    EXPECT_EQ(RootCanvases(world), (std::vector<Canvas*>{&third})) << "the nested one goes with it";
+    engine.Step();
+    ApplyScreenSize(world, {300, 400});
+    EXPECT_EQ(third.screenSize(), (Vector2{300, 400}));
+}
 
 TEST(ScreenSizeTest, AnUnchangedSizeLeavesMovedElementsWhereTheyAre) {
     ui_test::UiWorld ui({540, 960});
