@@ -8,6 +8,7 @@
 // pose stale for the transform and everything below it; a stale pose is derived again from the
 // parent's, with the same arithmetic in the same order as a walk up the parents would use.
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -37,21 +38,14 @@ public:
     static std::uint64_t structureChanges() { return s_structureChanges; }
     static void NoteStructureChange() { ++s_structureChanges; }
 
+    // Writing the very value already held (bit for bit) changes nothing, so it keeps the poses:
+    // the navigation writes back every unit's position each frame, moved or not.
     const Vector3& localPosition() const { return _localPosition; }
-    void SetLocalPosition(Vector3 value) {
-        _localPosition = value;
-        MarkWorldStale();
-    }
+    void SetLocalPosition(Vector3 value) { Write(_localPosition, value); }
     const Quaternion& localRotation() const { return _localRotation; }
-    void SetLocalRotation(Quaternion value) {
-        _localRotation = value;
-        MarkWorldStale();
-    }
+    void SetLocalRotation(Quaternion value) { Write(_localRotation, value); }
     const Vector3& localScale() const { return _localScale; }
-    void SetLocalScale(Vector3 value) {
-        _localScale = value;
-        MarkWorldStale();
-    }
+    void SetLocalScale(Vector3 value) { Write(_localScale, value); }
 
     Vector3 position() const;
     void SetPosition(Vector3 world);
@@ -90,6 +84,12 @@ private:
     }
     void MarkSubtreeStale();
     const Pose& DeriveWorldPose() const;
+    template <class Value>
+    void Write(Value& field, const Value& value) {
+        if (std::memcmp(&field, &value, sizeof(Value)) == 0) return;
+        field = value;
+        MarkWorldStale();
+    }
 
     Vector3 _localPosition;
     Quaternion _localRotation;
