@@ -26,13 +26,13 @@ public:
     BattleLooks() {
         World& world = engine.world();
         GameObject& cameraObject = world.CreateObject("Camera");
-        cameraObject.transform().localPosition = {0, 0, -20};
+        cameraObject.transform().SetLocalPosition({0, 0, -20});
         auto& camera = cameraObject.AddComponent<Camera>();
         camera.isMain = camera.orthographic = true;
         camera.SetOrthographicSize(16);
         for (int i = 0; i < kUnits; ++i) {
             GameObject& unit = world.CreateObject("Unit");
-            unit.transform().localPosition = {float(i % 20) * 0.9f - 8.5f, float(i / 20) * 1.8f - 13.0f, 0};
+            unit.transform().SetLocalPosition({float(i % 20) * 0.9f - 8.5f, float(i / 20) * 1.8f - 13.0f, 0});
             Material material;
             material.color = i % 2 ? Color{0.25f, 0.5f, 0.95f, 1} : Color{0.9f, 0.3f, 0.25f, 1};
             unit.AddComponent<Renderer>(material);
@@ -71,7 +71,7 @@ public:
 private:
     static void AddBar(World& world, GameObject& unit, Color color, float width, float dx) {
         GameObject& bar = world.CreateObject("Bar", &unit.transform());
-        bar.transform().localPosition = {dx, 0.6f, 0};
+        bar.transform().SetLocalPosition({dx, 0.6f, 0});
         auto& shape = bar.AddComponent<ShapeRenderer>(ShapeDef{.kind = ShapeKind::Rectangle, .size = {width, 0.12f}});
         shape.color = color;
         shape.sortingOrder = 1;

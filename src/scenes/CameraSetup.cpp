@@ -79,7 +79,7 @@ void AddCameraFit(engine::Scene& scene, const SceneAssets& assets, BattleParts& 
         const Elements finger = BuildElements(AddCanvas(scene, *screens.finger), screens.finger->elements);
         GameObject& marker = finger.Object(kFingerMarker);
         marker.AddComponent<game::MouseFollow>().onlyAppearOnClick = true;
-        marker.transform().localScale = {0, 0, 0};  // nothing to show before the first press
+        marker.transform().SetLocalScale({0, 0, 0});  // nothing to show before the first press
     }
 }
 

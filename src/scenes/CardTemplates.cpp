@@ -74,7 +74,7 @@ Vector3 OnCard(Vector2 offset, float lift) { return {offset.x, lift, offset.y}; 
 engine::Text& AddLabel(GameObject& root, const char* name, Vector2 offset, float lineHeight, int maxLineChars,
                        engine::Color color) {
     GameObject& label = Child(root, name);
-    label.transform().localPosition = OnCard(offset, kLabelLift);
+    label.transform().SetLocalPosition(OnCard(offset, kLabelLift));
     auto& shown = label.AddComponent<engine::WorldText>();
     shown.size = lineHeight;
     shown.sortingOrder = kCardOrder + 4;
@@ -87,7 +87,7 @@ engine::Text& AddLabel(GameObject& root, const char* name, Vector2 offset, float
 /// One shape of a card's icon, `at` (in shares of the icon's size) from the icon's centre.
 void AddIconPart(GameObject& icon, const char* name, engine::ShapeDef shape, Vector2 at, engine::Color color) {
     GameObject& part = Child(icon, name);
-    part.transform().localPosition = {at.x, 0.0f, at.y};
+    part.transform().SetLocalPosition({at.x, 0.0f, at.y});
     AddShape(part, shape, kCardOrder + 3).color = color;
 }
 
@@ -99,8 +99,8 @@ void AddIcon(GameObject& root, const content::CardTemplateDef& authored, const c
     using engine::ShapeDef;
     using engine::ShapeKind;
     GameObject& icon = Child(root, "Icon");
-    icon.transform().localPosition = OnCard(look.iconOffset, kLabelLift);
-    icon.transform().localScale = engine::Vector3::One() * look.iconSize;
+    icon.transform().SetLocalPosition(OnCard(look.iconOffset, kLabelLift));
+    icon.transform().SetLocalScale(engine::Vector3::One() * look.iconSize);
     if (authored.kind == "SpawnUnitCard") {
         ShapeDef body = unitShape;
         body.size = {0.8f, 0.8f};
@@ -126,7 +126,7 @@ void AddIcon(GameObject& root, const content::CardTemplateDef& authored, const c
 engine::Ref<GameObject> AddPlate(GameObject& root, const char* name, const content::CardLookDef& look, float grow,
                                  engine::Color color, int order) {
     GameObject& plate = Child(root, name);
-    plate.transform().localPosition = OnCard({0, 0}, kLabelLift);
+    plate.transform().SetLocalPosition(OnCard({0, 0}, kLabelLift));
     AddShape(plate,
              engine::ShapeDef{.kind = engine::ShapeKind::RoundedRectangle,
                               .size = {look.size.x + grow, look.size.y + grow},
@@ -154,7 +154,7 @@ void AddHighlight(GameObject& root, game::CardController& card, const content::C
 engine::Text& AddBadge(GameObject& root, const content::CardLookDef& look, const content::WorldColors& colors) {
     engine::Text& badge = AddLabel(root, "Badge", look.constraintOffset, look.constraintSize, 0, colors.spotLabel);
     GameObject& plate = Child(badge.gameObject(), "Plate");
-    plate.transform().localPosition = {0.0f, -kLabelLift / 2, 0.0f};
+    plate.transform().SetLocalPosition({0.0f, -kLabelLift / 2, 0.0f});
     AddShape(plate,
              engine::ShapeDef{.kind = engine::ShapeKind::RoundedRectangle,
                               .size = {look.size.x * kBadgeWidthShare, look.constraintSize * kBadgeHeightShare},
@@ -177,7 +177,7 @@ game::CardController& AddCardKind(GameObject& root, const content::CardTemplateD
         card.canonBallTemplate = links.canonBall;
         // The balls leave from just in front of the card.
         GameObject& spawnPoint = Child(root, "SpawnPoint");
-        spawnPoint.transform().localPosition = OnCard({0, 0}, kBallLift);
+        spawnPoint.transform().SetLocalPosition(OnCard({0, 0}, kBallLift));
         card.spawnPoint = spawnPoint;
         return card;
     }
@@ -199,7 +199,7 @@ void BuildCard(GameObject& root, const content::CardTemplateDef& authored, const
     card.cardFront = front;
 
     GameObject& face = Child(root, "Face");
-    face.transform().localScale = {look.size.x, kFaceThickness, look.size.y};
+    face.transform().SetLocalScale({look.size.x, kFaceThickness, look.size.y});
     engine::Material material;
     material.name = front;
     material.color = authored.color;

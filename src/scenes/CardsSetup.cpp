@@ -34,7 +34,7 @@ constexpr float kSlotCorner = 0.8f;
 void AddEmptySlot(GameObject& spot, engine::Vector2 spotSize, const content::WorldColors& colors) {
     const engine::Vector2 size = spotSize * kSlotShare;
     GameObject& rim = Child(spot, "EmptySlot");
-    rim.transform().localPosition = {0.0f, 0.0f, 0.2f};  // behind the card that rests on the spot
+    rim.transform().SetLocalPosition({0.0f, 0.0f, 0.2f});  // behind the card that rests on the spot
     AddShape(rim, engine::ShapeDef{.kind = engine::ShapeKind::RoundedRectangle, .size = size, .cornerRadius = kSlotCorner},
              kSlotOrder)
         .color = colors.emptySlotRim;
@@ -65,14 +65,14 @@ game::WorlCardSpotController& AddSpot(engine::Scene& scene, int index, const con
     controller.randomRotationRange = spot.randomRotationRange;
     // The card rests just in front of its spot.
     GameObject& cardPos = scene.CreateObject("cardPos", &object.transform());
-    cardPos.transform().localPosition = {0.0f, 0.0f, -0.1f};
+    cardPos.transform().SetLocalPosition({0.0f, 0.0f, -0.1f});
     controller.cardPos = cardPos;
     controller.spawnPos = scene.CreateObject("spawnPos", &object.transform());
 
     // The spot's label follows its card's constraint, which the card's own badge already draws in
     // large letters: the label is kept (the spot's state) but not drawn, so the constraint shows once.
     GameObject& label = scene.CreateObject("ConstraintText", &object.transform());
-    label.transform().localPosition = {layout.labelOffset.x, layout.labelOffset.y, -0.1f};
+    label.transform().SetLocalPosition({layout.labelOffset.x, layout.labelOffset.y, -0.1f});
     controller.constraintText = label.AddComponent<engine::Text>();
     controller.constraintText->color = colors.spotLabel;
     label.SetActive(false);  // until a card with a constraint lies here

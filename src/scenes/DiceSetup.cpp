@@ -86,7 +86,7 @@ game::WorldDieController& AddWorldDie(engine::Scene& scene, GameObject& parent, 
 
     auto addModel = [&](int faceCount, Ref<GameObject>& model, Ref<engine::Renderer>& renderer) {
         GameObject& child = Child(body, "Die" + std::to_string(faceCount));
-        child.transform().localScale = {look.size, look.size, look.size};
+        child.transform().SetLocalScale({look.size, look.size, look.size});
         AddOutlinedShape(child, DieShape(faceCount), kDieEdgeShare, colors.dieEdge, kWorldDieOrder, "Edge");
         renderer = child.AddComponent<engine::Renderer>(look.models.at(faceCount));
         model = child;
@@ -100,7 +100,7 @@ game::WorldDieController& AddWorldDie(engine::Scene& scene, GameObject& parent, 
     addModel(20, worldDie.die20, worldDie.rend20);
 
     GameObject& valueObject = scene.CreateObject("ValueText", &body.transform());
-    valueObject.transform().localPosition = {0.0f, 0.0f, -0.2f};
+    valueObject.transform().SetLocalPosition({0.0f, 0.0f, -0.2f});
     auto& value = valueObject.AddComponent<engine::WorldText>();
     value.size = look.size * kDieValueShare;
     value.color = colors.dieValue;

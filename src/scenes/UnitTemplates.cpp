@@ -77,7 +77,7 @@ engine::ParticleEffect& AddEffect(GameObject& object, const content::EffectDef& 
 engine::Renderer& AddVisual(GameObject& root, const engine::Material& material, float size, const engine::ShapeDef& shape,
                             const Colors& colors) {
     GameObject& visual = Child(root, "Visual");
-    visual.transform().localScale = Vector3::One() * size;
+    visual.transform().SetLocalScale(Vector3::One() * size);
     AddOutlinedShape(visual, shape, kOutlineShare, colors.unitOutline, kBodyOrder, "Outline");
     return visual.AddComponent<engine::Renderer>(material);
 }
@@ -116,7 +116,7 @@ game::HealthBarLook& BuildUnitParts(GameObject& root, game::UnitController& unit
     unit.originalMaterial = authored.material;
 
     GameObject& bar = Child(root, "HealthBar");
-    bar.transform().localPosition = authored.healthBarOffset;
+    bar.transform().SetLocalPosition(authored.healthBarOffset);
     auto& healthBar = bar.AddComponent<game::HealthBarController>();
     auto& image = Child(bar, "HpImage").AddComponent<engine::Image>();
     image.type = engine::ImageType::Filled;

@@ -45,7 +45,7 @@ Json Placed(const engine::Ref<engine::GameObject>& object) {
     const engine::Transform& transform = object->transform();
     const engine::Vector3 p = transform.position();
     placed["position"] = Json::array({Pixel(p.x), Pixel(p.y)});
-    placed["scale"] = Pixel(transform.localScale.x);
+    placed["scale"] = Pixel(transform.localScale().x);
     placed["rotation"] = Pixel(transform.localEulerAngles().z);
     return placed;
 }

@@ -13,6 +13,8 @@ void Transform::SetParent(Transform* parent, bool keepWorld) {
     if (_parent) _parent->DetachChild(this);
     _parent = parent;
     if (_parent) _parent->_children.push_back(this);
+    MarkWorldStale();
+    NoteStructureChange();
     _owner->RefreshActiveInHierarchy();
     if (keepWorld) {
         SetPosition(worldPos);
@@ -30,17 +32,25 @@ void Transform::DetachChild(Transform* child) {
     _children.erase(std::remove(_children.begin(), _children.end(), child), _children.end());
 }
 
-Transform::Pose Transform::WorldPose() const {
-    if (!_parent) return {localPosition, localRotation, localScale};
-    // The same products, in the same order, as asking the parent for each of its three world
-    // values, but the chain is walked once instead of once per value at every level.
-    const Pose parent = _parent->WorldPose();
-    return {parent.position + parent.rotation * Vector3::Scale(parent.scale, localPosition),
-            parent.rotation * localRotation, Vector3::Scale(parent.scale, localScale)};
+void Transform::MarkSubtreeStale() {
+    _worldStale = true;
+    for (Transform* child : _children) child->MarkWorldStale();
+}
+
+const Transform::Pose& Transform::DeriveWorldPose() const {
+    if (!_parent) {
+        _world = {_localPosition, _localRotation, _localScale};
+    } else {
+        const Pose& parent = _parent->WorldPose();
+        _world = {parent.position + parent.rotation * Vector3::Scale(parent.scale, _localPosition),
+                  parent.rotation * _localRotation, Vector3::Scale(parent.scale, _localScale)};
+    }
+    _worldStale = false;
+    return _world;
 }
 
 Vector3 Transform::TransformPoint(Vector3 local) const {
-    const Pose pose = WorldPose();
+    const Pose& pose = WorldPose();
     return pose.position + pose.rotation * Vector3::Scale(pose.scale, local);
 }
 
@@ -52,23 +62,18 @@ Vector3 Transform::Pose::ToLocal(Vector3 world) const {
 
 Vector3 Transform::InverseTransformPoint(Vector3 world) const { return WorldPose().ToLocal(world); }
 
-Vector3 Transform::position() const {
-    // Only the parent's whole pose is needed: this object's own rotation and scale do not move it.
-    return _parent ? _parent->TransformPoint(localPosition) : localPosition;
-}
+Vector3 Transform::position() const { return WorldPose().position; }
 
 void Transform::SetPosition(Vector3 world) {
-    localPosition = _parent ? _parent->InverseTransformPoint(world) : world;
+    SetLocalPosition(_parent ? _parent->InverseTransformPoint(world) : world);
 }
 
-Quaternion Transform::rotation() const { return _parent ? _parent->rotation() * localRotation : localRotation; }
+Quaternion Transform::rotation() const { return WorldPose().rotation; }
 
 void Transform::SetRotation(Quaternion world) {
-    localRotation = _parent ? _parent->rotation().Inverse() * world : world;
+    SetLocalRotation(_parent ? _parent->rotation().Inverse() * world : world);
 }
 
-Vector3 Transform::lossyScale() const {
-    return _parent ? Vector3::Scale(_parent->lossyScale(), localScale) : localScale;
-}
+Vector3 Transform::lossyScale() const { return WorldPose().scale; }
 
 }  // namespace engine

@@ -1,6 +1,14 @@
 #pragma once
 // Transform: an object's place in the hierarchy and in the world. Local values are stored; world
-// values are derived through the parents on demand, so moving a parent moves its children.
+// values are derived through the parents, so moving a parent moves its children.
+//
+// The world values are asked for far more often than the local ones change (every unit reads its
+// own and its target's position each frame), so each transform keeps its world pose once derived.
+// Every write of a local value and every change of parent goes through this class and marks the
+// pose stale for the transform and everything below it; a stale pose is derived again from the
+// parent's, with the same arithmetic in the same order as a walk up the parents would use.
+#include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -23,10 +31,21 @@ public:
     /// Re-parents, keeping the world position when `keepWorld` is set (as dropping into a new parent).
     void SetParent(Transform* parent, bool keepWorld = true);
     bool IsChildOf(const Transform& other) const;
+    /// Counts, over every world, the changes that can change which objects lie above an object
+    /// and which components they hold: re-parenting, objects and components marked for
+    /// destruction, and whatever a cache of lookups up the parents declares through
+    /// NoteStructureChange. Such a cache is current while the count stands still.
+    static std::uint64_t structureChanges() { return s_structureChanges; }
+    static void NoteStructureChange() { ++s_structureChanges; }
 
-    Vector3 localPosition;
-    Quaternion localRotation;
-    Vector3 localScale = Vector3::One();
+    // Writing the very value already held (bit for bit) changes nothing, so it keeps the poses:
+    // the navigation writes back every unit's position each frame, moved or not.
+    const Vector3& localPosition() const { return _localPosition; }
+    void SetLocalPosition(Vector3 value) { Write(_localPosition, value); }
+    const Quaternion& localRotation() const { return _localRotation; }
+    void SetLocalRotation(Quaternion value) { Write(_localRotation, value); }
+    const Vector3& localScale() const { return _localScale; }
+    void SetLocalScale(Vector3 value) { Write(_localScale, value); }
 
     Vector3 position() const;
     void SetPosition(Vector3 world);
@@ -35,8 +54,8 @@ public:
     Vector3 lossyScale() const;
     Vector3 eulerAngles() const { return rotation().EulerAngles(); }
     void SetEulerAngles(Vector3 degrees) { SetRotation(Quaternion::Euler(degrees)); }
-    Vector3 localEulerAngles() const { return localRotation.EulerAngles(); }
-    void SetLocalEulerAngles(Vector3 degrees) { localRotation = Quaternion::Euler(degrees); }
+    Vector3 localEulerAngles() const { return _localRotation.EulerAngles(); }
+    void SetLocalEulerAngles(Vector3 degrees) { SetLocalRotation(Quaternion::Euler(degrees)); }
 
     /// The world position, rotation and scale together, from one walk up the parents.
     struct Pose {
@@ -46,7 +65,7 @@ public:
         /// A world point in the local space this pose places (0 along a flattened axis).
         Vector3 ToLocal(Vector3 world) const;
     };
-    Pose WorldPose() const;
+    const Pose& WorldPose() const { return _worldStale ? DeriveWorldPose() : _world; }
 
     Vector3 TransformPoint(Vector3 local) const;
     Vector3 InverseTransformPoint(Vector3 world) const;
@@ -58,7 +77,26 @@ private:
     friend class World;
 
     void DetachChild(Transform* child);
+    /// Marks this pose and every pose below it stale. A stale pose has only stale poses below it
+    /// (a pose is derived from its parent's, which is derived first), so the walk stops there.
+    void MarkWorldStale() {
+        if (!_worldStale) MarkSubtreeStale();
+    }
+    void MarkSubtreeStale();
+    const Pose& DeriveWorldPose() const;
+    template <class Value>
+    void Write(Value& field, const Value& value) {
+        if (std::memcmp(&field, &value, sizeof(Value)) == 0) return;
+        field = value;
+        MarkWorldStale();
+    }
 
+    Vector3 _localPosition;
+    Quaternion _localRotation;
+    Vector3 _localScale = Vector3::One();
+    mutable Pose _world;
+    mutable bool _worldStale = true;
+    static inline std::uint64_t s_structureChanges = 1;
     GameObject* _owner;
     Transform* _parent = nullptr;
     std::vector<Transform*> _children;

@@ -190,6 +190,7 @@ void World::OnActiveChanged(GameObject& object, bool wasActive) {
 }
 
 void World::MarkTree(GameObject& object) {
+    Transform::NoteStructureChange();  // GetComponent passes over marked components
     ForEachInTree(object, [this](GameObject& o) {
         if (!o._markedForDestroy) _doomedObjects.push_back(&o);
         o._markedForDestroy = true;
@@ -209,6 +210,7 @@ void World::Destroy(GameObject& object) {
 void World::Destroy(Component& component) {
     if (component._markedForDestroy) return;
     component._markedForDestroy = true;
+    Transform::NoteStructureChange();  // GetComponent passes over marked components
     OnRunStateChanged(component);
     _doomedComponents.push_back(&component);
     _hasDoomed = true;

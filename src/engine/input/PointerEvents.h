@@ -8,6 +8,7 @@
 // enabled component implementing the handler; every such component on that object is called, in
 // the order they were added.
 #include <exception>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -73,11 +74,25 @@ public:
     virtual void OnPointerExit(const PointerEventData& data) = 0;
 };
 
+/// Whether `c`'s class implements Handler, as a dynamic_cast answers; the answer depends only on
+/// the class, so it is remembered by class (the hover test asks every frame).
+template <class Handler>
+bool Implements(const Component& c) {
+    const std::type_info* type = &typeid(c);
+    using Memo = CastMemo<Handler>;
+    for (const auto& entry : Memo::entries)
+        if (entry.type == type) return entry.isT;
+    const bool is = dynamic_cast<const Handler*>(&c) != nullptr;
+    Memo::entries[Memo::next] = {type, is};
+    Memo::next = (Memo::next + 1) % Memo::kSize;
+    return is;
+}
+
 /// Whether `object` carries an active, enabled component implementing Handler.
 template <class Handler>
 bool HasHandler(const GameObject& object) {
     for (const auto& c : object.components())
-        if (dynamic_cast<Handler*>(c.get()) && c->isActiveAndEnabled() && !object.markedForDestroy()) return true;
+        if (Implements<Handler>(*c) && c->isActiveAndEnabled() && !object.markedForDestroy()) return true;
     return false;
 }
 

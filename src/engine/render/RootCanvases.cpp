@@ -1,19 +1,39 @@
 #include "engine/render/RootCanvases.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "engine/core/World.h"
 #include "engine/ui/Canvas.h"
 
 namespace engine {
 
-std::vector<Canvas*> RootCanvases(const World& world) {
-    std::vector<Canvas*> canvases;
+namespace {
+
+/// The root canvases in creation order, found again only when the hierarchy or the set of
+/// canvases may have changed: the screen size is applied every frame, and the search climbs the
+/// parents of every canvas. Making, marking or freeing a canvas and any re-parenting move
+/// Transform::structureChanges, so the list can never hold a canvas that has gone.
+const std::vector<Canvas*>& RootsInCreationOrder(const World& world) {
+    static const World* keptFor = nullptr;
+    static std::uint64_t keptAt = 0;
+    static std::vector<Canvas*> kept;
+    if (keptFor == &world && keptAt == Transform::structureChanges()) return kept;
+    kept.clear();
     for (Canvas* canvas : world.FindAll<Canvas>()) {
         const Transform* parent = canvas->transform().parent();
         bool nested = parent && parent->gameObject().GetComponentInParent<Canvas>();
-        if (!nested) canvases.push_back(canvas);
+        if (!nested) kept.push_back(canvas);
     }
+    keptFor = &world;
+    keptAt = Transform::structureChanges();
+    return kept;
+}
+
+}  // namespace
+
+std::vector<Canvas*> RootCanvases(const World& world) {
+    std::vector<Canvas*> canvases = RootsInCreationOrder(world);
     std::stable_sort(canvases.begin(), canvases.end(),
                      [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
     return canvases;

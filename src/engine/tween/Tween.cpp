@@ -135,15 +135,15 @@ Tween& Tweens::Move(Transform& transform, Vector3 to, float duration) {
 Tween& Tweens::MoveLocal(Transform& transform, Vector3 to, float duration) {
     Transform* tr = &transform;
     return ValueTween<Vector3>(
-        transform.gameObject(), duration, to, [tr] { return tr->localPosition; },
-        [tr](Vector3 v) { tr->localPosition = v; });
+        transform.gameObject(), duration, to, [tr] { return tr->localPosition(); },
+        [tr](Vector3 v) { tr->SetLocalPosition(v); });
 }
 
 Tween& Tweens::Scale(Transform& transform, Vector3 to, float duration) {
     Transform* tr = &transform;
     return ValueTween<Vector3>(
-        transform.gameObject(), duration, to, [tr] { return tr->localScale; },
-        [tr](Vector3 v) { tr->localScale = v; });
+        transform.gameObject(), duration, to, [tr] { return tr->localScale(); },
+        [tr](Vector3 v) { tr->SetLocalScale(v); });
 }
 
 Tween& Tweens::MovePath(Transform& transform, Path path, float duration) {

@@ -40,10 +40,12 @@ void Canvas::PlaceSelf(Vector2 /*anchored*/) {
     // The canvas is the screen: its pivot sits at the same fraction of the screen, and one canvas
     // pixel is scaleFactor screen pixels.
     Transform& t = transform();
-    t.localPosition.x = pivot().x * _screenSize.x;
-    t.localPosition.y = pivot().y * _screenSize.y;
-    t.localRotation = Quaternion::Identity();
-    t.localScale = {_scaleFactor, _scaleFactor, 1.0f};
+    Vector3 local = t.localPosition();
+    local.x = pivot().x * _screenSize.x;
+    local.y = pivot().y * _screenSize.y;
+    t.SetLocalPosition(local);
+    t.SetLocalRotation(Quaternion::Identity());
+    t.SetLocalScale({_scaleFactor, _scaleFactor, 1.0f});
 }
 
 }  // namespace engine

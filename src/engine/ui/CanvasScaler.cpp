@@ -12,6 +12,10 @@ namespace {
 bool PositiveAndFinite(float v) { return std::isfinite(v) && v > 0.0f; }
 }  // namespace
 
+CanvasScaler::CanvasScaler() { Transform::NoteStructureChange(); }
+
+CanvasScaler::~CanvasScaler() { Transform::NoteStructureChange(); }
+
 void CanvasScaler::SetReferenceResolution(Vector2 resolution) {
     if (!PositiveAndFinite(resolution.x) || !PositiveAndFinite(resolution.y)) {
         // An infinite or empty reference would make the canvas infinite or empty.

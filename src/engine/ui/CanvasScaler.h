@@ -15,6 +15,13 @@ class CanvasScaler : public Component {
 public:
     static constexpr Vector2 kDefaultReferenceResolution{1080, 1920};
 
+    /// A scaler coming or going counts as a change of structure (Transform::structureChanges),
+    /// so the fitters that keep the one they found look again.
+    CanvasScaler();
+    ~CanvasScaler() override;
+    CanvasScaler(const CanvasScaler&) = delete;
+    CanvasScaler& operator=(const CanvasScaler&) = delete;
+
     /// The screen size the interface is authored for, in canvas pixels.
     Vector2 referenceResolution() const { return _referenceResolution; }
     /// Both sides must be positive and finite; any other value is logged and refused.

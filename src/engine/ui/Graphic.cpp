@@ -6,7 +6,13 @@
 
 namespace engine {
 
-RectTransform* Graphic::rectTransform() const { return gameObject().GetComponent<RectTransform>(); }
+RectTransform* Graphic::rectTransform() const {
+    if (_rectFoundAt != Transform::structureChanges()) {
+        _rect = gameObject().GetComponent<RectTransform>();
+        _rectFoundAt = Transform::structureChanges();
+    }
+    return _rect;
+}
 
 Color Graphic::EffectiveColor() const {
     Color c = color;

@@ -2,6 +2,8 @@
 // Graphic: what every visible interface element shares: a colour, and whether the pointer can hit
 // it. The element's rectangle is the RectTransform on the same object; a graphic without one is
 // neither drawn nor hit.
+#include <cstdint>
+
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 
@@ -20,9 +22,15 @@ public:
     /// a tutorial hand or a full-screen panel, turn it off.
     bool raycastTarget = true;
 
+    /// Kept once found, while Transform::structureChanges stands (rectangles count as they come
+    /// and go, and marking one for destruction counts too): the hit test asks every frame.
     RectTransform* rectTransform() const;
     /// The colour as drawn: its alpha multiplied by every canvas group above.
     Color EffectiveColor() const;
+
+private:
+    mutable RectTransform* _rect = nullptr;
+    mutable std::uint64_t _rectFoundAt = 0;
 };
 
 }  // namespace engine

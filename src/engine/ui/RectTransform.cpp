@@ -13,6 +13,12 @@ Vector2 Mul(Vector2 a, Vector2 b) { return {a.x * b.x, a.y * b.y}; }
 
 RectTransform* RectOf(const Transform* t) { return t ? t->gameObject().GetComponent<RectTransform>() : nullptr; }
 
+/// Counts the changes of any rectangle's anchors, pivot or size and of any canvas's screen.
+std::uint64_t g_geometryChanges = 1;
+
+/// Moves whenever a kept parent rectangle or size may have gone stale: both counts only grow.
+std::uint64_t LayoutCount() { return g_geometryChanges + Transform::structureChanges(); }
+
 struct Placement {
     RectTransform* element;
     Vector2 anchored;
@@ -29,6 +35,10 @@ void CollectBelow(const Transform& t, std::vector<Placement>& out) {
 }
 
 }  // namespace
+
+RectTransform::RectTransform() { Transform::NoteStructureChange(); }
+
+RectTransform::~RectTransform() { Transform::NoteStructureChange(); }
 
 RectTransform& RectTransform::Place(const RectTransformDef& def) {
     Reshape([&] {
@@ -69,7 +79,7 @@ RectTransform& RectTransform::SetSizeDelta(Vector2 value) {
 }
 
 Vector2 RectTransform::anchoredPosition() const {
-    Vector3 local = transform().localPosition;
+    const Vector3& local = transform().localPosition();
     return Vector2{local.x, local.y} - AnchorReference();
 }
 
@@ -79,13 +89,22 @@ RectTransform& RectTransform::SetAnchoredPosition(Vector2 value) {
 }
 
 Vector2 RectTransform::size() const {
-    Vector2 parentSize, parentPivot;
-    ParentFrame(parentSize, parentPivot);
-    return Mul(_anchorMax - _anchorMin, parentSize) + _sizeDelta;
+    RefreshKept();
+    return _size;
+}
+
+void RectTransform::RefreshKept() const {
+    const std::uint64_t now = LayoutCount();
+    if (_keptAt == now) return;
+    _parentRect = RectOf(transform().parent());
+    const Vector2 parentSize = _parentRect ? _parentRect->size() : Vector2{0, 0};
+    _size = Mul(_anchorMax - _anchorMin, parentSize) + _sizeDelta;
+    _keptAt = now;
 }
 
 void RectTransform::ParentFrame(Vector2& size, Vector2& pivot) const {
-    if (const RectTransform* parent = RectOf(transform().parent())) {
+    RefreshKept();
+    if (const RectTransform* parent = _parentRect) {
         size = parent->size();
         pivot = parent->pivot();
     } else {
@@ -104,9 +123,10 @@ Vector2 RectTransform::AnchorReference() const {
 }
 
 void RectTransform::SetLocalXY(Vector2 value) {
-    Vector3& local = transform().localPosition;
+    Vector3 local = transform().localPosition();
     local.x = value.x;
     local.y = value.y;
+    transform().SetLocalPosition(local);
 }
 
 void RectTransform::Reshape(const std::function<void()>& change) {
@@ -114,6 +134,7 @@ void RectTransform::Reshape(const std::function<void()>& change) {
     CollectBelow(transform(), below);
     Vector2 own = anchoredPosition();
     change();
+    ++g_geometryChanges;
     PlaceSelf(own);
     // Each element's reference point depends only on its parent's size and pivot, which are final
     // now, so the order of the re-placements does not matter.

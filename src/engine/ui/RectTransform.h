@@ -12,13 +12,16 @@
 //   parent's pivot, in the parent's canvas pixels. Tweens and SetPosition move interface elements
 //   like any object, and on an overlay canvas an element's world position is in screen pixels.
 //   anchoredPosition is read from and written to that localPosition.
-// - Sizes are derived on demand from the anchors, sizeDelta and the parent's size, up to the
-//   Canvas, so nothing goes stale.
+// - Sizes are derived from the anchors, sizeDelta and the parent's size, up to the Canvas. The
+//   interface's hit test asks for them every frame, so each rectangle keeps its size and its
+//   parent rectangle once found, until any rectangle's geometry or the hierarchy changes
+//   (Transform::structureChanges, which rectangles also count as they come and go).
 // - When a rectangle's geometry changes (its anchors, pivot or size; a canvas's screen size or
 //   scale), every rectangle below it is put back at its anchored position, so elements stay where
 //   their anchors hold them.
 // The hit test honours the element's rotation and scale (through its transform); canvasRect and
 // screenRect are axis-aligned bounds.
+#include <cstdint>
 #include <functional>
 
 #include "engine/core/Component.h"
@@ -53,6 +56,12 @@ struct RectTransformDef {
 
 class RectTransform : public Component {
 public:
+    /// A rectangle coming or going changes the parent rectangle of the ones below it.
+    RectTransform();
+    ~RectTransform() override;
+    RectTransform(const RectTransform&) = delete;
+    RectTransform& operator=(const RectTransform&) = delete;
+
     /// Sets every authored value at once; the anchored position is taken against the current
     /// parent, so a builder places an element after giving it its parent. An element never placed
     /// sits at its parent's pivot.
@@ -104,6 +113,8 @@ protected:
 private:
     /// The parent rectangle's size and pivot (zero size without a parent rectangle).
     void ParentFrame(Vector2& size, Vector2& pivot) const;
+    /// Brings the kept parent rectangle and size up to date.
+    void RefreshKept() const;
     /// The anchors' reference point, relative to the parent's pivot.
     Vector2 AnchorReference() const;
     void SetLocalXY(Vector2 value);
@@ -114,6 +125,10 @@ private:
     Vector2 _anchorMax{0.5f, 0.5f};
     Vector2 _pivot{0.5f, 0.5f};
     Vector2 _sizeDelta{100, 100};
+    // Kept from the last RefreshKept, current while the layout count it was made at stands.
+    mutable const RectTransform* _parentRect = nullptr;
+    mutable Vector2 _size;
+    mutable std::uint64_t _keptAt = 0;
 };
 
 }  // namespace engine

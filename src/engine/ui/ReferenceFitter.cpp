@@ -7,8 +7,13 @@
 namespace engine {
 
 void ReferenceFitter::Fit() {
-    auto* canvas = gameObject().GetComponent<Canvas>();
-    auto* scaler = gameObject().GetComponent<CanvasScaler>();
+    if (_foundAt != Transform::structureChanges()) {
+        _canvas = gameObject().GetComponent<Canvas>();
+        _scaler = gameObject().GetComponent<CanvasScaler>();
+        _foundAt = Transform::structureChanges();
+    }
+    Canvas* canvas = _canvas;
+    CanvasScaler* scaler = _scaler;
     if (!canvas || !scaler) return;
     const Vector2 screen = canvas->screenSize();
     const Vector2 reference = scaler->referenceResolution();

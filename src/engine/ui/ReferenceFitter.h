@@ -6,9 +6,14 @@
 //
 // It re-checks every frame, since the window can be resized at any time, and changes the scaler
 // only when the match flips, so a still screen re-places nothing.
+#include <cstdint>
+
 #include "engine/core/Component.h"
 
 namespace engine {
+
+class Canvas;
+class CanvasScaler;
 
 class ReferenceFitter : public Component {
 public:
@@ -17,6 +22,12 @@ public:
 
 private:
     void Fit();
+
+    // The canvas and scaler on the object, kept while Transform::structureChanges stands (both
+    // count as they come and go): the fitter runs every frame.
+    Canvas* _canvas = nullptr;
+    CanvasScaler* _scaler = nullptr;
+    std::uint64_t _foundAt = 0;
 };
 
 }  // namespace engine

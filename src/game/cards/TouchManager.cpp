@@ -30,7 +30,7 @@ void ScaleDeckCards(float scale, const DiceController* acceptedDie) {
     for (const CardRef& card : deck->playerDeck) {
         if (!card) continue;
         if (acceptedDie && !card->IsDiceCompatible(acceptedDie->value)) continue;
-        card->transform().localScale = Vector3{scale, scale, scale};
+        card->transform().SetLocalScale(Vector3{scale, scale, scale});
     }
 }
 

@@ -77,7 +77,7 @@ void TutorialController::AnimDone() {
 
 void TutorialController::ObjectOnUIPosition(engine::GameObject& objectToPlace, Vector3 position, Vector3 scale) {
     objectToPlace.transform().SetPosition(position);
-    objectToPlace.transform().localScale = scale;
+    objectToPlace.transform().SetLocalScale(scale);
     objectToPlace.SetActive(true);
 }
 

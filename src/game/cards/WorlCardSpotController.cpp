@@ -42,7 +42,7 @@ void WorlCardSpotController::SetCard(CardController& card) {
 void WorlCardSpotController::ShowCard() {
     CardController* card = linkedCard.get();
     if (!card) return;
-    card->transform().localScale = Uniform(kCardScaleOnSpot);
+    card->transform().SetLocalScale(Uniform(kCardScaleOnSpot));
     engine::Ref<WorlCardSpotController> self(this);
     engine::Ref<CardController> shown(card);
     Tweens().Move(card->transform(), RestPosition(), kSlideInDuration).OnComplete([self, shown] {
@@ -109,7 +109,7 @@ void WorlCardSpotController::OnStartOver() {
     DiceController* die = touch->dieDragged.get();
     if (!die || !card) return;
     startedDragging = true;
-    cardScale = card->transform().localScale;
+    cardScale = card->transform().localScale();
     if (card->IsDiceCompatible(die->value))
         Tweens().Scale(card->transform(), Uniform(kCardScaleUnderPointer), kHoverScaleDuration);
 }
@@ -135,7 +135,7 @@ engine::Ref<CardController> WorlCardSpotController::TakeCardBack(Vector3 parking
     Tweens().Kill(card->gameObject());  // slide-in, hover, exit: none completes
     card->HideCard();
     card->transform().SetPosition(parking);
-    card->transform().localScale = Vector3::One();
+    card->transform().SetLocalScale(Vector3::One());
     return card;
 }
 

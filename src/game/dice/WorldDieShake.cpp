@@ -33,7 +33,7 @@ void WorldDieShake::OnLateUpdate() {
     }
     const float t = (_elapsed - kShakeSeconds) / kFlightSeconds;
     if (t >= 1.0f) {
-        body->transform().localPosition = Vector3::Zero();
+        body->transform().SetLocalPosition(Vector3::Zero());
         _elapsed = -1;
         return;
     }

@@ -120,7 +120,7 @@ engine::Routine CurrencyDisplay::FlyWorldCoins(engine::Ref<CurrencyDisplay> disp
         if (!display || !display->coinTemplate) co_return;
         engine::GameObject& coin = engine::Instantiate(*display->coinTemplate);  // the template's rotation
         coin.transform().SetPosition(creationPos);
-        coin.transform().localScale = Vector3::One() * kCoinScale;
+        coin.transform().SetLocalScale(Vector3::One() * kCoinScale);
 
         // A little hop out of the body, then the flight into the counter.
         const float r1 = engine::Random::Range(-0.5f, 0.5f);
@@ -161,7 +161,7 @@ engine::Routine CurrencyDisplay::FlyImageCoins(engine::Ref<CurrencyDisplay> disp
         engine::GameObject& picture = engine::Instantiate(*display->coinTemplateUI, &display->transform());
         picture.transform().SetPosition(start);
         picture.transform().SetRotation(engine::Quaternion::Identity());
-        picture.transform().localScale = Vector3::One();
+        picture.transform().SetLocalScale(Vector3::One());
 
         const Vector3 target = display->icon ? display->icon->transform().position() : display->transform().position();
         engine::Ref<engine::GameObject> pictureRef(picture);

@@ -58,8 +58,10 @@ void PauseController::ToggleSpeed() {
 
 const char* PauseController::SpeedText(int speed) { return speed == GameSettings::kFastSpeed ? "2x" : "1x"; }
 
-void PauseController::ShowSpeed() {
-    const char* shown = SpeedText(GameSettings::BattleSpeed());
+void PauseController::ShowSpeed() { ShowSpeed(GameSettings::BattleSpeed()); }
+
+void PauseController::ShowSpeed(int speed) {
+    const char* shown = SpeedText(speed);
     if (speedLabel && speedLabel->text != shown) speedLabel->text = shown;
 }
 
@@ -75,12 +77,14 @@ void PauseController::OnUpdate() {
     // A battle that ended while paused (a development key) leaves the pause with it.
     auto* root = mainSceneManager();
     if (_paused && (!root || !root->gameHasStarted || (ui && ui->battleEnded()))) Resume();
-    engine::Time::SetSpeed(BattleRunning() ? GameSettings::BattleSpeed() : GameSettings::kNormalSpeed);
-    ShowSpeed();  // the menu's settings page may have changed it since the load
+    // Read once a frame: the setting lives in the saved preferences, looked up by name.
+    const int speed = GameSettings::BattleSpeed();
+    engine::Time::SetSpeed(BattleRunning() ? speed : GameSettings::kNormalSpeed);
+    ShowSpeed(speed);  // the menu's settings page may have changed it since the load
     if (_paused && overlayTitle) {
         _pulseSeconds += engine::Time::unscaledDeltaTime();
         const float scale = 1.0f + kPulseScale * std::sin(2.0f * std::numbers::pi_v<float> * kPulseHz * _pulseSeconds);
-        overlayTitle->transform().localScale = {scale, scale, 1.0f};
+        overlayTitle->transform().SetLocalScale({scale, scale, 1.0f});
     }
 }
 

@@ -55,6 +55,7 @@ public:
 private:
     MainSceneManager* mainSceneManager() { return _mainSceneManager.Get(); }
     void ShowSpeed();
+    void ShowSpeed(int speed);
 
     mutable MainSceneManagerCache _mainSceneManager;  // a lookup cache: looking does not change the pause
     bool _paused = false;

@@ -70,7 +70,8 @@ void HealthBarController::OnLateUpdate() {
     if (!camera) return;
     Quaternion look;
     if (!LookRotation(camera->transform().position() - transform().position(), {0, 1, 0}, look)) return;
-    transform().SetRotation(look * Quaternion::AngleAxis(90, {1, 0, 0}));
+    static const Quaternion kFaceUp = Quaternion::AngleAxis(90, {1, 0, 0});  // the same every frame
+    transform().SetRotation(look * kFaceUp);
 }
 
 }  // namespace game

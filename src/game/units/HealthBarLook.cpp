@@ -25,7 +25,9 @@ void HealthBarLook::OnLateUpdate() {
     fill->shape.size = {size.x * amount, size.y};
     fill->color = FillColor(amount);
     fill->gameObject().SetActive(amount > 0.0f);
-    fill->transform().localPosition.x = -size.x * (1.0f - amount) / 2;
+    engine::Vector3 fillAt = fill->transform().localPosition();
+    fillAt.x = -size.x * (1.0f - amount) / 2;
+    fill->transform().SetLocalPosition(fillAt);
     if (number && bar->hpText) number->text = bar->hpText->text;
 }
 

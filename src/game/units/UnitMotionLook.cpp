@@ -24,7 +24,7 @@ void UnitMotionLook::OnLateUpdate() {
     if (!unit || !visual) return;
     const float dt = engine::Time::deltaTime();
     if (!_restKnown) {
-        _visualRest = visual->transform().localPosition;
+        _visualRest = visual->transform().localPosition();
         _restKnown = true;
     }
 
@@ -60,7 +60,7 @@ void UnitMotionLook::OnLateUpdate() {
             if (length > 0) offset += Vector3{toward.x / length, 0.0f, toward.y / length} * reach;
         }
     }
-    visual->transform().localPosition = _visualRest + offset;
+    visual->transform().SetLocalPosition(_visualRest + offset);
 }
 
 void UnitMotionLook::ShowHit(int damage) {
@@ -81,7 +81,7 @@ void UnitMotionLook::FloatNumber(float deltaTime) {
         return;
     }
     const float t = _numberAge / kNumberSeconds;
-    number->transform().localPosition = numberStart + Vector3{0.0f, 0.0f, kNumberRise * t};
+    number->transform().SetLocalPosition(numberStart + Vector3{0.0f, 0.0f, kNumberRise * t});
     number->color.a = 1.0f - t * t;
 }
 

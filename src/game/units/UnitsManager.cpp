@@ -163,7 +163,7 @@ UnitRef UnitsManager::SpawnUnit(const UnitTemplate& unit, Vector2 pos, bool play
     spawned->SetPlayerControlled(playerControlled);
     SideList(playerControlled).push_back(spawned);
     ++(playerControlled ? _player : _enemy).additions;
-    spawned->transform().localPosition = {pos.x, 0.0f, pos.y};
+    spawned->transform().SetLocalPosition({pos.x, 0.0f, pos.y});
     spawned->Init();
     return spawned;
 }

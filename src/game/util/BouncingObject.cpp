@@ -16,7 +16,7 @@ float BouncingObject::Blend(float time, float speed) {
 
 void BouncingObject::OnUpdate() {
     _scaleLerp = Blend(engine::Time::unscaledTime(), bounceSpeed);
-    transform().localScale = minScale + (maxScale - minScale) * std::clamp(_scaleLerp, 0.0f, 1.0f);
+    transform().SetLocalScale(minScale + (maxScale - minScale) * std::clamp(_scaleLerp, 0.0f, 1.0f));
 }
 
 }  // namespace game

@@ -21,11 +21,11 @@ void MouseFollow::OnUpdate() {
     engine::Transform& self = transform();
     const engine::Vector3 pressed{kPressedScale, kPressedScale, kPressedScale};
     const bool hideAfter = onlyAppearOnClick;
-    if (hideAfter) self.localScale = pressed;
+    if (hideAfter) self.SetLocalScale(pressed);
     // The scale tweens link themselves to the object, so the callbacks never outlive it.
     tweens.Scale(self, pressed, kHoldSeconds).OnComplete([&tweens, &self, hideAfter] {
         tweens.Scale(self, engine::Vector3::One(), kReleaseSeconds).OnComplete([&self, hideAfter] {
-            if (hideAfter) self.localScale = {0, 0, 0};
+            if (hideAfter) self.SetLocalScale({0, 0, 0});
         });
     });
 }

@@ -8,9 +8,9 @@
 namespace game {
 
 void ScaleWithEase::OnStart() {
-    const engine::Vector3 endScale = transform().localScale;
+    const engine::Vector3 endScale = transform().localScale();
     startScale = {0, 0, 0};
-    transform().localScale = startScale;
+    transform().SetLocalScale(startScale);
     engine::Tweens& tweens = engine::Engine::Current().tweens();
     engine::Sequence& pop = tweens.CreateSequence();
     pop.AppendInterval(engine::Random::DecorationRange(0.0f, randomWait));

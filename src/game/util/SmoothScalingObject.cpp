@@ -27,7 +27,7 @@ void SmoothScalingObject::Step(float unscaledDelta) {
             isScalingUp = true;
         }
     }
-    transform().localScale = minScale + (maxScale - minScale) * SmoothStep(_t);
+    transform().SetLocalScale(minScale + (maxScale - minScale) * SmoothStep(_t));
 }
 
 void SmoothScalingObject::OnUpdate() { Step(engine::Time::unscaledDeltaTime()); }

@@ -39,7 +39,13 @@ void WorldLabel::OnLateUpdate() {
     auto* source = gameObject().GetComponent<engine::Text>();
     auto* shown = gameObject().GetComponent<engine::WorldText>();
     if (!source || !shown) return;
-    shown->text = Wrap(source->text, maxLineChars);
+    if (!_hasWrap || _wrappedWidth != maxLineChars || _wrappedSource != source->text) {
+        _wrapped = Wrap(source->text, maxLineChars);
+        _wrappedSource = source->text;
+        _wrappedWidth = maxLineChars;
+        _hasWrap = true;
+    }
+    if (shown->text != _wrapped) shown->text = _wrapped;
     shown->color = source->color;
 }
 

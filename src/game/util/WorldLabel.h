@@ -21,6 +21,14 @@ public:
     static std::string Wrap(const std::string& text, int maxLineChars);
 
     void OnLateUpdate() override;
+
+private:
+    // The last wrap, kept while the Text's words and the width stay the same: the label runs
+    // every frame, and its words seldom change.
+    std::string _wrappedSource;
+    int _wrappedWidth = 0;
+    bool _hasWrap = false;
+    std::string _wrapped;
 };
 
 }  // namespace game

@@ -88,7 +88,7 @@ TEST_F(ColliderHoverTest, OneEventReachesTheInterfaceThenTheCollidersThenTheFing
 TEST(ColliderHoverDefaultTest, TheDefaultPickerCastsFromTheMainCamera) {
     UiWorld ui;
     auto& cameraObject = ui.engine.world().CreateObject("camera");
-    cameraObject.transform().localPosition = {0, 0, -10};
+    cameraObject.transform().SetLocalPosition({0, 0, -10});
     auto& camera = cameraObject.AddComponent<Camera>();
     camera.isMain = true;
     camera.orthographic = true;

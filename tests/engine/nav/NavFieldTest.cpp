@@ -87,10 +87,10 @@ INSTANTIATE_TEST_SUITE_P(Distances, StoppingTest,
 TEST_F(NavFieldTest, WalksTheWorldPlaneUnderATurnedParent) {
     // Units stand under a world object that maps its local (x, 0, z) onto the world's (x, z, 0).
     GameObject& world = engine.world().CreateObject("world");
-    world.transform().localPosition = {1, 2, 0};
+    world.transform().SetLocalPosition({1, 2, 0});
     world.transform().SetLocalEulerAngles({-90, 0, 0});
     GameObject& unit = engine.world().CreateObject("unit", &world.transform());
-    unit.transform().localPosition = {0, 0, 0};
+    unit.transform().SetLocalPosition({0, 0, 0});
     auto& agent = unit.AddComponent<NavAgent>();
     agent.SetDestination({1, 6, 0});
     Run(2);
@@ -98,7 +98,7 @@ TEST_F(NavFieldTest, WalksTheWorldPlaneUnderATurnedParent) {
     EXPECT_NEAR(at.x, 1, 1e-4f);
     EXPECT_NEAR(at.y, 6, 1e-4f);
     EXPECT_NEAR(at.z, 0, 1e-4f);
-    EXPECT_NEAR(unit.transform().localPosition.y, 0, 1e-4f) << "still on the world object's ground";
+    EXPECT_NEAR(unit.transform().localPosition().y, 0, 1e-4f) << "still on the world object's ground";
 }
 
 TEST_F(NavFieldTest, StoppedAgentHoldsItsGroundAndWalksOnWhenReleased) {

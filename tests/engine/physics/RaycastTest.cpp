@@ -24,7 +24,7 @@ class RaycastTest : public ::testing::Test {
 protected:
     BoxCollider& AddBox(const std::string& name, Vector3 position, Vector3 size, int layer = 0) {
         GameObject& object = Engine::Current().world().CreateObject(name);
-        object.transform().localPosition = position;
+        object.transform().SetLocalPosition(position);
         object.layer = layer;
         auto& box = object.AddComponent<BoxCollider>();
         box.size = size;
@@ -32,7 +32,7 @@ protected:
     }
     SphereCollider& AddSphere(const std::string& name, Vector3 position, float radius) {
         GameObject& object = Engine::Current().world().CreateObject(name);
-        object.transform().localPosition = position;
+        object.transform().SetLocalPosition(position);
         auto& sphere = object.AddComponent<SphereCollider>();
         sphere.radius = radius;
         return sphere;
@@ -72,8 +72,8 @@ TEST_F(RaycastTest, FlatBoxOnThePlaneIsHitWhereTheRayCrossesIt) {
 
 TEST_F(RaycastTest, BoxFollowsCentreScaleRotationAndParent) {
     GameObject& parent = engine.world().CreateObject("parent");
-    parent.transform().localPosition = {10, 0, 0};
-    parent.transform().localScale = {2, 2, 2};
+    parent.transform().SetLocalPosition({10, 0, 0});
+    parent.transform().SetLocalScale({2, 2, 2});
     BoxCollider& box = AddBox("box", {}, {1, 1, 1});
     box.transform().SetParent(&parent.transform(), false);
     box.transform().SetLocalEulerAngles({0, 0, 45});
@@ -157,7 +157,7 @@ TEST_F(RaycastTest, LayerMasksAndDistanceLimit) {
 
 TEST_F(RaycastTest, SphereIsHitFromOutsideAtEntryAndFromInsideAtExit) {
     SphereCollider& sphere = AddSphere("ball", {0, 0, 0}, 1);
-    sphere.transform().localScale = {1, 3, 1};  // the largest scale factor sets the radius: 3
+    sphere.transform().SetLocalScale({1, 3, 1});  // the largest scale factor sets the radius: 3
     struct Case {
         std::string what;
         Vector3 origin, direction;

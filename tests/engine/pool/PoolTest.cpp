@@ -38,7 +38,7 @@ TEST_F(PoolTest, AReusedObjectKeepsItsPreviousLifeAndMovesUnderTheNewParent) {
     GameObject& first = pool.Spawn(soldier, &field.transform());
     EXPECT_EQ(first.transform().parent(), &field.transform());
     first.GetComponent<Soldier>()->lives = 7;
-    first.transform().localPosition = {4, 0, 2};
+    first.transform().SetLocalPosition({4, 0, 2});
 
     pool.Despawn(first);
     EXPECT_FALSE(first.activeSelf());
@@ -51,7 +51,7 @@ TEST_F(PoolTest, AReusedObjectKeepsItsPreviousLifeAndMovesUnderTheNewParent) {
     EXPECT_TRUE(again.activeSelf());
     EXPECT_EQ(again.transform().parent(), &other.transform());
     EXPECT_EQ(again.GetComponent<Soldier>()->lives, 7) << "not rebuilt";
-    EXPECT_EQ(again.transform().localPosition, (Vector3{4, 0, 2}));
+    EXPECT_EQ(again.transform().localPosition(), (Vector3{4, 0, 2}));
     EXPECT_EQ(Soldier::built, 1);
     EXPECT_EQ(again.GetComponent<Soldier>()->enables, 2);
 

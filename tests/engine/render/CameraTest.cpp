@@ -35,7 +35,7 @@ class CameraTest : public ::testing::Test {
 protected:
     Camera& MakeCamera(const CameraSetup& s, bool isMain = false) {
         GameObject& object = Engine::Current().world().CreateObject(s.what);
-        object.transform().localPosition = s.position;
+        object.transform().SetLocalPosition(s.position);
         object.transform().SetLocalEulerAngles(s.euler);
         auto& camera = object.AddComponent<Camera>();
         camera.orthographic = s.orthographic;
@@ -125,7 +125,7 @@ TEST_F(CameraTest, RayThroughAScreenPointHitsTheCardUnderIt) {
 
         GameObject& card = fresh.world().CreateObject("card");
         card.layer = 7;
-        card.transform().localPosition = {1, -1, 0};
+        card.transform().SetLocalPosition({1, -1, 0});
         card.AddComponent<BoxCollider>().size = {2, 3, 0};
 
         // Aim at a point of the card a little off its centre, through its screen position.

@@ -83,7 +83,7 @@ TEST_F(InterfaceDrawTest, TextsArePlacedInTheirScreenRectangleAtTheirScaledSize)
     auto& text = label.AddComponent<Text>("Locked");
     text.fontSize = 48;
     text.alignment = Alignment::UpperLeft;
-    label.transform().localScale = {1.5f, 1.5f, 1};  // a card growing under the finger
+    label.transform().SetLocalScale({1.5f, 1.5f, 1});  // a card growing under the finger
     const DrawList& drawn = Draw();
     ASSERT_EQ(drawn.texts().size(), 1u);
     const TextRun& run = drawn.texts()[0];

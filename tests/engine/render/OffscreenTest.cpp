@@ -126,7 +126,7 @@ TEST(OffscreenTest, LineBreaksAndLongLinesInABoxStartNewLines) {
 TEST(OffscreenTest, AScreenshotIsTheFrameOfTheWorldAtItsScreenSize) {
     ui_test::UiWorld ui({320, 480});
     GameObject& cameraObject = ui.engine.world().CreateObject("Camera");
-    cameraObject.transform().localPosition = {0, 0, -10};
+    cameraObject.transform().SetLocalPosition({0, 0, -10});
     auto& camera = cameraObject.AddComponent<Camera>();
     camera.isMain = camera.orthographic = true;
     camera.SetPixelSize(320, 480);

@@ -93,7 +93,7 @@ public:
 
     CameraWorld() {
         engine::GameObject& o = engine.world().CreateObject("Camera");
-        o.transform().localPosition = {0, 0, -10};
+        o.transform().SetLocalPosition({0, 0, -10});
         camera = &o.AddComponent<engine::Camera>();
         camera->isMain = true;
         camera->orthographic = true;
@@ -101,7 +101,7 @@ public:
     }
     engine::GameObject& Object(const std::string& name, engine::Vector3 at = {}) {
         engine::GameObject& o = engine.world().CreateObject(name);
-        o.transform().localPosition = at;
+        o.transform().SetLocalPosition(at);
         return o;
     }
 

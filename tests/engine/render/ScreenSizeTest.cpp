@@ -4,6 +4,8 @@
 
 #include "../ui/UiTestKit.h"
 #include "RenderTestKit.h"
+#include "engine/core/Template.h"
+#include "engine/render/RootCanvases.h"
 #include "engine/render/ScreenSize.h"
 
 using namespace engine;
@@ -54,10 +56,28 @@ INSTANTIATE_TEST_SUITE_P(Sizes, ScreenSizeTable,
                                            SizeCase{"NoneIsOnePixel", {0, -5}, {1, 1}}),
                          [](const auto& param) { return std::string(param.param.name); });
 
+TEST(ScreenSizeTest, TheRootCanvasesFollowCanvasesComingGoingAndMovingBetweenFrames) {
+    Engine engine;
+    World& world = engine.world();
+    auto& first = world.CreateObject("first").AddComponent<Canvas>();
+    auto& second = world.CreateObject("second").AddComponent<Canvas>();
+    EXPECT_EQ(RootCanvases(world), (std::vector<Canvas*>{&first, &second}));
+    second.transform().SetParent(&first.transform());
+    EXPECT_EQ(RootCanvases(world), (std::vector<Canvas*>{&first})) << "nested: part of the first one's interface";
+    auto& third = world.CreateObject("third").AddComponent<Canvas>();
+    third.sortingOrder = -1;
+    EXPECT_EQ(RootCanvases(world), (std::vector<Canvas*>{&third, &first}));
+    Destroy(first.gameObject());
+    EXPECT_EQ(RootCanvases(world), (std::vector<Canvas*>{&third})) << "the nested one goes with it";
+    engine.Step();
+    ApplyScreenSize(world, {300, 400});
+    EXPECT_EQ(third.screenSize(), (Vector2{300, 400}));
+}
+
 TEST(ScreenSizeTest, AnUnchangedSizeLeavesMovedElementsWhereTheyAre) {
     ui_test::UiWorld ui({540, 960});
     GameObject& card = ui.Element("card", ui_test::BoxAt(10, 10, 50, 50));
-    card.transform().localPosition.x += 30;  // a tween slid the card
+    card.transform().SetLocalPosition(card.transform().localPosition() + Vector3{30, 0, 0});  // a tween slid the card
     ApplyScreenSize(ui.engine.world(), {540, 960});
     EXPECT_NEAR(card.GetComponent<RectTransform>()->anchoredPosition().x, 40, 1e-3f);
 }

@@ -146,7 +146,7 @@ TEST_F(WindowTest, AScriptedSessionReadsTheWindowButNotThePlayer) {
 TEST_F(WindowTest, AResizedWindowIsDrawnAtItsNewSizeHoweverSmallOrWide) {
     // A scene with a camera, a shape and an interface anchored to the top-right corner.
     GameObject& cameraObject = engine.world().CreateObject("Camera");
-    cameraObject.transform().localPosition = {0, 0, -10};
+    cameraObject.transform().SetLocalPosition({0, 0, -10});
     auto& camera = cameraObject.AddComponent<Camera>();
     camera.isMain = camera.orthographic = true;
     engine.world().CreateObject("disc").AddComponent<ShapeRenderer>();

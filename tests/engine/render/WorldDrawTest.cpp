@@ -36,7 +36,7 @@ protected:
 TEST_F(WorldDrawTest, ShapesFaceTheScreenAtTheirPlaceSizedInWorldUnitsTimesTheirScale) {
     Shape("circle", {1, 2, 0}, {.kind = ShapeKind::Circle, .size = {2, 2}});
     GameObject& parent = scene.Object("parent", {-1, 0, 0});
-    parent.transform().localScale = {0.5f, 0.5f, 0.5f};
+    parent.transform().SetLocalScale({0.5f, 0.5f, 0.5f});
     parent.transform().SetLocalEulerAngles({-90, 0, 0});  // the battlefield's turn: still faces the screen
     GameObject& child = scene.engine.world().CreateObject("scaled", &parent.transform());
     child.AddComponent<ShapeRenderer>(ShapeDef{.kind = ShapeKind::Rectangle, .size = {2, 1}});
@@ -73,7 +73,7 @@ TEST_F(WorldDrawTest, TheRenderersMaterialTintsTheShapeSoHitFlashesShow) {
 
 TEST_F(WorldDrawTest, ARendererWithoutAShapeIsADiscOfItsMaterialsColour) {
     GameObject& unit = scene.Object("unit", {0, -1, 0});
-    unit.transform().localScale = {2, 2, 2};
+    unit.transform().SetLocalScale({2, 2, 2});
     Material red;
     red.color = {1, 0, 0, 1};
     unit.AddComponent<Renderer>(red);

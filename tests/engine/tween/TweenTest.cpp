@@ -46,10 +46,10 @@ TEST(EaseTest, NamedEasesMatchTheirFormulaAndEndAtZeroAndOne) {
 
 TEST_F(TweenTest, MovesAndScalesLandExactlyOnTheirEndAndCompleteOnce) {
     auto& parent = engine.world().CreateObject("parent");
-    parent.transform().localPosition = {0.3f, -1.7f, 0.1f};
-    parent.transform().localScale = {2, 2, 2};
+    parent.transform().SetLocalPosition({0.3f, -1.7f, 0.1f});
+    parent.transform().SetLocalScale({2, 2, 2});
     object.transform().SetParent(&parent.transform(), false);
-    object.transform().localPosition = {0.1f, 0.2f, 0.3f};
+    object.transform().SetLocalPosition({0.1f, 0.2f, 0.3f});
     const Vector3 world{1.1f, 2.3f, -0.7f}, local{-3.3f, 0.7f, 9.1f}, scale{1.6f, 1.6f, 1.6f};
 
     struct Case {
@@ -61,9 +61,9 @@ TEST_F(TweenTest, MovesAndScalesLandExactlyOnTheirEndAndCompleteOnce) {
     Transform& tr = object.transform();
     const Case cases[] = {
         {"world move", [&]() -> Tween& { return tweens.Move(tr, world, 0.5f); }, [&] { return tr.position(); }, world},
-        {"local move", [&]() -> Tween& { return tweens.MoveLocal(tr, local, 0.5f); }, [&] { return tr.localPosition; },
+        {"local move", [&]() -> Tween& { return tweens.MoveLocal(tr, local, 0.5f); }, [&] { return tr.localPosition(); },
          local},
-        {"scale", [&]() -> Tween& { return tweens.Scale(tr, scale, 0.5f); }, [&] { return tr.localScale; }, scale},
+        {"scale", [&]() -> Tween& { return tweens.Scale(tr, scale, 0.5f); }, [&] { return tr.localScale(); }, scale},
     };
     for (const Case& c : cases) {
         int completions = 0;
@@ -114,7 +114,7 @@ TEST_F(TweenTest, KillStopsWhereItIsOrJumpsToTheEndAndFindsTweensInsideSequences
     EXPECT_EQ(tweens.Kill(other, true), 1);
     EXPECT_EQ(other.transform().position(), (Vector3{10, 0, 0}));
     EXPECT_EQ(tweens.Kill(nested, true), 1);
-    EXPECT_EQ(nested.transform().localScale, (Vector3{3, 3, 3}));
+    EXPECT_EQ(nested.transform().localScale(), (Vector3{3, 3, 3}));
     EXPECT_EQ(done, (std::vector<std::string>{"other", "nested"}));
     Steps(30);
     EXPECT_NEAR(object.transform().position().x, 5.0f, 1e-3f) << "a killed tween moves no further";
@@ -243,7 +243,7 @@ TEST_F(TweenTest, KillingASequenceWithCompletionCompletesItsPendingPartsInOrder)
     EXPECT_EQ(log, (std::vector<std::string>{"first"}));
     tweens.Kill(object, true);
     EXPECT_EQ(log, (std::vector<std::string>{"first", "scale", "last", "sequence"}));
-    EXPECT_EQ(object.transform().localScale, (Vector3{2, 2, 2}));
+    EXPECT_EQ(object.transform().localScale(), (Vector3{2, 2, 2}));
 }
 
 TEST_F(TweenTest, ASequenceRefusesPartsOnceItRunsAndTweensItCannotOwn) {

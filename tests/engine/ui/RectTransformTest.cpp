@@ -2,6 +2,9 @@
 // follow when the geometry above them changes.
 #include <gtest/gtest.h>
 
+#include <functional>
+
+#include "engine/core/Template.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Ui.h"
 #include "UiTestKit.h"
@@ -87,6 +90,46 @@ TEST(RectTransformTest, ElementsKeepToTheirAnchorsWhenTheGeometryAboveChanges) {
     EXPECT_NEAR(UiWorld::RectOf(inPanel).anchoredPosition().x, -10, 1e-4f);
 }
 
+TEST(RectTransformTest, SizesFollowWhateverChangesTheParentRectangle) {
+    // A child stretched over its parent, less 10 px each way: 190 x 90 in the 200 x 100 panel.
+    const RectTransformDef stretched{.anchorMin = {0, 0}, .anchorMax = {1, 1}, .sizeDelta = {-10, -10}};
+    struct Case {
+        const char* name;
+        std::function<void(UiWorld&, GameObject& panel, GameObject& child)> change;
+        Vector2 expected;
+    };
+    const Case cases[] = {
+        {"moved under another panel",
+         [](UiWorld& ui, GameObject&, GameObject& child) {
+             GameObject& other = ui.Element("other", ui_test::BoxAt(0, 0, 60, 40));
+             child.transform().SetParent(&other.transform());
+         },
+         {50, 30}},
+        {"the panel's rectangle destroyed",
+         [](UiWorld&, GameObject& panel, GameObject&) { engine::Destroy(UiWorld::RectOf(panel)); },
+         {-10, -10}},
+        {"the panel destroyed with it", [](UiWorld&, GameObject& panel, GameObject&) { engine::Destroy(panel); }, {-10, -10}},
+        {"taken to the top", [](UiWorld&, GameObject&, GameObject& child) { child.transform().SetParent(nullptr); }, {-10, -10}},
+        {"moved under a plain object that then gets a rectangle",
+         [](UiWorld& ui, GameObject&, GameObject& child) {
+             GameObject& plain = ui.engine.world().CreateObject("plain", &ui.canvas.transform());
+             child.transform().SetParent(&plain.transform());
+             EXPECT_EQ(UiWorld::RectOf(child).size(), (Vector2{-10, -10})) << "no parent rectangle yet";
+             plain.AddComponent<RectTransform>().SetSizeDelta({30, 20});
+         },
+         {20, 10}},
+    };
+    for (const Case& c : cases) {
+        UiWorld ui({540, 960});
+        GameObject& panel = ui.Element("panel", ui_test::BoxAt(40, 60, 200, 100));
+        GameObject& child = ui.Element("child", stretched, &panel.transform());
+        RectTransform& childRect = UiWorld::RectOf(child);  // still there until the frame ends, marked or not
+        EXPECT_EQ(childRect.size(), (Vector2{190, 90})) << c.name;
+        c.change(ui, panel, child);
+        EXPECT_EQ(childRect.size(), c.expected) << c.name;
+    }
+}
+
 TEST(RectTransformTest, TheTransformHoldsThePositionSoTweensMoveElementsInScreenPixels) {
     UiWorld ui({540, 960});
     GameObject& coin = ui.Element("coin", ui_test::BoxAt(0, 0, 20, 20));
@@ -103,10 +146,10 @@ TEST(RectTransformTest, HitTestFollowsScaleAndAFlattenedElementCoversNothing) {
     GameObject& box = ui.Element("box", {.sizeDelta = {100, 100}});  // centred on (270, 480)
     RectTransform& rt = UiWorld::RectOf(box);
     EXPECT_TRUE(rt.ContainsScreenPoint({315, 480}));
-    box.transform().localScale = {0.5f, 0.5f, 1};
+    box.transform().SetLocalScale({0.5f, 0.5f, 1});
     EXPECT_FALSE(rt.ContainsScreenPoint({315, 480}));
     EXPECT_TRUE(rt.ContainsScreenPoint({290, 480}));
-    box.transform().localScale = {0, 0, 1};
+    box.transform().SetLocalScale({0, 0, 1});
     EXPECT_FALSE(rt.ContainsScreenPoint({270, 480}));
 }
 

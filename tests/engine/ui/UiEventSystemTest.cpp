@@ -2,6 +2,7 @@
 // pointer-over-interface test.
 #include <gtest/gtest.h>
 
+#include "engine/core/Template.h"
 #include "engine/ui/Ui.h"
 #include "UiTestKit.h"
 
@@ -14,6 +15,18 @@ namespace {
 std::string HitName(UiWorld& ui, Vector2 point) {
     Graphic* hit = UiEventSystem::Raycast(ui.engine.world(), point);
     return hit ? hit->name() : "none";
+}
+
+TEST(UiEventSystemTest, AGraphicIsHitOnlyWhileItHasARectangle) {
+    UiWorld ui;
+    GameObject& box = ui.Element("box", BoxAt(0, 0, 100, 100));
+    EXPECT_EQ(HitName(ui, {50, 50}), "box");
+    Destroy(UiWorld::RectOf(box));
+    EXPECT_EQ(HitName(ui, {50, 50}), "none") << "its rectangle is on its way out";
+    ui.engine.Step();
+    EXPECT_EQ(HitName(ui, {50, 50}), "none");
+    box.AddComponent<RectTransform>().Place(BoxAt(0, 0, 100, 100));
+    EXPECT_EQ(HitName(ui, {50, 50}), "box") << "a new rectangle";
 }
 
 TEST(UiEventSystemTest, TheTopmostElementWinsInDrawingOrder) {

@@ -20,7 +20,7 @@ protected:
                       Entry("Free", CardOf("Free")), Entry("Max3", CardOf("Max3", {false, false, 3, 0, 0}))});
     }
     static bool Near(Vector3 a, Vector3 b) { return Vector3::Distance(a, b) < 1e-3f; }
-    static float Scale(const CardController& card) { return card.transform().localScale.x; }
+    static float Scale(const CardController& card) { return card.transform().localScale().x; }
 };
 
 TEST_F(SpotTest, CardEntersFromItsSideTiltedAndLandsFaceUpAtItsRestingScale) {
@@ -115,7 +115,7 @@ TEST_F(SpotTest, DraggedDieGrowsOnlyTheCardThatAcceptsItAndLeavingRestoresItsSca
     Run(0.25f);
     touch->dieDragged = Die(5);
     touch->isDragging = true;
-    odd.transform().localScale = Vector3::One() * 1.4f;  // highlighted when the die was picked up
+    odd.transform().SetLocalScale(Vector3::One() * 1.4f);  // highlighted when the die was picked up
 
     Spot(0).OnStartOver();
     EXPECT_EQ(touch->CardSelected.get(), &Spot(0));

@@ -93,7 +93,7 @@ protected:
         const content::GameContent& content = Content();
         auto& camera = scene.CreateObject("MainCamera").AddComponent<engine::Camera>();
         camera.isMain = true;
-        camera.transform().localPosition = kCameraPosition;
+        camera.transform().SetLocalPosition(kCameraPosition);
         auto& gm = scene.CreateObject("GameManager").AddComponent<game::GameManager>();
         gm._LevelManager = content.levels;
         gm.CurrenciesData[game::CurrencyType::Coins] = {"coin"};
@@ -186,7 +186,7 @@ protected:
         Die(i).value = value;
     }
 
-    static float Scale(const game::CardController& card) { return card.transform().localScale.x; }
+    static float Scale(const game::CardController& card) { return card.transform().localScale().x; }
 
     engine::Engine e;
     game::RessourceManager* bar = nullptr;

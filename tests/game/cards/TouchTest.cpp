@@ -27,7 +27,7 @@ TEST_F(TouchTest, PressHighlightsAcceptingCardsReleaseKeepsSelectionTapFliesAndP
     Up(DiePoint(0));
     Seconds(0.2f);
     EXPECT_EQ(touch->dieDragged.get(), &Die(0)) << "a release after a simple press keeps the selection";
-    EXPECT_FLOAT_EQ(Die(0).worldDie->transform().localScale.x, 1.2f);
+    EXPECT_FLOAT_EQ(Die(0).worldDie->transform().localScale().x, 1.2f);
 
     game::WorlCardSpotController& cannon = SpotOf("Cannon");
     int played = 0;
@@ -113,7 +113,7 @@ TEST_F(TouchTest, TapsOnRefusingCardsAndWithoutADie) {
     EXPECT_EQ(touch->dieDragged.get(), nullptr);
     EXPECT_TRUE(Die(0).ready);
     EXPECT_EQ(Die(0).worldDie->transform().position(), Die(0).worldOriginalPos());
-    EXPECT_FLOAT_EQ(Die(0).worldDie->transform().localScale.x, 1.0f);
+    EXPECT_FLOAT_EQ(Die(0).worldDie->transform().localScale().x, 1.0f);
     for (const game::CardRef& card : deck->playerDeck) EXPECT_FLOAT_EQ(Scale(*card), 1.3f);
 }
 
@@ -125,8 +125,8 @@ TEST_F(TouchTest, SecondDieTakesTheSelectionAndLockedOrRechargingDiceAreIgnored)
     PressAndRelease(1);
     Seconds(0.2f);
     EXPECT_EQ(touch->dieDragged.get(), &Die(1));
-    EXPECT_FLOAT_EQ(Die(0).worldDie->transform().localScale.x, 1.0f);
-    EXPECT_FLOAT_EQ(Die(1).worldDie->transform().localScale.x, 1.2f);
+    EXPECT_FLOAT_EQ(Die(0).worldDie->transform().localScale().x, 1.0f);
+    EXPECT_FLOAT_EQ(Die(1).worldDie->transform().localScale().x, 1.2f);
     EXPECT_FLOAT_EQ(Scale(CardNamed("Warband")), 1.4f) << "accepts the 6";
 
     ASSERT_TRUE(Die(2).diceStatus->lockedDice);
@@ -156,7 +156,7 @@ TEST_F(TouchTest, AFlightWhoseSelectionIsDroppedSendsItsDieBackToRest) {
     EXPECT_TRUE(Die(0).ready) << "nothing was played";
     EXPECT_EQ(touch->dieDragged.get(), nullptr);
     EXPECT_EQ(Die(0).worldDie->transform().position(), Die(0).worldOriginalPos());
-    EXPECT_FLOAT_EQ(Die(0).worldDie->transform().localScale.x, 1.0f);
+    EXPECT_FLOAT_EQ(Die(0).worldDie->transform().localScale().x, 1.0f);
 }
 
 TEST_F(TouchTest, ADragBegunDuringAFlightEndsOnlyWithItsOwnRelease) {

@@ -116,7 +116,7 @@ TEST_F(TutorialTest, ObjectOnUIPositionPlacesScalesAndShows) {
     tutorial->ObjectOnUIPosition(pointer, {120, 640, 0}, {-1, 1, 1});
     EXPECT_TRUE(pointer.activeSelf());
     ExpectNear(pointer.transform().position(), {120, 640, 0});
-    EXPECT_EQ(pointer.transform().localScale, (Vector3{-1, 1, 1}));
+    EXPECT_EQ(pointer.transform().localScale(), (Vector3{-1, 1, 1}));
 }
 
 }  // namespace

@@ -45,7 +45,7 @@ protected:
         e.scenes().Register("Dice", [](engine::Scene& scene) {
             auto& camera = scene.CreateObject("Camera").AddComponent<engine::Camera>();
             camera.isMain = true;
-            camera.transform().localPosition = {0.0f, 0.0f, kCameraZ};
+            camera.transform().SetLocalPosition({0.0f, 0.0f, kCameraZ});
             scenes::BattleParts parts;
             parts.touch = &scene.CreateObject("TouchManager").AddComponent<game::TouchManager>();
             // The scene root only leads the bar to the shop, whose slots it reads at battle start.

@@ -29,7 +29,7 @@ TEST(WorldDieShakeTest, TheBodyShakesWhereTheDieWasRefusedThenFliesHomeOntoIt) {
     const float seconds = game::WorldDieShake::kShakeSeconds + game::WorldDieShake::kFlightSeconds;
     for (int i = 0; i < static_cast<int>(seconds * 60) + 2; ++i) e.Step();
     EXPECT_FALSE(shake.shaking());
-    EXPECT_EQ(body.transform().localPosition, Vector3::Zero());
+    EXPECT_EQ(body.transform().localPosition(), Vector3::Zero());
 }
 
 }  // namespace

@@ -107,7 +107,7 @@ TEST_F(WorldDie, SetValueRollsInFullColourAndTheSettledRollTurnsTheFaceUp) {
 
     // The roll animation's event turns the face up as it settles.
     Seconds(1.0f);
-    EXPECT_EQ(die.die6->transform().localRotation, engine::Quaternion::Euler({-90, 0, 0}));
+    EXPECT_EQ(die.die6->transform().localRotation(), engine::Quaternion::Euler({-90, 0, 0}));
 
     die.SpendDie();
     EXPECT_TRUE(die.animator->GetBool("Drop"));
@@ -119,10 +119,10 @@ TEST_F(WorldDie, AValueOutsideTheTableLeavesTheTurnAlone) {
     die.Init({});
     die.dieValue = 2;
     die.DisplayValue();
-    const engine::Quaternion turned = die.die4->transform().localRotation;
+    const engine::Quaternion turned = die.die4->transform().localRotation();
     die.dieValue = 5;
     die.DisplayValue();
-    EXPECT_EQ(die.die4->transform().localRotation, turned);
+    EXPECT_EQ(die.die4->transform().localRotation(), turned);
 }
 
 TEST_F(WorldDie, SelectionShowsTheEffectAndGrowsTheDieThenReverses) {
@@ -131,11 +131,11 @@ TEST_F(WorldDie, SelectionShowsTheEffectAndGrowsTheDieThenReverses) {
     EXPECT_TRUE(die.selectedFx->gameObject().activeSelf());
     EXPECT_TRUE(die.selectedFx->isPlaying());
     Seconds(0.1f);
-    EXPECT_EQ(die.transform().localScale, (Vector3{1.2f, 1.2f, 1.2f}));
+    EXPECT_EQ(die.transform().localScale(), (Vector3{1.2f, 1.2f, 1.2f}));
     die.SetSelected(false);
     EXPECT_FALSE(die.selectedFx->gameObject().activeSelf());
     Seconds(0.1f);
-    EXPECT_EQ(die.transform().localScale, Vector3::One());
+    EXPECT_EQ(die.transform().localScale(), Vector3::One());
 }
 
 }  // namespace

@@ -42,7 +42,7 @@ TEST(PauseTest, APauseFreezesEveryBehaviourOfGameTimeWhileUnscaledTimeGoesOn) {
     ASSERT_EQ(before["PauseController"]["paused"], true);
     ASSERT_EQ(before["Time"]["timeScale"], 0.0);
     const auto placesBefore = Places(session->engine());
-    const engine::Vector3 pulseBefore = game::PauseController::TryInstance()->overlayTitle->transform().localScale;
+    const engine::Vector3 pulseBefore = game::PauseController::TryInstance()->overlayTitle->transform().localScale();
 
     RunScriptText(*session, "advance 3\n");
     const app::Json after = Dump(*session);
@@ -67,7 +67,7 @@ TEST(PauseTest, APauseFreezesEveryBehaviourOfGameTimeWhileUnscaledTimeGoesOn) {
         EXPECT_EQ(place, placesBefore.count(object) ? placesBefore.at(object) : std::vector<float>{})
             << object << " moved: a projectile, a flying coin, a tween";
     EXPECT_EQ(after["frame"].get<int>() - before["frame"].get<int>(), 180) << "the frames go on";
-    EXPECT_NE(game::PauseController::TryInstance()->overlayTitle->transform().localScale.x, pulseBefore.x)
+    EXPECT_NE(game::PauseController::TryInstance()->overlayTitle->transform().localScale().x, pulseBefore.x)
         << "the overlay's pulse runs on unscaled time";
 
     RunScriptText(*session, "click resumeButton\nadvance 0.5\n");

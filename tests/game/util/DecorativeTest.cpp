@@ -34,7 +34,7 @@ TEST(DecorativeTest, TheBounceIsATriangleWaveOverTwoSecondsAtSpeedOne) {
     bounce.minScale = {1, 1, 1};
     bounce.maxScale = {1.2f, 1.2f, 1.2f};
     for (int i = 0; i < 30; ++i) engine.Step();  // half a second
-    EXPECT_NEAR(bounce.transform().localScale.x, 1 + 0.2f * bounce.scaleLerp(), 1e-6f);
+    EXPECT_NEAR(bounce.transform().localScale().x, 1 + 0.2f * bounce.scaleLerp(), 1e-6f);
     EXPECT_NEAR(bounce.scaleLerp(), 0.5f, 1e-4f);
 }
 
@@ -44,7 +44,7 @@ TEST(DecorativeTest, TheSmoothPulseEasesAndTurnsAtItsEnds) {
     engine::Engine engine;
     auto& pulse = engine.world().CreateObject("Play").AddComponent<game::SmoothScalingObject>();
     pulse.Step(0.25f);
-    EXPECT_FLOAT_EQ(pulse.transform().localScale.x, 1.15625f);
+    EXPECT_FLOAT_EQ(pulse.transform().localScale().x, 1.15625f);
     pulse.Step(1.0f);
     EXPECT_FLOAT_EQ(pulse.t(), 1.0f) << "held at the top";
     pulse.Step(0.5f);
@@ -57,14 +57,14 @@ TEST(DecorativeTest, APopInVanishesThenGrowsBackWithItsSoundWithinItsWait) {
         config.seed = seed;
         engine::Engine engine(std::move(config));
         auto& object = engine.world().CreateObject("Slot");
-        object.transform().localScale = {2, 2, 2};
+        object.transform().SetLocalScale({2, 2, 2});
         auto& sound = object.AddComponent<engine::AudioSource>("pop");
         auto& pop = object.AddComponent<game::ScaleWithEase>();
         pop.audioSource = engine::Ref<engine::AudioSource>(&sound);
         pop.randomWait = 1;
         pop.duration = 0.5f;
         engine.Step();
-        EXPECT_EQ(object.transform().localScale, (Vector3{0, 0, 0}));
+        EXPECT_EQ(object.transform().localScale(), (Vector3{0, 0, 0}));
         int startFrame = -1;
         for (int frame = 1; frame <= 120; ++frame) {
             engine.Step();
@@ -73,7 +73,7 @@ TEST(DecorativeTest, APopInVanishesThenGrowsBackWithItsSoundWithinItsWait) {
         EXPECT_GE(startFrame, 1);
         EXPECT_LE(startFrame, 61) << "the pop-in starts within a second, its sound with it";
         EXPECT_EQ(sound.playCount(), 1);
-        EXPECT_EQ(object.transform().localScale, (Vector3{2, 2, 2})) << "back to its authored size";
+        EXPECT_EQ(object.transform().localScale(), (Vector3{2, 2, 2})) << "back to its authored size";
     }
 }
 
@@ -110,17 +110,17 @@ TEST(DecorativeTest, TheFingerMarkerFollowsAndFlashesAtEachPress) {
     engine.Step();
     EXPECT_EQ(marker.transform().position().x, 100);
     EXPECT_EQ(marker.transform().position().y, 200);
-    EXPECT_FLOAT_EQ(marker.transform().localScale.x, 0.8f);
+    EXPECT_FLOAT_EQ(marker.transform().localScale().x, 0.8f);
     engine.input().QueuePointerUp(100, 200);
     float at010 = 0, at0125 = 0;
     for (int frame = 1; frame <= 12; ++frame) {  // 0.2 s
         engine.Step();
-        if (frame == 5) at010 = marker.transform().localScale.x;
-        if (frame == 6) at0125 = marker.transform().localScale.x;
+        if (frame == 5) at010 = marker.transform().localScale().x;
+        if (frame == 6) at0125 = marker.transform().localScale().x;
     }
     EXPECT_FLOAT_EQ(at010, 0.8f) << "held for 0.1 s";
     EXPECT_GT(at0125, 0.8f) << "then growing to 1";
-    EXPECT_EQ(marker.transform().localScale, (Vector3{0, 0, 0})) << "hidden after 0.15 s";
+    EXPECT_EQ(marker.transform().localScale(), (Vector3{0, 0, 0})) << "hidden after 0.15 s";
 
     // A press during a flash starts a flash of its own: the last one's end does not hide it early.
     engine.input().QueuePointerDown(50, 60);
@@ -130,7 +130,7 @@ TEST(DecorativeTest, TheFingerMarkerFollowsAndFlashesAtEachPress) {
         if (frame == 4) engine.input().QueuePointerDown(55, 60);
         engine.Step();
     }
-    EXPECT_GT(marker.transform().localScale.x, 0.0f) << "still flashing for the second press";
+    EXPECT_GT(marker.transform().localScale().x, 0.0f) << "still flashing for the second press";
     EXPECT_EQ(marker.transform().position().x, 55);
 }
 

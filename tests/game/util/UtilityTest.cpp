@@ -104,7 +104,7 @@ TEST(Utility, AnInterfaceRectangleIsMeasuredFromTheTopLeftOfTheScreen) {
     def.anchoredPosition = {100, 200};
     def.sizeDelta = {40, 80};
     auto& rect = element.AddComponent<engine::RectTransform>().Place(def);
-    element.transform().localScale = {2, 0.5f, 1};
+    element.transform().SetLocalScale({2, 0.5f, 1});
     const engine::Rect screen = Utility::RectTransformToScreenSpace(rect);
     EXPECT_FLOAT_EQ(screen.width, 80);
     EXPECT_FLOAT_EQ(screen.height, 40);
