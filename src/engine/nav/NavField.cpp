@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 #include <stdexcept>
 
 #include "engine/core/GameObject.h"
@@ -168,26 +169,40 @@ void NavField::Seek(float deltaTime) {
 
 void NavField::FindContacts() {
     // The bodies near one another sit side by side in slot order, so the search reads them in a row.
+    const std::span<const int> points = _grid.points();
     _near.resize(_bodies.size());
-    for (std::size_t slot = 0; slot < _grid.slots(); ++slot) _near[slot] = _bodies[static_cast<std::size_t>(_grid.point(slot))];
+    for (std::size_t slot = 0; slot < points.size(); ++slot) _near[slot] = _bodies[static_cast<std::size_t>(points[slot])];
+    const Body* near = _near.data();
     // Every candidate is tested in full and written down, and kept only when it is a contact: no
-    // branch to mispredict on the pairs that are not.
+    // branch to mispredict on the pairs that are not. Room for a whole run is made before it.
     std::size_t found = 0;
     for (int i = 0; i < static_cast<int>(_bodies.size()); ++i) {
-        const Body& a = _bodies[static_cast<size_t>(i)];
-        _grid.ForEachSlotNear(a.pos, (a.radius + _largestRadius) * kContactSlack, [&](std::size_t slot) {
-            const int j = _grid.point(slot);
-            const Body& b = _near[slot];
-            const float reach = (a.radius + b.radius) * kContactSlack;
-            const Vector2 d = a.pos - b.pos;
-            // Each pair once, and never two agents that both hold their ground.
-            const bool contact = (j > i) & (a.movable | b.movable) & (Dot(d, d) < reach * reach);
-            if (found == _contacts.size()) _contacts.resize(found * 2 + 64);
-            _contacts[found] = {i, j};
-            found += contact ? 1 : 0;
+        const Body a = _bodies[static_cast<size_t>(i)];
+        _grid.ForEachRunNear(a.pos, (a.radius + _largestRadius) * kContactSlack, [&](std::size_t first, std::size_t end) {
+            if (found + (end - first) > _contacts.size()) _contacts.resize((found + (end - first)) * 2 + 64);
+            Contact* contacts = _contacts.data();
+            for (std::size_t slot = first; slot < end; ++slot) {
+                const int j = points[slot];
+                const Body& b = near[slot];
+                const float reach = (a.radius + b.radius) * kContactSlack;
+                const Vector2 d = a.pos - b.pos;
+                // Each pair once, and never two agents that both hold their ground.
+                const bool contact = (j > i) & (a.movable | b.movable) & (Dot(d, d) < reach * reach);
+                contacts[found] = {i, j};
+                found += contact ? 1 : 0;
+            }
         });
     }
     _contactCount = found;
+}
+
+// Inline: the separation passes call it for every push, and the walls rarely stand in the way.
+inline float NavField::MoveInside(Body& body, Vector2 move) const {
+    Vector2 wanted = body.pos + move;
+    body.pos = _settings.walkable.Clamp(wanted, body.radius);
+    if (body.pos == wanted) return 0;  // the common case: no wall in the way
+    float length = move.Magnitude();
+    return length > 0 ? Dot(wanted - body.pos, move) / length : 0;
 }
 
 void NavField::Separate() {
@@ -216,14 +231,6 @@ void NavField::Separate() {
             MoveInside(b, PushPast(_walks[static_cast<size_t>(contact.b)], normal * -1, distance, a.radius, push));
         }
     }
-}
-
-float NavField::MoveInside(Body& body, Vector2 move) const {
-    Vector2 wanted = body.pos + move;
-    body.pos = _settings.walkable.Clamp(wanted, body.radius);
-    if (body.pos == wanted) return 0;  // the common case: no wall in the way
-    float length = move.Magnitude();
-    return length > 0 ? Dot(wanted - body.pos, move) / length : 0;
 }
 
 Vector2 NavField::PushPast(const Walk& mover, Vector2 normal, float distance, float blockerRadius, float push) const {

@@ -71,17 +71,26 @@ public:
     /// without jumping about.
     template <class Visit>
     void ForEachSlotNear(Vector2 centre, float reach, Visit visit) const {
+        ForEachRunNear(centre, reach, [&](std::size_t first, std::size_t end) {
+            for (std::size_t slot = first; slot < end; ++slot) visit(slot);
+        });
+    }
+    /// The same walk by runs of slots: the cells of a row lie side by side, so the cells of one row
+    /// that the square touches are one run, `visit(first, end)` (end excluded), a row at a time.
+    template <class Visit>
+    void ForEachRunNear(Vector2 centre, float reach, Visit visit) const {
         // Clamping keeps the cell range monotonic, so clamped ranges still cover every point within
         // reach, those counted in the edge cells included.
         const int firstColumn = Column(centre.x - reach), lastColumn = Column(centre.x + reach);
         const int firstRow = Row(centre.y - reach), lastRow = Row(centre.y + reach);
+        if (firstColumn > lastColumn) return;  // a negative reach touches nothing
         for (int row = firstRow; row <= lastRow; ++row)
-            for (int column = firstColumn; column <= lastColumn; ++column) {
-                const std::size_t cell = CellAt(column, row);
-                for (int slot = _cellStart[cell]; slot < _cellStart[cell + 1]; ++slot) visit(static_cast<std::size_t>(slot));
-            }
+            visit(static_cast<std::size_t>(_cellStart[CellAt(firstColumn, row)]),
+                  static_cast<std::size_t>(_cellStart[CellAt(lastColumn, row) + 1]));
     }
     int point(std::size_t slot) const { return _points[slot]; }
+    /// Every slot's point number, slot by slot.
+    std::span<const int> points() const { return _points; }
     std::size_t slots() const { return _points.size(); }
 
     /// The column and row holding a coordinate, clamped onto the grid.
