@@ -19,6 +19,8 @@ constexpr long long kMaxCells = 1 << 16;
 // Pairs a little farther apart than touching are kept as contacts too: the passes move agents,
 // and a pair that closes in during them is still resolved in the same step.
 constexpr float kContactSlack = 1.25f;
+// Up to this many agents, testing every pair costs less than filling the grid and walking it.
+constexpr std::size_t kFewAgents = 48;
 // Closer than this two agents count as standing on the same spot.
 constexpr float kSameSpot = 1e-5f;
 
@@ -120,12 +122,11 @@ void NavField::Step(float deltaTime) {
         return;
     }
     Seek(deltaTime);
-    BuildGrid();
     FindContacts();
     KeepInside();  // the passes then keep everyone inside as they push
     for (int pass = 0; pass < _settings.separationPasses; ++pass) Separate();
     WriteBack(deltaTime);
-    MarkMoved();  // and the grid was built over the positions before separation
+    MarkMoved();  // and a grid filled for the contacts holds the positions before separation
 }
 
 void NavField::LoadBodies() {
@@ -168,6 +169,57 @@ void NavField::Seek(float deltaTime) {
 }
 
 void NavField::FindContacts() {
+    if (_bodies.size() <= kFewAgents) {
+        FindContactsPairwise();
+    } else {
+        BuildGrid();
+        FindContactsInGrid();
+    }
+}
+
+void NavField::FindContactsPairwise() {
+    // The same contacts in the same order as the grid's walk: a pair counts only when the second
+    // body's cell lies in the block of cells the walk round the first one visits, and each body's
+    // contacts come in the walk's order, by cell (rows from the bottom, each from the left), then
+    // by creation.
+    const std::size_t count = _bodies.size();
+    _cells.resize(count);
+    for (std::size_t i = 0; i < count; ++i) _cells[i] = {_grid.Column(_bodies[i].pos.x), _grid.Row(_bodies[i].pos.y)};
+    const std::size_t pairs = count * (count - 1) / 2;
+    if (_contacts.size() < pairs) _contacts.resize(pairs);
+    const int columns = _grid.columns();
+    auto cellOf = [&](int body) {
+        const GridCell& cell = _cells[static_cast<std::size_t>(body)];
+        return cell.row * columns + cell.column;
+    };
+    std::size_t found = 0;
+    for (int i = 0; i < static_cast<int>(count); ++i) {
+        const Body a = _bodies[static_cast<size_t>(i)];
+        const float walk = (a.radius + _largestRadius) * kContactSlack;
+        const int firstColumn = _grid.Column(a.pos.x - walk), lastColumn = _grid.Column(a.pos.x + walk);
+        const int firstRow = _grid.Row(a.pos.y - walk), lastRow = _grid.Row(a.pos.y + walk);
+        const std::size_t first = found;
+        for (int j = i + 1; j < static_cast<int>(count); ++j) {
+            const Body& b = _bodies[static_cast<size_t>(j)];
+            const GridCell& cell = _cells[static_cast<size_t>(j)];
+            const float reach = (a.radius + b.radius) * kContactSlack;
+            const Vector2 d = a.pos - b.pos;
+            const bool walked = (cell.column >= firstColumn) & (cell.column <= lastColumn) & (cell.row >= firstRow) &
+                                (cell.row <= lastRow);
+            const bool contact = walked & (a.movable | b.movable) & (Dot(d, d) < reach * reach);
+            _contacts[found] = {i, j};
+            found += contact ? 1 : 0;
+        }
+        std::sort(_contacts.begin() + static_cast<std::ptrdiff_t>(first),
+                  _contacts.begin() + static_cast<std::ptrdiff_t>(found), [&](const Contact& x, const Contact& y) {
+                      const int cx = cellOf(x.b), cy = cellOf(y.b);
+                      return cx != cy ? cx < cy : x.b < y.b;
+                  });
+    }
+    _contactCount = found;
+}
+
+void NavField::FindContactsInGrid() {
     // The bodies near one another sit side by side in slot order, so the search reads them in a row.
     const std::span<const int> points = _grid.points();
     _near.resize(_bodies.size());

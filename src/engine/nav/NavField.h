@@ -7,7 +7,9 @@
 //   1. each agent that is not stopped seeks its destination at its speed and halts once it is
 //      within its stopping distance (it never overshoots);
 //   2. overlapping agents are pushed apart, a few passes over the contacts found through a uniform
-//      grid, so the cost grows with the agents and their neighbours, never with every pair;
+//      grid, so the cost grows with the agents and their neighbours, never with every pair (a few
+//      agents are compared pair by pair instead, with the very same contacts, which costs less
+//      than filling the grid);
 //      an agent whose way is barred by a stopped agent slides round it to its right;
 //   3. every moving agent is kept inside the rectangle (its whole body, not just its centre).
 //
@@ -108,7 +110,12 @@ private:
         float targetDistance;  // from its start to its steering target
     };
     void Seek(float deltaTime);
+    /// Writes down the pairs close enough to touch during the passes, each pair once.
     void FindContacts();
+    /// The contacts of a few agents, every pair tested, without filling the grid.
+    void FindContactsPairwise();
+    /// The contacts of a crowd, through the grid.
+    void FindContactsInGrid();
     void Separate();
     void KeepInside();
     void WriteBack(float deltaTime);
@@ -135,6 +142,10 @@ private:
     };
     std::vector<Contact> _contacts;  // the first _contactCount are this step's; the rest is room
     std::size_t _contactCount = 0;
+    struct GridCell {
+        int column, row;
+    };
+    std::vector<GridCell> _cells;  // each body's cell, for the pairwise contact search
     float _largestRadius = 0;
     bool _gridCurrent = false;  // the grid matches the agents' present positions
     std::uint64_t _moves = 0;
