@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -84,9 +85,10 @@ public:
         const int firstColumn = Column(centre.x - reach), lastColumn = Column(centre.x + reach);
         const int firstRow = Row(centre.y - reach), lastRow = Row(centre.y + reach);
         if (firstColumn > lastColumn) return;  // a negative reach touches nothing
-        for (int row = firstRow; row <= lastRow; ++row)
-            visit(static_cast<std::size_t>(_cellStart[CellAt(firstColumn, row)]),
-                  static_cast<std::size_t>(_cellStart[CellAt(lastColumn, row) + 1]));
+        for (int row = firstRow; row <= lastRow; ++row) {
+            const auto [first, end] = RunSlots(row, firstColumn, lastColumn);
+            visit(first, end);
+        }
     }
     int point(std::size_t slot) const { return _points[slot]; }
     /// Every slot's point number, slot by slot.
@@ -104,6 +106,12 @@ public:
         const std::size_t c = CellAt(column, row);
         return {_points.data() + _cellStart[c], static_cast<std::size_t>(_cellStart[c + 1] - _cellStart[c])};
     }
+    /// The points of the cells from `firstColumn` to `lastColumn` (within the grid, first <= last)
+    /// of one row, cell after cell.
+    std::span<const int> Run(int row, int firstColumn, int lastColumn) const {
+        const auto [first, end] = RunSlots(row, firstColumn, lastColumn);
+        return {_points.data() + first, end - first};
+    }
     /// The bottom-left corner of a cell. Points counted in a cell lie in it (up to rounding), unless
     /// they are off the area and counted in an edge cell.
     Vector2 CellCorner(int column, int row) const {
@@ -119,6 +127,11 @@ private:
     }
     std::size_t CellAt(int column, int row) const {
         return static_cast<std::size_t>(row) * static_cast<std::size_t>(_columns) + static_cast<std::size_t>(column);
+    }
+    /// Where the points of a row's cells from `firstColumn` to `lastColumn` begin and end in _points.
+    std::pair<std::size_t, std::size_t> RunSlots(int row, int firstColumn, int lastColumn) const {
+        return {static_cast<std::size_t>(_cellStart[CellAt(firstColumn, row)]),
+                static_cast<std::size_t>(_cellStart[CellAt(lastColumn, row) + 1])};
     }
 
     NavRect _area;
