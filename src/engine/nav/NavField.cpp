@@ -20,7 +20,7 @@ constexpr long long kMaxCells = 1 << 16;
 // and a pair that closes in during them is still resolved in the same step.
 constexpr float kContactSlack = 1.25f;
 // Up to this many agents, testing every pair costs less than filling the grid and walking it.
-constexpr std::size_t kFewAgents = 48;
+constexpr std::size_t kFewAgents = 40;
 // Closer than this two agents count as standing on the same spot.
 constexpr float kSameSpot = 1e-5f;
 
@@ -201,14 +201,13 @@ void NavField::FindContactsPairwise() {
         const std::size_t first = found;
         for (int j = i + 1; j < static_cast<int>(count); ++j) {
             const Body& b = _bodies[static_cast<size_t>(j)];
-            const GridCell& cell = _cells[static_cast<size_t>(j)];
             const float reach = (a.radius + b.radius) * kContactSlack;
             const Vector2 d = a.pos - b.pos;
-            const bool walked = (cell.column >= firstColumn) & (cell.column <= lastColumn) & (cell.row >= firstRow) &
-                                (cell.row <= lastRow);
-            const bool contact = walked & (a.movable | b.movable) & (Dot(d, d) < reach * reach);
-            _contacts[found] = {i, j};
-            found += contact ? 1 : 0;
+            if (!(Dot(d, d) < reach * reach)) continue;  // most pairs of a few agents stand apart
+            const GridCell& cell = _cells[static_cast<size_t>(j)];
+            const bool walked = cell.column >= firstColumn && cell.column <= lastColumn && cell.row >= firstRow &&
+                                cell.row <= lastRow;
+            if (walked && (a.movable || b.movable)) _contacts[found++] = {i, j};
         }
         std::sort(_contacts.begin() + static_cast<std::ptrdiff_t>(first),
                   _contacts.begin() + static_cast<std::ptrdiff_t>(found), [&](const Contact& x, const Contact& y) {

@@ -333,7 +333,7 @@ TEST(NavFieldDeterminismTest, SameSetupTwiceGivesIdenticalPositions) {
 TEST(NavFieldDeterminismTest, AFewAgentsMoveExactlyAsTheSameAgentsInALargeCrowd) {
     // A few agents find their contacts pair by pair, a crowd through the grid: the onlookers only
     // take the count past that line, and the fighters must move bit for bit the same either way.
-    std::vector<Vector3> few = RunSkirmish(40), crowded = RunSkirmish(40, 60);
+    std::vector<Vector3> few = RunSkirmish(30), crowded = RunSkirmish(30, 60);
     ASSERT_EQ(few.size(), crowded.size());
     for (size_t i = 0; i < few.size(); ++i) EXPECT_EQ(few[i], crowded[i]) << "agent " << i;
 }
