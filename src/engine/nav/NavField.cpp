@@ -125,6 +125,7 @@ void NavField::Step(float deltaTime) {
     FindContacts();
     KeepInside();  // the passes then keep everyone inside as they push
     for (int pass = 0; pass < _settings.separationPasses; ++pass) Separate();
+    for (std::size_t w = 0; w < _work.size(); ++w) _bodies[static_cast<std::size_t>(_numbers[w])] = _work[w];
     WriteBack(deltaTime);
     MarkMoved();  // and a grid filled for the contacts holds the positions before separation
 }
@@ -183,6 +184,9 @@ void NavField::FindContactsPairwise() {
     // contacts come in the walk's order, by cell (rows from the bottom, each from the left), then
     // by creation.
     const std::size_t count = _bodies.size();
+    _work.assign(_bodies.begin(), _bodies.end());  // a few bodies are moved in creation order
+    _numbers.resize(count);
+    for (std::size_t i = 0; i < count; ++i) _numbers[i] = static_cast<int>(i);
     _cells.resize(count);
     for (std::size_t i = 0; i < count; ++i) _cells[i] = {_grid.Column(_bodies[i].pos.x), _grid.Row(_bodies[i].pos.y)};
     const std::size_t pairs = count * (count - 1) / 2;
@@ -219,16 +223,24 @@ void NavField::FindContactsPairwise() {
 }
 
 void NavField::FindContactsInGrid() {
-    // The bodies near one another sit side by side in slot order, so the search reads them in a row.
+    // The bodies near one another sit side by side in slot order, so the search reads them in a row,
+    // and the passes move them there: a crowd's neighbours share the cache.
     const std::span<const int> points = _grid.points();
-    _near.resize(_bodies.size());
-    for (std::size_t slot = 0; slot < points.size(); ++slot) _near[slot] = _bodies[static_cast<std::size_t>(points[slot])];
-    const Body* near = _near.data();
+    _work.resize(points.size());
+    _numbers.assign(points.begin(), points.end());
+    _slots.resize(points.size());
+    for (std::size_t slot = 0; slot < points.size(); ++slot) {
+        const auto i = static_cast<std::size_t>(points[slot]);
+        _work[slot] = _bodies[i];
+        _slots[i] = static_cast<int>(slot);
+    }
+    const Body* near = _work.data();
     // Every candidate is tested in full and written down, and kept only when it is a contact: no
     // branch to mispredict on the pairs that are not. Room for a whole run is made before it.
     std::size_t found = 0;
     for (int i = 0; i < static_cast<int>(_bodies.size()); ++i) {
         const Body a = _bodies[static_cast<size_t>(i)];
+        const int slotOfA = _slots[static_cast<size_t>(i)];
         _grid.ForEachRunNear(a.pos, (a.radius + _largestRadius) * kContactSlack, [&](std::size_t first, std::size_t end) {
             if (found + (end - first) > _contacts.size()) _contacts.resize((found + (end - first)) * 2 + 64);
             Contact* contacts = _contacts.data();
@@ -239,7 +251,7 @@ void NavField::FindContactsInGrid() {
                 const Vector2 d = a.pos - b.pos;
                 // Each pair once, and never two agents that both hold their ground.
                 const bool contact = (j > i) & (a.movable | b.movable) & (Dot(d, d) < reach * reach);
-                contacts[found] = {i, j};
+                contacts[found] = {slotOfA, static_cast<int>(slot)};
                 found += contact ? 1 : 0;
             }
         });
@@ -260,14 +272,14 @@ void NavField::Separate() {
     const float strength = _settings.separationStrength;
     for (std::size_t k = 0; k < _contactCount; ++k) {
         const Contact& contact = _contacts[k];
-        Body& a = _bodies[static_cast<size_t>(contact.a)];
-        Body& b = _bodies[static_cast<size_t>(contact.b)];
+        Body& a = _work[static_cast<size_t>(contact.a)];
+        Body& b = _work[static_cast<size_t>(contact.b)];
         Vector2 d = a.pos - b.pos;
         float touching = a.radius + b.radius;
         if (!(Dot(d, d) < touching * touching)) continue;  // apart: most contacts, most passes
         float distance = d.Magnitude();
         float overlap = touching - distance;
-        Vector2 normal = distance > kSameSpot ? d * (1 / distance) : SplitDirection(contact.a, contact.b);
+        Vector2 normal = distance > kSameSpot ? d * (1 / distance) : SplitDirection(NumberOf(contact.a), NumberOf(contact.b));
         float push = overlap * strength;
         if (a.movable && b.movable) {
             // Half each; whatever a wall refuses one of them, the other takes, so a crowd pressed
@@ -277,9 +289,9 @@ void NavField::Separate() {
             if (refusedA > 0) MoveInside(b, normal * -refusedA);
             if (refusedB > 0) MoveInside(a, normal * refusedB);
         } else if (a.movable) {
-            MoveInside(a, PushPast(_walks[static_cast<size_t>(contact.a)], normal, distance, b.radius, push));
+            MoveInside(a, PushPast(_walks[static_cast<size_t>(NumberOf(contact.a))], normal, distance, b.radius, push));
         } else {
-            MoveInside(b, PushPast(_walks[static_cast<size_t>(contact.b)], normal * -1, distance, a.radius, push));
+            MoveInside(b, PushPast(_walks[static_cast<size_t>(NumberOf(contact.b))], normal * -1, distance, a.radius, push));
         }
     }
 }
@@ -298,7 +310,7 @@ Vector2 NavField::PushPast(const Walk& mover, Vector2 normal, float distance, fl
 }
 
 void NavField::KeepInside() {
-    for (Body& body : _bodies)
+    for (Body& body : _work)
         if (body.movable) body.pos = _settings.walkable.Clamp(body.pos, body.radius);
 }
 

@@ -136,9 +136,14 @@ private:
     std::vector<Body> _bodies;
     std::vector<Walk> _walks;
     UniformGrid _grid;  // over the bodies, by their index
-    std::vector<Body> _near;  // the bodies in the grid's slot order, for the contact search
+    // The bodies the separation passes move, in an order that keeps neighbours together (the grid's
+    // slots for a crowd), and by the same index each one's number in _bodies; _slots is the reverse.
+    std::vector<Body> _work;
+    std::vector<int> _numbers;
+    std::vector<int> _slots;
+    int NumberOf(int work) const { return _numbers[static_cast<std::size_t>(work)]; }
     struct Contact {
-        int a, b;
+        int a, b;  // places in _work, the first body's number below the second's
     };
     std::vector<Contact> _contacts;  // the first _contactCount are this step's; the rest is room
     std::size_t _contactCount = 0;
