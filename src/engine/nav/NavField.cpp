@@ -6,6 +6,7 @@
 #include <cmath>
 #include <span>
 #include <stdexcept>
+#include <utility>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -182,42 +183,41 @@ void NavField::FindContactsPairwise() {
     // The same contacts in the same order as the grid's walk: a pair counts only when the second
     // body's cell lies in the block of cells the walk round the first one visits, and each body's
     // contacts come in the walk's order, by cell (rows from the bottom, each from the left), then
-    // by creation.
+    // by creation. Cells are worked out only for the few pairs close enough to touch.
     const std::size_t count = _bodies.size();
     _work.assign(_bodies.begin(), _bodies.end());  // a few bodies are moved in creation order
     _numbers.resize(count);
     for (std::size_t i = 0; i < count; ++i) _numbers[i] = static_cast<int>(i);
-    _cells.resize(count);
-    for (std::size_t i = 0; i < count; ++i) _cells[i] = {_grid.Column(_bodies[i].pos.x), _grid.Row(_bodies[i].pos.y)};
     const std::size_t pairs = count * (count - 1) / 2;
     if (_contacts.size() < pairs) _contacts.resize(pairs);
-    const int columns = _grid.columns();
     auto cellOf = [&](int body) {
-        const GridCell& cell = _cells[static_cast<std::size_t>(body)];
-        return cell.row * columns + cell.column;
+        const Vector2 at = _bodies[static_cast<size_t>(body)].pos;
+        return std::pair{_grid.Row(at.y), _grid.Column(at.x)};
+    };
+    auto walked = [&](const Body& from, int body) {
+        const float walk = (from.radius + _largestRadius) * kContactSlack;
+        const auto [row, column] = cellOf(body);
+        return column >= _grid.Column(from.pos.x - walk) && column <= _grid.Column(from.pos.x + walk) &&
+               row >= _grid.Row(from.pos.y - walk) && row <= _grid.Row(from.pos.y + walk);
     };
     std::size_t found = 0;
     for (int i = 0; i < static_cast<int>(count); ++i) {
         const Body a = _bodies[static_cast<size_t>(i)];
-        const float walk = (a.radius + _largestRadius) * kContactSlack;
-        const int firstColumn = _grid.Column(a.pos.x - walk), lastColumn = _grid.Column(a.pos.x + walk);
-        const int firstRow = _grid.Row(a.pos.y - walk), lastRow = _grid.Row(a.pos.y + walk);
         const std::size_t first = found;
         for (int j = i + 1; j < static_cast<int>(count); ++j) {
             const Body& b = _bodies[static_cast<size_t>(j)];
             const float reach = (a.radius + b.radius) * kContactSlack;
             const Vector2 d = a.pos - b.pos;
             if (!(Dot(d, d) < reach * reach)) continue;  // most pairs of a few agents stand apart
-            const GridCell& cell = _cells[static_cast<size_t>(j)];
-            const bool walked = cell.column >= firstColumn && cell.column <= lastColumn && cell.row >= firstRow &&
-                                cell.row <= lastRow;
-            if (walked && (a.movable || b.movable)) _contacts[found++] = {i, j};
+            if ((a.movable || b.movable) && walked(a, j)) _contacts[found++] = {i, j};
         }
-        std::sort(_contacts.begin() + static_cast<std::ptrdiff_t>(first),
-                  _contacts.begin() + static_cast<std::ptrdiff_t>(found), [&](const Contact& x, const Contact& y) {
-                      const int cx = cellOf(x.b), cy = cellOf(y.b);
-                      return cx != cy ? cx < cy : x.b < y.b;
-                  });
+        if (found - first > 1)
+            std::sort(_contacts.begin() + static_cast<std::ptrdiff_t>(first),
+                      _contacts.begin() + static_cast<std::ptrdiff_t>(found),
+                      [&](const Contact& x, const Contact& y) {
+                          const auto cx = cellOf(x.b), cy = cellOf(y.b);
+                          return cx != cy ? cx < cy : x.b < y.b;
+                      });
     }
     _contactCount = found;
 }

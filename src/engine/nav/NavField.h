@@ -147,10 +147,6 @@ private:
     };
     std::vector<Contact> _contacts;  // the first _contactCount are this step's; the rest is room
     std::size_t _contactCount = 0;
-    struct GridCell {
-        int column, row;
-    };
-    std::vector<GridCell> _cells;  // each body's cell, for the pairwise contact search
     float _largestRadius = 0;
     bool _gridCurrent = false;  // the grid matches the agents' present positions
     std::uint64_t _moves = 0;
