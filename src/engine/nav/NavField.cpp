@@ -126,6 +126,7 @@ void NavField::Step(float deltaTime) {
     FindContacts();
     KeepInside();  // the passes then keep everyone inside as they push
     for (int pass = 0; pass < _settings.separationPasses; ++pass) Separate();
+    // The passes moved the bodies in their working order; they go back by number for the write-back.
     for (std::size_t w = 0; w < _work.size(); ++w) _bodies[static_cast<std::size_t>(_numbers[w])] = _work[w];
     WriteBack(deltaTime);
     MarkMoved();  // and a grid filled for the contacts holds the positions before separation
