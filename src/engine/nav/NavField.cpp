@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 #include <stdexcept>
+#include <utility>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -18,6 +20,8 @@ constexpr long long kMaxCells = 1 << 16;
 // Pairs a little farther apart than touching are kept as contacts too: the passes move agents,
 // and a pair that closes in during them is still resolved in the same step.
 constexpr float kContactSlack = 1.25f;
+// Up to this many agents, testing every pair costs less than filling the grid and walking it.
+constexpr std::size_t kFewAgents = 40;
 // Closer than this two agents count as standing on the same spot.
 constexpr float kSameSpot = 1e-5f;
 
@@ -119,12 +123,13 @@ void NavField::Step(float deltaTime) {
         return;
     }
     Seek(deltaTime);
-    BuildGrid();
     FindContacts();
     KeepInside();  // the passes then keep everyone inside as they push
     for (int pass = 0; pass < _settings.separationPasses; ++pass) Separate();
+    // The passes moved the bodies in their working order; they go back by number for the write-back.
+    for (std::size_t w = 0; w < _work.size(); ++w) _bodies[static_cast<std::size_t>(_numbers[w])] = _work[w];
     WriteBack(deltaTime);
-    MarkMoved();  // and the grid was built over the positions before separation
+    MarkMoved();  // and a grid filled for the contacts holds the positions before separation
 }
 
 void NavField::LoadBodies() {
@@ -167,41 +172,115 @@ void NavField::Seek(float deltaTime) {
 }
 
 void NavField::FindContacts() {
-    // The bodies near one another sit side by side in slot order, so the search reads them in a row.
-    _near.resize(_bodies.size());
-    for (std::size_t slot = 0; slot < _grid.slots(); ++slot) _near[slot] = _bodies[static_cast<std::size_t>(_grid.point(slot))];
-    // Every candidate is tested in full and written down, and kept only when it is a contact: no
-    // branch to mispredict on the pairs that are not.
+    if (_bodies.size() <= kFewAgents) {
+        FindContactsPairwise();
+    } else {
+        BuildGrid();
+        FindContactsInGrid();
+    }
+}
+
+void NavField::FindContactsPairwise() {
+    // The same contacts in the same order as the grid's walk: a pair counts only when the second
+    // body's cell lies in the block of cells the walk round the first one visits, and each body's
+    // contacts come in the walk's order, by cell (rows from the bottom, each from the left), then
+    // by creation. Cells are worked out only for the few pairs close enough to touch.
+    const std::size_t count = _bodies.size();
+    _work.assign(_bodies.begin(), _bodies.end());  // a few bodies are moved in creation order
+    _numbers.resize(count);
+    for (std::size_t i = 0; i < count; ++i) _numbers[i] = static_cast<int>(i);
+    const std::size_t pairs = count * (count - 1) / 2;
+    if (_contacts.size() < pairs) _contacts.resize(pairs);
+    auto cellOf = [&](int body) {
+        const Vector2 at = _bodies[static_cast<size_t>(body)].pos;
+        return std::pair{_grid.Row(at.y), _grid.Column(at.x)};
+    };
+    auto walked = [&](const Body& from, int body) {
+        const float walk = (from.radius + _largestRadius) * kContactSlack;
+        const auto [row, column] = cellOf(body);
+        return column >= _grid.Column(from.pos.x - walk) && column <= _grid.Column(from.pos.x + walk) &&
+               row >= _grid.Row(from.pos.y - walk) && row <= _grid.Row(from.pos.y + walk);
+    };
     std::size_t found = 0;
-    for (int i = 0; i < static_cast<int>(_bodies.size()); ++i) {
-        const Body& a = _bodies[static_cast<size_t>(i)];
-        _grid.ForEachSlotNear(a.pos, (a.radius + _largestRadius) * kContactSlack, [&](std::size_t slot) {
-            const int j = _grid.point(slot);
-            const Body& b = _near[slot];
+    for (int i = 0; i < static_cast<int>(count); ++i) {
+        const Body a = _bodies[static_cast<size_t>(i)];
+        const std::size_t first = found;
+        for (int j = i + 1; j < static_cast<int>(count); ++j) {
+            const Body& b = _bodies[static_cast<size_t>(j)];
             const float reach = (a.radius + b.radius) * kContactSlack;
             const Vector2 d = a.pos - b.pos;
-            // Each pair once, and never two agents that both hold their ground.
-            const bool contact = (j > i) & (a.movable | b.movable) & (Dot(d, d) < reach * reach);
-            if (found == _contacts.size()) _contacts.resize(found * 2 + 64);
-            _contacts[found] = {i, j};
-            found += contact ? 1 : 0;
+            if (!(Dot(d, d) < reach * reach)) continue;  // most pairs of a few agents stand apart
+            if ((a.movable || b.movable) && walked(a, j)) _contacts[found++] = {i, j};
+        }
+        if (found - first > 1)
+            std::sort(_contacts.begin() + static_cast<std::ptrdiff_t>(first),
+                      _contacts.begin() + static_cast<std::ptrdiff_t>(found),
+                      [&](const Contact& x, const Contact& y) {
+                          const auto cx = cellOf(x.b), cy = cellOf(y.b);
+                          return cx != cy ? cx < cy : x.b < y.b;
+                      });
+    }
+    _contactCount = found;
+}
+
+void NavField::FindContactsInGrid() {
+    // The bodies near one another sit side by side in slot order, so the search reads them in a row,
+    // and the passes move them there: a crowd's neighbours share the cache.
+    const std::span<const int> points = _grid.points();
+    _work.resize(points.size());
+    _numbers.assign(points.begin(), points.end());
+    _slots.resize(points.size());
+    for (std::size_t slot = 0; slot < points.size(); ++slot) {
+        const auto i = static_cast<std::size_t>(points[slot]);
+        _work[slot] = _bodies[i];
+        _slots[i] = static_cast<int>(slot);
+    }
+    const Body* near = _work.data();
+    // Every candidate is tested in full and written down, and kept only when it is a contact: no
+    // branch to mispredict on the pairs that are not. Room for a whole run is made before it.
+    std::size_t found = 0;
+    for (int i = 0; i < static_cast<int>(_bodies.size()); ++i) {
+        const Body a = _bodies[static_cast<size_t>(i)];
+        const int slotOfA = _slots[static_cast<size_t>(i)];
+        _grid.ForEachRunNear(a.pos, (a.radius + _largestRadius) * kContactSlack, [&](std::size_t first, std::size_t end) {
+            if (found + (end - first) > _contacts.size()) _contacts.resize((found + (end - first)) * 2 + 64);
+            Contact* contacts = _contacts.data();
+            for (std::size_t slot = first; slot < end; ++slot) {
+                const int j = points[slot];
+                const Body& b = near[slot];
+                const float reach = (a.radius + b.radius) * kContactSlack;
+                const Vector2 d = a.pos - b.pos;
+                // Each pair once, and never two agents that both hold their ground.
+                const bool contact = (j > i) & (a.movable | b.movable) & (Dot(d, d) < reach * reach);
+                contacts[found] = {slotOfA, static_cast<int>(slot)};
+                found += contact ? 1 : 0;
+            }
         });
     }
     _contactCount = found;
+}
+
+// Inline: the separation passes call it for every push, and the walls rarely stand in the way.
+inline float NavField::MoveInside(Body& body, Vector2 move) const {
+    Vector2 wanted = body.pos + move;
+    body.pos = _settings.walkable.Clamp(wanted, body.radius);
+    if (body.pos == wanted) return 0;  // the common case: no wall in the way
+    float length = move.Magnitude();
+    return length > 0 ? Dot(wanted - body.pos, move) / length : 0;
 }
 
 void NavField::Separate() {
     const float strength = _settings.separationStrength;
     for (std::size_t k = 0; k < _contactCount; ++k) {
         const Contact& contact = _contacts[k];
-        Body& a = _bodies[static_cast<size_t>(contact.a)];
-        Body& b = _bodies[static_cast<size_t>(contact.b)];
+        Body& a = _work[static_cast<size_t>(contact.a)];
+        Body& b = _work[static_cast<size_t>(contact.b)];
         Vector2 d = a.pos - b.pos;
         float touching = a.radius + b.radius;
         if (!(Dot(d, d) < touching * touching)) continue;  // apart: most contacts, most passes
         float distance = d.Magnitude();
         float overlap = touching - distance;
-        Vector2 normal = distance > kSameSpot ? d * (1 / distance) : SplitDirection(contact.a, contact.b);
+        Vector2 normal = distance > kSameSpot ? d * (1 / distance) : SplitDirection(NumberOf(contact.a), NumberOf(contact.b));
         float push = overlap * strength;
         if (a.movable && b.movable) {
             // Half each; whatever a wall refuses one of them, the other takes, so a crowd pressed
@@ -211,19 +290,11 @@ void NavField::Separate() {
             if (refusedA > 0) MoveInside(b, normal * -refusedA);
             if (refusedB > 0) MoveInside(a, normal * refusedB);
         } else if (a.movable) {
-            MoveInside(a, PushPast(_walks[static_cast<size_t>(contact.a)], normal, distance, b.radius, push));
+            MoveInside(a, PushPast(_walks[static_cast<size_t>(NumberOf(contact.a))], normal, distance, b.radius, push));
         } else {
-            MoveInside(b, PushPast(_walks[static_cast<size_t>(contact.b)], normal * -1, distance, a.radius, push));
+            MoveInside(b, PushPast(_walks[static_cast<size_t>(NumberOf(contact.b))], normal * -1, distance, a.radius, push));
         }
     }
-}
-
-float NavField::MoveInside(Body& body, Vector2 move) const {
-    Vector2 wanted = body.pos + move;
-    body.pos = _settings.walkable.Clamp(wanted, body.radius);
-    if (body.pos == wanted) return 0;  // the common case: no wall in the way
-    float length = move.Magnitude();
-    return length > 0 ? Dot(wanted - body.pos, move) / length : 0;
 }
 
 Vector2 NavField::PushPast(const Walk& mover, Vector2 normal, float distance, float blockerRadius, float push) const {
@@ -240,7 +311,7 @@ Vector2 NavField::PushPast(const Walk& mover, Vector2 normal, float distance, fl
 }
 
 void NavField::KeepInside() {
-    for (Body& body : _bodies)
+    for (Body& body : _work)
         if (body.movable) body.pos = _settings.walkable.Clamp(body.pos, body.radius);
 }
 

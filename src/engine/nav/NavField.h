@@ -7,7 +7,9 @@
 //   1. each agent that is not stopped seeks its destination at its speed and halts once it is
 //      within its stopping distance (it never overshoots);
 //   2. overlapping agents are pushed apart, a few passes over the contacts found through a uniform
-//      grid, so the cost grows with the agents and their neighbours, never with every pair;
+//      grid, so the cost grows with the agents and their neighbours, never with every pair (a few
+//      agents are compared pair by pair instead, with the very same contacts, which costs less
+//      than filling the grid);
 //      an agent whose way is barred by a stopped agent slides round it to its right;
 //   3. every moving agent is kept inside the rectangle (its whole body, not just its centre).
 //
@@ -108,7 +110,12 @@ private:
         float targetDistance;  // from its start to its steering target
     };
     void Seek(float deltaTime);
+    /// Writes down the pairs close enough to touch during the passes, each pair once.
     void FindContacts();
+    /// The contacts of a few agents, every pair tested, without filling the grid.
+    void FindContactsPairwise();
+    /// The contacts of a crowd, through the grid.
+    void FindContactsInGrid();
     void Separate();
     void KeepInside();
     void WriteBack(float deltaTime);
@@ -129,9 +136,14 @@ private:
     std::vector<Body> _bodies;
     std::vector<Walk> _walks;
     UniformGrid _grid;  // over the bodies, by their index
-    std::vector<Body> _near;  // the bodies in the grid's slot order, for the contact search
+    // The bodies the separation passes move, in an order that keeps neighbours together (the grid's
+    // slots for a crowd), and by the same index each one's number in _bodies; _slots is the reverse.
+    std::vector<Body> _work;
+    std::vector<int> _numbers;
+    std::vector<int> _slots;
+    int NumberOf(int work) const { return _numbers[static_cast<std::size_t>(work)]; }
     struct Contact {
-        int a, b;
+        int a, b;  // places in _work, the first body's number below the second's
     };
     std::vector<Contact> _contacts;  // the first _contactCount are this step's; the rest is room
     std::size_t _contactCount = 0;

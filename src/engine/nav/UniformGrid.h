@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -71,17 +72,27 @@ public:
     /// without jumping about.
     template <class Visit>
     void ForEachSlotNear(Vector2 centre, float reach, Visit visit) const {
+        ForEachRunNear(centre, reach, [&](std::size_t first, std::size_t end) {
+            for (std::size_t slot = first; slot < end; ++slot) visit(slot);
+        });
+    }
+    /// The same walk by runs of slots: the cells of a row lie side by side, so the cells of one row
+    /// that the square touches are one run, `visit(first, end)` (end excluded), a row at a time.
+    template <class Visit>
+    void ForEachRunNear(Vector2 centre, float reach, Visit visit) const {
         // Clamping keeps the cell range monotonic, so clamped ranges still cover every point within
         // reach, those counted in the edge cells included.
         const int firstColumn = Column(centre.x - reach), lastColumn = Column(centre.x + reach);
         const int firstRow = Row(centre.y - reach), lastRow = Row(centre.y + reach);
-        for (int row = firstRow; row <= lastRow; ++row)
-            for (int column = firstColumn; column <= lastColumn; ++column) {
-                const std::size_t cell = CellAt(column, row);
-                for (int slot = _cellStart[cell]; slot < _cellStart[cell + 1]; ++slot) visit(static_cast<std::size_t>(slot));
-            }
+        if (firstColumn > lastColumn) return;  // a negative reach touches nothing
+        for (int row = firstRow; row <= lastRow; ++row) {
+            const auto [first, end] = RunSlots(row, firstColumn, lastColumn);
+            visit(first, end);
+        }
     }
     int point(std::size_t slot) const { return _points[slot]; }
+    /// Every slot's point number, slot by slot.
+    std::span<const int> points() const { return _points; }
     std::size_t slots() const { return _points.size(); }
 
     /// The column and row holding a coordinate, clamped onto the grid.
@@ -94,6 +105,12 @@ public:
     std::span<const int> Cell(int column, int row) const {
         const std::size_t c = CellAt(column, row);
         return {_points.data() + _cellStart[c], static_cast<std::size_t>(_cellStart[c + 1] - _cellStart[c])};
+    }
+    /// The points of the cells from `firstColumn` to `lastColumn` (within the grid, first <= last)
+    /// of one row, cell after cell.
+    std::span<const int> Run(int row, int firstColumn, int lastColumn) const {
+        const auto [first, end] = RunSlots(row, firstColumn, lastColumn);
+        return {_points.data() + first, end - first};
     }
     /// The bottom-left corner of a cell. Points counted in a cell lie in it (up to rounding), unless
     /// they are off the area and counted in an edge cell.
@@ -110,6 +127,11 @@ private:
     }
     std::size_t CellAt(int column, int row) const {
         return static_cast<std::size_t>(row) * static_cast<std::size_t>(_columns) + static_cast<std::size_t>(column);
+    }
+    /// Where the points of a row's cells from `firstColumn` to `lastColumn` begin and end in _points.
+    std::pair<std::size_t, std::size_t> RunSlots(int row, int firstColumn, int lastColumn) const {
+        return {static_cast<std::size_t>(_cellStart[CellAt(firstColumn, row)]),
+                static_cast<std::size_t>(_cellStart[CellAt(lastColumn, row) + 1])};
     }
 
     NavRect _area;

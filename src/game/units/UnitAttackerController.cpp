@@ -92,23 +92,27 @@ void UnitAttackerController::OnUpdate() {
     switch (state) {
         case UnitState::Attacking: AttackHandler(); break;
         case UnitState::Chasing: Chasing(); break;
-        case UnitState::Moving:
-            currentTarget = LookingForEnemy();
+        case UnitState::Moving: {
+            // Nothing here moves the unit (only the field's step does), so its place is read once.
+            const Vector3 here = transform().position();
+            currentTarget = NearestEnemy(here);
             if (currentTarget) ChangeState(UnitState::Chasing);
             // Also on the frame a chase begins: the chase routine aims at the target on its next pass.
-            if (baseTarget) MoveTo(baseTarget->transform().position());
+            if (baseTarget) WalkTo(baseTarget->transform().position(), here.z);
             break;
+        }
         case UnitState::Static:
         case UnitState::Dead:
         case UnitState::Stun: break;
     }
 }
 
-Ref<IUnitController> UnitAttackerController::LookingForEnemy() {
+Ref<IUnitController> UnitAttackerController::LookingForEnemy() { return NearestEnemy(transform().position()); }
+
+Ref<IUnitController> UnitAttackerController::NearestEnemy(Vector3 here) const {
     UnitsManager* manager = UnitsManager::Instance();
     if (!manager) return nullptr;
     const bool player = playerControlled();
-    const Vector3 here = transform().position();
     const float reach = _attackRange + kSearchMargin;
 
     // The nearest enemy strictly within reach (and nearer than the farthest a search looks); on a
@@ -181,9 +185,13 @@ void UnitAttackerController::RemoveTarget() {
 }
 
 void UnitAttackerController::MoveTo(Vector3 dest) {
+    if (agent) WalkTo(dest, transform().position().z);
+}
+
+void UnitAttackerController::WalkTo(Vector3 dest, float z) {
     if (!agent) return;
     agent->isStopped = false;
-    agent->SetDestination({dest.x, dest.y, transform().position().z});
+    agent->SetDestination({dest.x, dest.y, z});
 }
 
 Vector3 UnitAttackerController::ApproachPoint(const IUnitController& target) const {

@@ -85,7 +85,9 @@ public:
     void SetMovementSpeed(float /*value*/) override {}
 
     void OnUpdate() override;
-    engine::Ref<IUnitController> LookingForEnemy() override;
+    /// The nearest enemy unit strictly within reach (attack range plus the search margin), else
+    /// the enemy base when it is within reach, else none.
+    engine::Ref<IUnitController> LookingForEnemy() final;
     void Chasing() override;
     void AttackHandler() override;
     /// The melee blow: damage on the target, the hit sound, and "Hit" on a base target.
@@ -105,6 +107,10 @@ public:
     void RemoveSlowStatus(float value);
 
 private:
+    /// LookingForEnemy from `here`, the unit's place.
+    engine::Ref<IUnitController> NearestEnemy(engine::Vector3 here) const;
+    /// MoveTo with the unit's own depth `z` already known.
+    void WalkTo(engine::Vector3 dest, float z);
     engine::Routine ChaseRoutine();
     /// Where a chase of `target` heads: the target itself, or for a base the nearest free place
     /// of its front.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <span>
 
 #include "engine/core/Transform.h"
 #include "game/units/IUnitController.h"
@@ -58,6 +59,8 @@ void UnitsGrid::Build(const std::vector<engine::Ref<IUnitController>>& units, co
         // Left-out units go to the first cell, where they are skipped.
         return _units[i] ? Vector2{_positions[i].x, _positions[i].y} : Vector2{left, bottom};
     });
+    _low = {left, bottom};
+    _high = {right, top};
     _extent = std::max({std::fabs(left), std::fabs(right), std::fabs(bottom), std::fabs(top)});
     _listed = units.size();
     _stamp = stamp;
@@ -83,6 +86,12 @@ IUnitController* UnitsGrid::Nearest(Vector3 here, float reach) const {
     // Distances are never negative: no reach, or a reach that is not a number, finds nothing.
     if (!(reach > 0) || !Finite(here)) return nullptr;
     const float margin = Margin(here);
+    // A searcher farther than the reach from the box round every unit finds nothing, without a
+    // walk over the cells: the common case of a unit behind its own lines.
+    const float outsideX = std::max({_low.x - here.x, here.x - _high.x, 0.0f});
+    const float outsideY = std::max({_low.y - here.y, here.y - _high.y, 0.0f});
+    const float far = reach + margin;
+    if (outsideX * outsideX + outsideY * outsideY >= far * far) return nullptr;
     std::size_t best = _units.size();
     float bestDistance = kInfinity;
     // Distances in three dimensions are never shorter than in the plane, so a cell farther in the
@@ -95,9 +104,11 @@ IUnitController* UnitsGrid::Nearest(Vector3 here, float reach) const {
     auto columnGap = [&](int column) { return gap(here.x, origin.x + static_cast<float>(column) * size); };
     auto rowGap = [&](int row) { return gap(here.y, origin.y + static_cast<float>(row) * size); };
     auto scan = [&](int column, int row, float dy) {
+        const std::span<const int> cell = _grid.Cell(column, row);
+        if (cell.empty()) return;
         const float dx = columnGap(column), bound = limit();
         if (dx * dx + dy * dy >= bound * bound) return;
-        for (int i : _grid.Cell(column, row)) {
+        for (int i : cell) {
             const auto k = static_cast<std::size_t>(i);
             if (!_units[k]) continue;
             const float d = Vector3::Distance(here, _positions[k]);
@@ -109,6 +120,7 @@ IUnitController* UnitsGrid::Nearest(Vector3 here, float reach) const {
         }
     };
     auto scanRow = [&](int row, int firstColumn, int lastColumn) {
+        if (_grid.Run(row, firstColumn, lastColumn).empty()) return;  // a row's cells lie side by side
         const float dy = rowGap(row);
         if (dy >= limit()) return;  // the whole row is out of the running
         for (int column = firstColumn; column <= lastColumn; ++column) scan(column, row, dy);

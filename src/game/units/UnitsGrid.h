@@ -59,6 +59,7 @@ private:
     // Per unit, in list order at the last build (a unit's number in the grid is its place here).
     std::vector<IUnitController*> _units;  // nullptr once forgotten
     std::vector<engine::Vector3> _positions;
+    engine::Vector2 _low, _high;  // the box round the units bucketed
     float _extent = 0;        // the largest coordinate magnitude of the units bucketed
     std::size_t _listed = 0;  // the list's length the grid describes
     Stamp _stamp;

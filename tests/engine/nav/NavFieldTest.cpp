@@ -282,14 +282,16 @@ TEST_F(NavFieldTest, AgentsInRadiusUsesPlanarDistanceStrictlyInsideInCreationOrd
 
 // ---- Determinism --------------------------------------------------------------------------------
 
-std::vector<Vector3> RunSkirmish() {
+// Fighters on the left part of the field; `onlookers` more agents stand (stopped) in a row on
+// its far right, out of every fighter's reach. The fighters' positions are answered.
+std::vector<Vector3> RunSkirmish(int fighters = 80, int onlookers = 0) {
     Engine engine;
     NavFieldSettings settings;
-    settings.walkable = {-10, -20, 20, 40};
+    settings.walkable = {-10, -20, 40, 40};
     engine.world().CreateObject("field").AddComponent<NavField>(settings);
     RandomGenerator random(7);
     std::vector<NavAgent*> agents;
-    for (int i = 0; i < 80; ++i) {
+    for (int i = 0; i < fighters; ++i) {
         GameObject& object = engine.world().CreateObject("agent");
         // Two sides marching at each other, a few of them on the same spot, some standing.
         bool player = i % 2 == 0;
@@ -303,6 +305,13 @@ std::vector<Vector3> RunSkirmish() {
         agent.isStopped = i % 7 == 0;
         agent.SetDestination({random.Range(-9.0f, 9.0f), player ? 18.0f : -18.0f, 0});
         agents.push_back(&agent);
+    }
+    for (int i = 0; i < onlookers; ++i) {
+        GameObject& object = engine.world().CreateObject("onlooker");
+        object.transform().SetPosition({29.0f, -19.0f + static_cast<float>(i) * 0.6f, 0});
+        auto& agent = object.AddComponent<NavAgent>();
+        agent.radius = 0.3f;  // no larger than a fighter: the fighters' contact search is unchanged
+        agent.isStopped = true;
     }
     std::vector<Vector3> positions;
     for (int frame = 0; frame < 240; ++frame) {
@@ -319,6 +328,14 @@ TEST(NavFieldDeterminismTest, SameSetupTwiceGivesIdenticalPositions) {
     for (size_t i = 0; i < first.size(); ++i) {
         EXPECT_EQ(first[i], second[i]) << "agent " << i;  // bit for bit, not nearly
     }
+}
+
+TEST(NavFieldDeterminismTest, AFewAgentsMoveExactlyAsTheSameAgentsInALargeCrowd) {
+    // A few agents find their contacts pair by pair, a crowd through the grid: the onlookers only
+    // take the count past that line, and the fighters must move bit for bit the same either way.
+    std::vector<Vector3> few = RunSkirmish(30), crowded = RunSkirmish(30, 60);
+    ASSERT_EQ(few.size(), crowded.size());
+    for (size_t i = 0; i < few.size(); ++i) EXPECT_EQ(few[i], crowded[i]) << "agent " << i;
 }
 
 // ---- Settings -----------------------------------------------------------------------------------

@@ -94,6 +94,24 @@ TEST_F(UnitQueriesTest, NearestAndAreaMatchAWalkOverTheListThroughDeathsSpawnsAn
     ExpectSameAnswers(random, 300, 20);
 }
 
+TEST_F(UnitQueriesTest, ASearcherOutsideTheCrowdFindsTheEdgeUnitOnlyStrictlyWithinReach) {
+    // The crowd is a 3 x 3 block; searches from beside, above and off a corner of it, at exactly
+    // the distance of its nearest unit and a hair beyond.
+    std::vector<UnitRef> block;
+    for (int x = 0; x < 3; ++x)
+        for (int y = 0; y < 3; ++y) block.push_back(SpawnAt(false, {static_cast<float>(x), static_cast<float>(y), 0}));
+    struct Case {
+        Vector3 from;
+        float distance;   // to the nearest unit of the block
+        size_t nearest;   // its place in the block
+    };
+    for (const Case& c : {Case{{7, 1, 0}, 5, 7}, Case{{1, 9, 0}, 7, 5}, Case{{5, 6, 0}, 5, 8}, Case{{-3, -4, 0}, 5, 0}}) {
+        EXPECT_FALSE(units->GetNearestUnit(c.from, c.distance, false)) << c.from.x << "," << c.from.y;
+        EXPECT_EQ(units->GetNearestUnit(c.from, std::nextafter(c.distance, 100.0f), false).get(), block[c.nearest].get())
+            << c.from.x << "," << c.from.y;
+    }
+}
+
 TEST_F(UnitQueriesTest, AnEmptySideAndAUnitDestroyedBehindTheManagersBackFindNothing) {
     EXPECT_FALSE(units->GetNearestUnit({0, 0, 0}, 100, false));
     UnitRef lone = SpawnAt(false, {1, 1, 0});
