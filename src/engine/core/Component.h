@@ -101,13 +101,14 @@ private:
     std::uint64_t _serial = 0;  // creation order in the world, set when attached
     int _routines = 0;          // routines started and not yet cleared away (kept by Routines)
     FrameHooks _hooks;
-    bool _enabled = true;
-    bool _created = false;   // OnCreate has run
-    bool _started = false;   // OnStart has run
-    bool _enabledHookRan = false;  // OnEnable ran without a matching OnDisable
-    bool _markedForDestroy = false;
-    bool _frameHooksPaused = false;
-    bool _listsActive = false;  // ListsActiveOf its class
+    // One bit each: every object of a battle carries several components, so the base stays small.
+    bool _enabled : 1 = true;
+    bool _created : 1 = false;         // OnCreate has run
+    bool _started : 1 = false;         // OnStart has run
+    bool _enabledHookRan : 1 = false;  // OnEnable ran without a matching OnDisable
+    bool _markedForDestroy : 1 = false;
+    bool _frameHooksPaused : 1 = false;
+    bool _listsActive : 1 = false;  // ListsActiveOf its class
 };
 
 }  // namespace engine

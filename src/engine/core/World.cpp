@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <exception>
-#include <unordered_set>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -35,8 +34,8 @@ World::ConstructionScope::~ConstructionScope() {
     // Hooks may create further objects (outside any scope now), so walk by index over a moved list.
     auto pending = std::move(_world._pendingCreation);
     _world._pendingCreation.clear();
-    for (auto& ref : pending) {
-        Component* c = ref.get();
+    for (std::uint64_t serial : pending) {
+        Component* c = _world._components.Get(serial);
         if (!c || c->_created || c->_markedForDestroy || !c->gameObject().activeInHierarchy()) continue;
         _world.Awaken(*c);
         if (!c->gameObject().markedForDestroy()) _world.Enable(*c);
@@ -150,7 +149,7 @@ void World::OnComponentAttached(Component& component) {
     if (hooks.lateUpdate) _lateUpdaters.Add(component._serial, &component);
     for (std::size_t list : ListsHolding(component)) _typeLists[list]->members.Add(component._serial, &component);
     if (_constructionDepth > 0) {
-        _pendingCreation.emplace_back(&component);
+        _pendingCreation.push_back(component._serial);
         return;
     }
     if (!component.gameObject().activeInHierarchy()) return;
@@ -232,23 +231,22 @@ void World::DestroyNow(std::vector<GameObject*> doomed) {
         for (auto& c : o->_components)
             if (c->_created) Invoke(*c, &Component::OnDestroy);
 
-    std::unordered_set<GameObject*> set(doomed.begin(), doomed.end());
+    // `doomed` is in creation order, so whether a parent dies with it is a binary search: no set
+    // of the doomed is made (a world's teardown dooms every object at once).
+    auto bySerial = [](const GameObject* a, const GameObject* b) { return a->_serial < b->_serial; };
+    auto dies = [&](GameObject* o) { return std::binary_search(doomed.begin(), doomed.end(), o, bySerial); };
     // Unlink from surviving parents; links among doomed objects die with them.
     for (GameObject* o : doomed) {
         Transform* parent = o->transform().parent();
-        if (parent && !set.contains(&parent->gameObject())) parent->DetachChild(&o->transform());
+        if (parent && !dies(&parent->gameObject())) parent->DetachChild(&o->transform());
         o->transform()._parent = nullptr;
         o->transform()._children.clear();
     }
-    std::vector<std::unique_ptr<GameObject>> dying;
-    dying.reserve(doomed.size());
-    for (GameObject* o : doomed) {
+    for (GameObject* o : doomed)
         for (auto& c : o->_components) Forget(*c);
-        dying.push_back(_objects.Take(o->_serial));
-    }
-    dying.clear();  // in creation order
+    for (GameObject* o : doomed) _objects.Take(o->_serial).reset();  // freed in creation order
     ++_destructions;  // after the frees: a cache made during the hooks above must not pass for current
-    std::erase_if(_pendingCreation, [](const Ref<Component>& r) { return !r.alive(); });
+    std::erase_if(_pendingCreation, [this](std::uint64_t serial) { return !_components.Get(serial); });
 }
 
 void World::FlushDestroyed() {
