@@ -48,10 +48,7 @@ public:
     void StopAllRoutines();
 
     /// Made on first use: most objects and components are never held through a Ref.
-    const LifeToken& lifeToken() const {
-        if (!_life) _life = std::make_shared<const char>('c');
-        return _life;
-    }
+    LifeToken::Record* lifeRecord() const { return _life.record(); }
 
     virtual void OnCreate() {}
     virtual void OnEnable() {}

@@ -119,10 +119,7 @@ public:
     const std::vector<std::unique_ptr<Component>>& components() const { return _components; }
 
     /// Made on first use: most objects and components are never held through a Ref.
-    const LifeToken& lifeToken() const {
-        if (!_life) _life = std::make_shared<const char>('g');
-        return _life;
-    }
+    LifeToken::Record* lifeRecord() const { return _life.record(); }
 
 private:
     friend class World;
