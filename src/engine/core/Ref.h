@@ -45,9 +45,9 @@ public:
     static void Hold(Record* record) {
         if (record) ++record->holders;
     }
-    static void Release(Record* record) {
-        if (record && --record->holders == 0) delete record;
-    }
+    /// Out of line: inlined into the many copies of Refs, the compiler's use-after-free check
+    /// cannot follow the count and warns about reads that never follow a free.
+    static void Release(Record* record);
 
 private:
     Record* _record = nullptr;
