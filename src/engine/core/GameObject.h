@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/InternedName.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 
@@ -64,8 +65,9 @@ public:
     ~GameObject();
 
     std::string name;
-    /// The template this object was made from (empty for objects a scene builds directly).
-    std::string templateName;
+    /// The template this object was made from (empty for objects a scene builds directly); shared
+    /// with every other copy of the template.
+    InternedName templateName;
     int layer = 0;
 
     Transform& transform() { return _transform; }
