@@ -48,7 +48,7 @@ public:
     void StopAllRoutines();
 
     /// Made on first use: most objects and components are never held through a Ref.
-    LifeToken::Record* lifeRecord() const { return _life.record(); }
+    LifeToken::Id lifeId() const { return _life.id(); }
 
     virtual void OnCreate() {}
     virtual void OnEnable() {}

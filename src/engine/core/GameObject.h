@@ -121,7 +121,7 @@ public:
     const std::vector<std::unique_ptr<Component>>& components() const { return _components; }
 
     /// Made on first use: most objects and components are never held through a Ref.
-    LifeToken::Record* lifeRecord() const { return _life.record(); }
+    LifeToken::Id lifeId() const { return _life.id(); }
 
 private:
     friend class World;
@@ -142,8 +142,8 @@ private:
     World* _world;
     Transform _transform{*this};
     std::vector<std::unique_ptr<Component>> _components;
-    mutable LifeToken _life;
     std::uint64_t _serial = 0;  // creation order in the world
+    mutable LifeToken _life;  // after the components: Refs to the object read empty while they go
     bool _activeSelf = true;
     bool _activeInHierarchy = true;
     bool _markedForDestroy = false;

@@ -6,9 +6,10 @@
 // An empty or dead Ref is the game's "none". Raw pointers obtained from a Ref must not be kept
 // past the current frame.
 //
-// The token's record is counted by hand rather than through a shared pointer: a Ref is then two
-// words instead of three and a token one, which counts when every unit of a battle holds a few
-// dozen of them. Like everything of an engine, Refs stay on the engine's thread.
+// A token is a slot of one process-wide table of generations, taken when the first Ref is made and
+// given back, its generation moved on, when the object dies; a Ref keeps the slot and the generation
+// it saw. So a Ref is two words, copying one counts nothing, and a token costs four bytes of the
+// table instead of an allocation of its own: every unit of a battle is watched by a few dozen Refs.
 #include <cstddef>
 #include <cstdint>
 #include <type_traits>
@@ -16,13 +17,13 @@
 
 namespace engine {
 
-/// The token an object hands out to its Refs: a small record, made on the first Ref, that says
-/// whether the object still lives. The object and each Ref hold the record; the last one frees it.
+/// The token an object hands out to its Refs.
 class LifeToken {
 public:
-    struct Record {
-        std::uint32_t holders = 1;  // the object (while it lives) and its Refs
-        bool alive = true;
+    /// What a Ref keeps: the token's slot (0 for none) and the slot's generation while it lived.
+    struct Id {
+        std::uint32_t slot = 0;
+        std::uint32_t generation = 0;
     };
 
     LifeToken() = default;
@@ -30,27 +31,30 @@ public:
     LifeToken& operator=(const LifeToken&) = delete;
     /// The object dies: its Refs read as empty from now on.
     ~LifeToken() {
-        if (_record) {
-            _record->alive = false;
-            Release(_record);
-        }
+        if (_slot) Free(_slot);
     }
 
-    /// The record, made on first use.
-    Record* record() {
-        if (!_record) _record = new Record;
-        return _record;
+    /// The token's id, its slot taken on first use.
+    Id id() {
+        if (!_slot) _slot = Take();
+        return {_slot, Generation(_slot)};
     }
-
-    static void Hold(Record* record) {
-        if (record) ++record->holders;
-    }
-    /// Out of line: inlined into the many copies of Refs, the compiler's use-after-free check
-    /// cannot follow the count and warns about reads that never follow a free.
-    static void Release(Record* record);
+    /// Whether the token that `id` was taken from still lives.
+    static bool Alive(Id id) { return id.slot != 0 && Generation(id.slot) == id.generation; }
 
 private:
-    Record* _record = nullptr;
+    static constexpr std::uint32_t kPageBits = 12;
+    static constexpr std::uint32_t kPageSize = 1u << kPageBits;
+    static constexpr std::uint32_t kPages = 1u << 16;
+
+    static std::uint32_t Take();
+    static void Free(std::uint32_t slot);
+    static std::uint32_t Generation(std::uint32_t slot) { return _pages[slot >> kPageBits][slot & (kPageSize - 1)]; }
+
+    // The table, in pages that never move once made (a Ref on one engine's thread reads its slot
+    // while another engine's thread may be adding pages).
+    static std::uint32_t* _pages[kPages];
+    std::uint32_t _slot = 0;
 };
 
 template <class T>
@@ -59,25 +63,17 @@ public:
     Ref() = default;
     Ref(std::nullptr_t) {}  // NOLINT: "none" converts implicitly, as in the game's code
     Ref(T* target) : _ptr(target) {  // NOLINT
-        if (target) Watch(target->lifeRecord());
+        if (target) _id = target->lifeId();
     }
     Ref(T& target) : Ref(&target) {}  // NOLINT
     template <class U>
         requires std::is_convertible_v<U*, T*>
     Ref(const Ref<U>& other) : _ptr(other.get()) {  // NOLINT
-        if (_ptr) Watch(other.record());
+        if (_ptr) _id = other.id();
     }
-    Ref(const Ref& other) : _ptr(other._ptr) { Watch(other._record); }
-    Ref(Ref&& other) noexcept : _ptr(std::exchange(other._ptr, nullptr)), _record(std::exchange(other._record, nullptr)) {}
-    Ref& operator=(Ref other) noexcept {
-        std::swap(_ptr, other._ptr);
-        std::swap(_record, other._record);
-        return *this;
-    }
-    ~Ref() { LifeToken::Release(_record); }
 
     /// The target when it is alive, nullptr otherwise.
-    T* get() const { return _record && _record->alive ? _ptr : nullptr; }
+    T* get() const { return LifeToken::Alive(_id) ? _ptr : nullptr; }
     T* operator->() const { return get(); }
     T& operator*() const { return *get(); }
     explicit operator bool() const { return get() != nullptr; }
@@ -95,17 +91,12 @@ public:
     friend bool operator==(const Ref& a, const Ref& b) { return a.get() == b.get(); }
     friend bool operator==(const Ref& a, const T* b) { return a.get() == b; }
 
-    /// The life record watched (null for an empty Ref).
-    LifeToken::Record* record() const { return _record; }
+    /// The life token watched (slot 0 for an empty Ref).
+    LifeToken::Id id() const { return _id; }
 
 private:
-    void Watch(LifeToken::Record* record) {
-        _record = record;
-        LifeToken::Hold(record);
-    }
-
     T* _ptr = nullptr;
-    LifeToken::Record* _record = nullptr;
+    LifeToken::Id _id;
 };
 
 }  // namespace engine
