@@ -219,6 +219,12 @@ void World::DontDestroyOnLoad(GameObject& object) {
     ForEachInTree(root->gameObject(), [](GameObject& o) { o._survivesLoads = true; });
 }
 
+void World::Settle(GameObject& root) {
+    root._components.shrink_to_fit();
+    root.transform()._children.shrink_to_fit();
+    for (Transform* child : root.transform()._children) Settle(child->gameObject());
+}
+
 void World::DestroyNow(std::vector<GameObject*> doomed) {
     // Hooks first, parents before children, while every object still exists.
     for (GameObject* o : doomed) {
@@ -331,6 +337,7 @@ void World::NotifyFocus(bool hasFocus) {
 
 void World::DestroySceneObjects() {
     FlushDestroyed();
+    _doomedObjects.reserve(_objects.size());  // at most every object, without the slack of growing
     for (std::size_t i = 0; i < _objects.size(); ++i)
         if (GameObject* o = _objects[i].get(); o && !o->_survivesLoads && !o->transform().parent()) MarkTree(*o);
     FlushDestroyed();
@@ -338,6 +345,7 @@ void World::DestroySceneObjects() {
 
 void World::DestroyAll() {
     FlushDestroyed();
+    _doomedObjects.reserve(_objects.size());  // every object, without the slack of growing
     for (std::size_t i = 0; i < _objects.size(); ++i)
         if (GameObject* o = _objects[i].get(); o && !o->transform().parent()) MarkTree(*o);
     FlushDestroyed();

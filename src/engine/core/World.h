@@ -44,6 +44,10 @@ public:
     void Destroy(Component& component);
     /// Hands the object (its whole tree, from its root) over to every later scene.
     void DontDestroyOnLoad(GameObject& object);
+    /// Gives back the slack that building left in the lists of a tree (each object's components
+    /// and children): a template's copy is built once, seldom changes after, and may be made by
+    /// the thousand.
+    void Settle(GameObject& root);
 
     /// RAII scope that defers creation hooks until the outermost scope closes.
     class ConstructionScope {

@@ -14,13 +14,15 @@
 #include <optional>
 #include <string>
 
+#include "engine/core/InternedName.h"
 #include "engine/core/Math.h"
 
 namespace engine {
 
 struct Material {
     /// The authored name (what the drawing uses to pick its look); a blend keeps the first one's.
-    std::string name;
+    /// Interned: the few authored names are shared by every copy.
+    InternedName name;
     Color color;
 
     std::optional<float> GetFloat(const std::string& property) const;
