@@ -64,7 +64,9 @@ public:
     GameObject& operator=(const GameObject&) = delete;
     ~GameObject();
 
-    std::string name;
+    /// Interned: objects are named from a bounded set (the builders' names, numbered ones
+    /// included), and thousands of copies of a template share each of their names.
+    InternedName name;
     /// The template this object was made from (empty for objects a scene builds directly); shared
     /// with every other copy of the template.
     InternedName templateName;
