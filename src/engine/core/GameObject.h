@@ -86,7 +86,7 @@ public:
     T& AddComponent(Args&&... args) {
         auto component = std::make_unique<T>(std::forward<Args>(args)...);
         T& ref = *component;
-        component->_hooks = Component::FrameHooksOf<T>();
+        component->SetHooks(Component::FrameHooksOf<T>());
         component->_listsActive = Component::ListsActiveOf<T>();
         Attach(std::move(component));
         return ref;

@@ -95,9 +95,10 @@ const std::vector<std::size_t>& World::ListsHolding(const Component& c) const {
 
 void World::Forget(Component& c) {
     _components.Take(c._serial);
-    if (c._hooks.start || c._hooks.update || c._hooks.lateUpdate) _unstarted.Take(c._serial);
-    if (c._hooks.update) _updaters.Take(c._serial);
-    if (c._hooks.lateUpdate) _lateUpdaters.Take(c._serial);
+    const Component::FrameHooks hooks = c.hooks();
+    if (hooks.start || hooks.update || hooks.lateUpdate) _unstarted.Take(c._serial);
+    if (hooks.update) _updaters.Take(c._serial);
+    if (hooks.lateUpdate) _lateUpdaters.Take(c._serial);
     for (std::size_t list : ListsHolding(c)) {
         _typeLists[list]->members.Take(c._serial);
         if (c._listsActive) SetListedActive(_typeLists[list]->active, c, false);
@@ -121,7 +122,7 @@ void World::OnRunStateChanged(Component& c) {
         const bool listed = ListedActive(c);
         for (std::size_t list : ListsHolding(c)) SetListedActive(_typeLists[list]->active, c, listed);
     }
-    const Component::FrameHooks hooks = c._hooks;
+    const Component::FrameHooks hooks = c.hooks();
     if (!hooks.start && !hooks.update && !hooks.lateUpdate) return;
     const bool runs = c._created && c._enabled && !c._markedForDestroy && c._gameObject->activeInHierarchy();
     if (!c._started) _unstarted.SetFlag(c._serial, runs);
@@ -143,7 +144,7 @@ void World::Tidy() {
 void World::OnComponentAttached(Component& component) {
     component._serial = _nextSerial++;
     _components.Add(component._serial, &component);
-    const Component::FrameHooks hooks = component._hooks;
+    const Component::FrameHooks hooks = component.hooks();
     if (hooks.start || hooks.update || hooks.lateUpdate) _unstarted.Add(component._serial, &component);
     if (hooks.update) _updaters.Add(component._serial, &component);
     if (hooks.lateUpdate) _lateUpdaters.Add(component._serial, &component);
