@@ -33,7 +33,7 @@ Json Area(const engine::Rect& r) { return Json::array({Figure(r.x), Figure(r.y),
 /// The name a panel is known by: its canvas's, for the panel a canvas keeps to the safe area.
 std::string PanelName(const engine::GameObject& panel) {
     const engine::Transform* parent = panel.transform().parent();
-    return parent ? parent->gameObject().name + "/" + panel.name : panel.name;
+    return parent ? parent->gameObject().name + "/" + panel.name : panel.name.str();
 }
 
 }  // namespace

@@ -45,7 +45,7 @@ Tap TapOn(const engine::World& world, const engine::Button& button) {
         return {{}, fmt::format("is off the screen (at {}, {})", point.x, point.y)};
     engine::Graphic* hit = engine::UiEventSystem::Raycast(world, point);
     if (!hit || engine::FindHandlerUpward<engine::IPointerClickHandler>(&hit->gameObject()) != &object)
-        return {{}, fmt::format("is covered by \"{}\"", hit ? hit->gameObject().name : std::string("nothing"))};
+        return {{}, fmt::format("is covered by \"{}\"", hit ? hit->gameObject().name.str() : std::string("nothing"))};
     return {point, ""};
 }
 

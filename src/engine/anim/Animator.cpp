@@ -210,6 +210,7 @@ void Animator::OnDisable() {
 void Animator::Rewind() {
     if (!_controller) return;
     _values.clear();
+    _values.reserve(_controller->def().parameters.size());  // no slack: every unit has an animator
     for (const AnimatorParameterDef& p : _controller->def().parameters) _values.push_back({p.defaultBool, p.defaultInt, p.defaultFloat});
     _state = -1;
     _time = _previousTime = _lastSpeed = 0;
@@ -326,8 +327,9 @@ void Animator::Advance(double seconds) {
 }
 
 void Animator::ReportOnce(const std::string& key, const std::string& message) const {
-    if (std::find(_reported.begin(), _reported.end(), key) != _reported.end()) return;
-    _reported.push_back(key);
+    if (!_reported) _reported = std::make_unique<std::vector<std::string>>();
+    if (std::find(_reported->begin(), _reported->end(), key) != _reported->end()) return;
+    _reported->push_back(key);
     Log::Error(message);
 }
 

@@ -146,7 +146,7 @@ private:
     unsigned _generation = 0;    // bumped by every entry and rewind
     int _dispatchDepth = 0;      // inside a behaviour or event callback
     std::optional<PendingPlay> _pendingPlay;
-    mutable std::vector<std::string> _reported;
+    mutable std::unique_ptr<std::vector<std::string>> _reported;  // made on the first report: most never report
 };
 
 }  // namespace engine

@@ -48,10 +48,7 @@ public:
     void StopAllRoutines();
 
     /// Made on first use: most objects and components are never held through a Ref.
-    const LifeToken& lifeToken() const {
-        if (!_life) _life = std::make_shared<const char>('c');
-        return _life;
-    }
+    LifeToken::Id lifeId() const { return _life.id(); }
 
     virtual void OnCreate() {}
     virtual void OnEnable() {}
@@ -96,18 +93,31 @@ private:
     friend class World;
     friend class GameObject;
     friend class Routines;
+    /// Which per-frame hooks its class overrides (FrameHooksOf), kept as three of the bits below.
+    FrameHooks hooks() const { return {_hookStart, _hookUpdate, _hookLateUpdate}; }
+    void SetHooks(FrameHooks hooks) {
+        _hookStart = hooks.start;
+        _hookUpdate = hooks.update;
+        _hookLateUpdate = hooks.lateUpdate;
+    }
+
     GameObject* _gameObject = nullptr;
+    // The creation order in the world (set when attached) and the flags share one word: every
+    // object of a battle carries several components, so the base stays small. Serials are counted
+    // from one per object and component made, and never come near 2^48.
+    std::uint64_t _serial : 48 = 0;
+    bool _hookStart : 1 = true;
+    bool _hookUpdate : 1 = true;
+    bool _hookLateUpdate : 1 = true;
+    bool _enabled : 1 = true;
+    bool _created : 1 = false;         // OnCreate has run
+    bool _started : 1 = false;         // OnStart has run
+    bool _enabledHookRan : 1 = false;  // OnEnable ran without a matching OnDisable
+    bool _markedForDestroy : 1 = false;
+    bool _frameHooksPaused : 1 = false;
+    bool _listsActive : 1 = false;  // ListsActiveOf its class
     mutable LifeToken _life;
-    std::uint64_t _serial = 0;  // creation order in the world, set when attached
-    int _routines = 0;          // routines started and not yet cleared away (kept by Routines)
-    FrameHooks _hooks;
-    bool _enabled = true;
-    bool _created = false;   // OnCreate has run
-    bool _started = false;   // OnStart has run
-    bool _enabledHookRan = false;  // OnEnable ran without a matching OnDisable
-    bool _markedForDestroy = false;
-    bool _frameHooksPaused = false;
-    bool _listsActive = false;  // ListsActiveOf its class
+    int _routines = 0;  // routines started and not yet cleared away (kept by Routines)
 };
 
 }  // namespace engine

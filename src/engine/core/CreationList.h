@@ -42,6 +42,11 @@ public:
         if (Slot* slot = Find(serial)) slot->SetFlag(flag);
     }
     bool flag(std::size_t index) const { return (_slots[index].key & 1u) != 0; }
+    /// The item of `serial`, or a null item when it is not in the list (for pointer items).
+    Item Get(std::uint64_t serial) const {
+        const Slot* slot = const_cast<CreationList*>(this)->Find(serial);
+        return slot ? slot->item : Item{};
+    }
 
     /// Closes the holes, keeping the order of the items.
     void Compact() {

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/InternedName.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 
@@ -63,9 +64,12 @@ public:
     GameObject& operator=(const GameObject&) = delete;
     ~GameObject();
 
-    std::string name;
-    /// The template this object was made from (empty for objects a scene builds directly).
-    std::string templateName;
+    /// Interned: objects are named from a bounded set (the builders' names, numbered ones
+    /// included), and thousands of copies of a template share each of their names.
+    InternedName name;
+    /// The template this object was made from (empty for objects a scene builds directly); shared
+    /// with every other copy of the template.
+    InternedName templateName;
     int layer = 0;
 
     Transform& transform() { return _transform; }
@@ -82,7 +86,7 @@ public:
     T& AddComponent(Args&&... args) {
         auto component = std::make_unique<T>(std::forward<Args>(args)...);
         T& ref = *component;
-        component->_hooks = Component::FrameHooksOf<T>();
+        component->SetHooks(Component::FrameHooksOf<T>());
         component->_listsActive = Component::ListsActiveOf<T>();
         Attach(std::move(component));
         return ref;
@@ -119,10 +123,7 @@ public:
     const std::vector<std::unique_ptr<Component>>& components() const { return _components; }
 
     /// Made on first use: most objects and components are never held through a Ref.
-    const LifeToken& lifeToken() const {
-        if (!_life) _life = std::make_shared<const char>('g');
-        return _life;
-    }
+    LifeToken::Id lifeId() const { return _life.id(); }
 
 private:
     friend class World;
@@ -143,8 +144,8 @@ private:
     World* _world;
     Transform _transform{*this};
     std::vector<std::unique_ptr<Component>> _components;
-    mutable LifeToken _life;
     std::uint64_t _serial = 0;  // creation order in the world
+    mutable LifeToken _life;  // after the components: Refs to the object read empty while they go
     bool _activeSelf = true;
     bool _activeInHierarchy = true;
     bool _markedForDestroy = false;

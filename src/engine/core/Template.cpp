@@ -10,6 +10,7 @@ GameObject& Instantiate(const Template& tmpl, Transform* parent) {
     GameObject& object = world.CreateObject(tmpl.name, parent);
     object.templateName = tmpl.name;
     if (tmpl.build) tmpl.build(object);
+    world.Settle(object);
     return object;
 }
 

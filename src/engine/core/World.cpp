@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <exception>
-#include <unordered_set>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -35,8 +34,8 @@ World::ConstructionScope::~ConstructionScope() {
     // Hooks may create further objects (outside any scope now), so walk by index over a moved list.
     auto pending = std::move(_world._pendingCreation);
     _world._pendingCreation.clear();
-    for (auto& ref : pending) {
-        Component* c = ref.get();
+    for (std::uint64_t serial : pending) {
+        Component* c = _world._components.Get(serial);
         if (!c || c->_created || c->_markedForDestroy || !c->gameObject().activeInHierarchy()) continue;
         _world.Awaken(*c);
         if (!c->gameObject().markedForDestroy()) _world.Enable(*c);
@@ -96,9 +95,10 @@ const std::vector<std::size_t>& World::ListsHolding(const Component& c) const {
 
 void World::Forget(Component& c) {
     _components.Take(c._serial);
-    if (c._hooks.start || c._hooks.update || c._hooks.lateUpdate) _unstarted.Take(c._serial);
-    if (c._hooks.update) _updaters.Take(c._serial);
-    if (c._hooks.lateUpdate) _lateUpdaters.Take(c._serial);
+    const Component::FrameHooks hooks = c.hooks();
+    if (hooks.start || hooks.update || hooks.lateUpdate) _unstarted.Take(c._serial);
+    if (hooks.update) _updaters.Take(c._serial);
+    if (hooks.lateUpdate) _lateUpdaters.Take(c._serial);
     for (std::size_t list : ListsHolding(c)) {
         _typeLists[list]->members.Take(c._serial);
         if (c._listsActive) SetListedActive(_typeLists[list]->active, c, false);
@@ -122,7 +122,7 @@ void World::OnRunStateChanged(Component& c) {
         const bool listed = ListedActive(c);
         for (std::size_t list : ListsHolding(c)) SetListedActive(_typeLists[list]->active, c, listed);
     }
-    const Component::FrameHooks hooks = c._hooks;
+    const Component::FrameHooks hooks = c.hooks();
     if (!hooks.start && !hooks.update && !hooks.lateUpdate) return;
     const bool runs = c._created && c._enabled && !c._markedForDestroy && c._gameObject->activeInHierarchy();
     if (!c._started) _unstarted.SetFlag(c._serial, runs);
@@ -144,13 +144,13 @@ void World::Tidy() {
 void World::OnComponentAttached(Component& component) {
     component._serial = _nextSerial++;
     _components.Add(component._serial, &component);
-    const Component::FrameHooks hooks = component._hooks;
+    const Component::FrameHooks hooks = component.hooks();
     if (hooks.start || hooks.update || hooks.lateUpdate) _unstarted.Add(component._serial, &component);
     if (hooks.update) _updaters.Add(component._serial, &component);
     if (hooks.lateUpdate) _lateUpdaters.Add(component._serial, &component);
     for (std::size_t list : ListsHolding(component)) _typeLists[list]->members.Add(component._serial, &component);
     if (_constructionDepth > 0) {
-        _pendingCreation.emplace_back(&component);
+        _pendingCreation.push_back(component._serial);
         return;
     }
     if (!component.gameObject().activeInHierarchy()) return;
@@ -222,6 +222,12 @@ void World::DontDestroyOnLoad(GameObject& object) {
     ForEachInTree(root->gameObject(), [](GameObject& o) { o._survivesLoads = true; });
 }
 
+void World::Settle(GameObject& root) {
+    root._components.shrink_to_fit();
+    root.transform()._children.shrink_to_fit();
+    for (Transform* child : root.transform()._children) Settle(child->gameObject());
+}
+
 void World::DestroyNow(std::vector<GameObject*> doomed) {
     // Hooks first, parents before children, while every object still exists.
     for (GameObject* o : doomed) {
@@ -234,23 +240,22 @@ void World::DestroyNow(std::vector<GameObject*> doomed) {
         for (auto& c : o->_components)
             if (c->_created) Invoke(*c, &Component::OnDestroy);
 
-    std::unordered_set<GameObject*> set(doomed.begin(), doomed.end());
+    // `doomed` is in creation order, so whether a parent dies with it is a binary search: no set
+    // of the doomed is made (a world's teardown dooms every object at once).
+    auto bySerial = [](const GameObject* a, const GameObject* b) { return a->_serial < b->_serial; };
+    auto dies = [&](GameObject* o) { return std::binary_search(doomed.begin(), doomed.end(), o, bySerial); };
     // Unlink from surviving parents; links among doomed objects die with them.
     for (GameObject* o : doomed) {
         Transform* parent = o->transform().parent();
-        if (parent && !set.contains(&parent->gameObject())) parent->DetachChild(&o->transform());
+        if (parent && !dies(&parent->gameObject())) parent->DetachChild(&o->transform());
         o->transform()._parent = nullptr;
         o->transform()._children.clear();
     }
-    std::vector<std::unique_ptr<GameObject>> dying;
-    dying.reserve(doomed.size());
-    for (GameObject* o : doomed) {
+    for (GameObject* o : doomed)
         for (auto& c : o->_components) Forget(*c);
-        dying.push_back(_objects.Take(o->_serial));
-    }
-    dying.clear();  // in creation order
+    for (GameObject* o : doomed) _objects.Take(o->_serial).reset();  // freed in creation order
     ++_destructions;  // after the frees: a cache made during the hooks above must not pass for current
-    std::erase_if(_pendingCreation, [](const Ref<Component>& r) { return !r.alive(); });
+    std::erase_if(_pendingCreation, [this](std::uint64_t serial) { return !_components.Get(serial); });
 }
 
 void World::FlushDestroyed() {
@@ -335,6 +340,7 @@ void World::NotifyFocus(bool hasFocus) {
 
 void World::DestroySceneObjects() {
     FlushDestroyed();
+    _doomedObjects.reserve(_objects.size());  // at most every object, without the slack of growing
     for (std::size_t i = 0; i < _objects.size(); ++i)
         if (GameObject* o = _objects[i].get(); o && !o->_survivesLoads && !o->transform().parent()) MarkTree(*o);
     FlushDestroyed();
@@ -342,6 +348,7 @@ void World::DestroySceneObjects() {
 
 void World::DestroyAll() {
     FlushDestroyed();
+    _doomedObjects.reserve(_objects.size());  // every object, without the slack of growing
     for (std::size_t i = 0; i < _objects.size(); ++i)
         if (GameObject* o = _objects[i].get(); o && !o->transform().parent()) MarkTree(*o);
     FlushDestroyed();

@@ -44,6 +44,10 @@ public:
     void Destroy(Component& component);
     /// Hands the object (its whole tree, from its root) over to every later scene.
     void DontDestroyOnLoad(GameObject& object);
+    /// Gives back the slack that building left in the lists of a tree (each object's components
+    /// and children): a template's copy is built once, seldom changes after, and may be made by
+    /// the thousand.
+    void Settle(GameObject& root);
 
     /// RAII scope that defers creation hooks until the outermost scope closes.
     class ConstructionScope {
@@ -197,7 +201,10 @@ private:
     // (created, enabled, active, not marked, and started and not paused for the update lists);
     // the loops skip the others without touching them.
     CreationList<Component*> _unstarted, _updaters, _lateUpdaters;
-    std::vector<Ref<Component>> _pendingCreation;
+    // The components made inside the open construction scope, by serial: a component destroyed
+    // meanwhile is no longer found in _components. Serials rather than Refs, so that building an
+    // object makes no life token for components nothing else ever holds.
+    std::vector<std::uint64_t> _pendingCreation;
     std::vector<GameObject*> _doomedObjects;  // marked since the last flush
     std::vector<Component*> _doomedComponents;
     int _constructionDepth = 0;

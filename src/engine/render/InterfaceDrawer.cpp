@@ -75,7 +75,7 @@ void InterfaceDrawer::DrawImage(const Image& image, float alpha, DrawList& list)
         Vector3 s = t.TransformPoint({p.x, p.y, 0});
         return Vector2{s.x, s.y};
     });
-    _outlines.Fill(list, image.gameObject().name, color);
+    _outlines.Fill(list, image.gameObject().name.str(), color);
 }
 
 void InterfaceDrawer::DrawText(const Text& text, float alpha, DrawList& list) {
@@ -89,7 +89,7 @@ void InterfaceDrawer::DrawText(const Text& text, float alpha, DrawList& list) {
     run.alignment = text.alignment;
     run.color = color;
     run.wrap = true;
-    list.AddText(text.gameObject().name, std::move(run));
+    list.AddText(text.gameObject().name.str(), std::move(run));
 }
 
 }  // namespace engine

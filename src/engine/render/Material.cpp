@@ -4,16 +4,36 @@
 
 namespace engine {
 
+const Material::Properties& Material::NoProperties() {
+    static const Properties none;
+    return none;
+}
+
+Material::Properties& Material::OwnProperties() {
+    if (!_properties)
+        _properties = std::make_shared<Properties>();
+    else if (_properties.use_count() > 1)
+        _properties = std::make_shared<Properties>(*_properties);
+    return *_properties;
+}
+
 std::optional<float> Material::GetFloat(const std::string& property) const {
+    const auto& floats = properties().floats;
     auto it = floats.find(property);
     if (it == floats.end()) return std::nullopt;
     return it->second;
 }
 
 std::optional<Color> Material::GetColor(const std::string& property) const {
+    const auto& colors = properties().colors;
     auto it = colors.find(property);
     if (it == colors.end()) return std::nullopt;
     return it->second;
+}
+
+bool operator==(const Material& a, const Material& b) {
+    return a.name == b.name && a.color == b.color &&
+           (a._properties == b._properties || a.properties() == b.properties());
 }
 
 namespace {
@@ -38,8 +58,11 @@ Material Material::Lerp(const Material& a, const Material& b, float t) {
     Material out;
     out.name = a.name;
     out.color = mixColor(a.color, b.color);
-    out.floats = BlendProperties(a.floats, b.floats, mix);
-    out.colors = BlendProperties(a.colors, b.colors, mixColor);
+    if (a._properties || b._properties) {
+        Properties& blended = out.OwnProperties();
+        blended.floats = BlendProperties(a.properties().floats, b.properties().floats, mix);
+        blended.colors = BlendProperties(a.properties().colors, b.properties().colors, mixColor);
+    }
     return out;
 }
 

@@ -5,16 +5,17 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/core/InternedName.h"
 
 namespace engine {
 
 class AudioSource : public Component {
 public:
     AudioSource() = default;
-    explicit AudioSource(std::string clipName) : clip(std::move(clipName)) {}
+    explicit AudioSource(const std::string& clipName) : clip(clipName) {}
 
-    /// The authored name of the sound to play.
-    std::string clip;
+    /// The authored name of the sound to play (one of a few names, shared by every unit's source).
+    InternedName clip;
     float volume = 1.0f;
 
     void Play();
@@ -25,7 +26,7 @@ public:
 
 private:
     int _playCount = 0;
-    std::string _lastPlayed;
+    InternedName _lastPlayed;
 };
 
 }  // namespace engine
