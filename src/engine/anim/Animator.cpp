@@ -346,7 +346,7 @@ void Animator::Advance(double seconds) {
     _time += seconds * _lastSpeed / def.length;
     bool includeFrom = _entryAdvance;
     _entryAdvance = false;
-    if (!FireEvents(def, _previousTime, _time, includeFrom)) return;
+    if (!def.events.empty() && !FireEvents(def, _previousTime, _time, includeFrom)) return;  // most states have none
     if (!HasBehaviours(_state)) return;  // nothing to tell (the state's info has no other reader)
     AnimatorStateInfo info = StateInfo(_state, _time);
     int state = _state;
