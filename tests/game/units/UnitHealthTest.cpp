@@ -165,7 +165,9 @@ TEST_F(HealthTest, TheBarTurnsToFaceTheMainCamera) {
     auto& unit = Spawn("Warrior", true, 4, 2);
     unit.TakeHit(1);  // a hidden bar does not turn
     const Transform& bar = unit.healthBarImage->transform();
-    // Still frames keep the rotation; a camera that moves afterwards is followed.
+    // Still frames keep the rotation; a camera that moves afterwards is followed. Game time stands
+    // still, so that only the camera moves.
+    e.clock().timeScale = 0;
     for (Vector3 cameraAt : {Vector3{0, -10, -20}, Vector3{0, -10, -20}, Vector3{15, -5, -10}}) {
         camera.transform().SetPosition(cameraAt);
         e.Step();
