@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include <fmt/format.h>
 
@@ -57,21 +58,30 @@ int Animator::Lookup(std::string_view name, Want want) const {
 }
 
 void Animator::SetBool(std::string_view name, bool value) {
-    if (int i = Lookup(name, Want::Switch); i >= 0) _values[static_cast<size_t>(i)].on = value;
+    if (int i = Lookup(name, Want::Switch); i >= 0) {
+        _values[static_cast<size_t>(i)].on = value;
+        _transitionsQuiet = false;
+    }
 }
 bool Animator::GetBool(std::string_view name) const {
     int i = Lookup(name, Want::Switch);
     return i >= 0 && _values[static_cast<size_t>(i)].on;
 }
 void Animator::SetFloat(std::string_view name, float value) {
-    if (int i = Lookup(name, Want::Float); i >= 0) _values[static_cast<size_t>(i)].number = value;
+    if (int i = Lookup(name, Want::Float); i >= 0) {
+        _values[static_cast<size_t>(i)].number = value;
+        _transitionsQuiet = false;
+    }
 }
 float Animator::GetFloat(std::string_view name) const {
     int i = Lookup(name, Want::Float);
     return i >= 0 ? _values[static_cast<size_t>(i)].number : 0.0f;
 }
 void Animator::SetInteger(std::string_view name, int value) {
-    if (int i = Lookup(name, Want::Int); i >= 0) _values[static_cast<size_t>(i)].integer = value;
+    if (int i = Lookup(name, Want::Int); i >= 0) {
+        _values[static_cast<size_t>(i)].integer = value;
+        _transitionsQuiet = false;
+    }
 }
 int Animator::GetInteger(std::string_view name) const {
     int i = Lookup(name, Want::Int);
@@ -130,13 +140,17 @@ float Animator::CurrentSpeed() const {
     int parameter = _controller->state(_state).speedParameter;
     if (parameter >= 0) s *= _values[static_cast<size_t>(parameter)].number;
     if (!std::isfinite(s) || s < 0) {
-        ReportOnce("speed " + def.name,
-                   fmt::format("Animator on \"{}\": state \"{}\" of controller \"{}\" has speed {}; it holds still "
-                               "instead (check the speed and its parameter)",
-                               name(), def.name, _controller->name(), s));
+        ReportBadSpeed(def, s);
         return 0;
     }
     return s;
+}
+
+void Animator::ReportBadSpeed(const AnimatorStateDef& def, float s) const {
+    ReportOnce("speed " + def.name,
+               fmt::format("Animator on \"{}\": state \"{}\" of controller \"{}\" has speed {}; it holds still "
+                           "instead (check the speed and its parameter)",
+                           name(), def.name, _controller->name(), s));
 }
 
 // --- behaviours and events --------------------------------------------------------------------
@@ -225,11 +239,15 @@ void Animator::Tick(float deltaTime) {
         FlushPendingPlays();
     }
     if (_state < 0) return;  // rewound by a callback
-    double carried = TakeTransition();
-    if (FlushPendingPlays()) carried = 0;
+    double carried = TransitionMayFire() ? TakeTransition() : 0;
+    if (_pendingPlay && FlushPendingPlays()) carried = 0;
     if (_state < 0) return;
     Advance(deltaTime + carried);
-    FlushPendingPlays();
+    if (_pendingPlay) FlushPendingPlays();
+}
+
+bool Animator::TransitionMayFire() const {
+    return !_transitionsQuiet || _quietGeneration != _generation || !(_time < _quietUntil);
 }
 
 bool Animator::ConditionsHold(const AnimatorController::Transition& transition) const {
@@ -257,15 +275,27 @@ double Animator::TakeTransition() {
             chosen = &t;
             break;
         }
+    // The earliest time at which a transition passed over for its exit time comes due.
+    double due = std::numeric_limits<double>::infinity();
     if (!chosen)
         for (const auto& t : _controller->state(_state).transitions) {
-            if (t.hasExitTime && _time < t.exitTime - kExitTimeTolerance) continue;
+            if (t.hasExitTime && _time < t.exitTime - kExitTimeTolerance) {
+                due = std::min(due, t.exitTime - kExitTimeTolerance);
+                continue;
+            }
             if (ConditionsHold(t)) {
                 chosen = &t;
                 break;
             }
         }
-    if (!chosen) return 0;
+    if (!chosen) {
+        // Until a parameter is written, the state changes or that time comes, every scan would
+        // find the same nothing.
+        _transitionsQuiet = true;
+        _quietGeneration = _generation;
+        _quietUntil = due;
+        return 0;
+    }
 
     // Seconds played past the exit time during the last frame; an exit time passed earlier (the
     // conditions only now hold) carries nothing.
@@ -317,7 +347,7 @@ void Animator::Advance(double seconds) {
     _time += seconds * _lastSpeed / def.length;
     bool includeFrom = _entryAdvance;
     _entryAdvance = false;
-    if (!FireEvents(def, _previousTime, _time, includeFrom)) return;
+    if (!def.events.empty() && !FireEvents(def, _previousTime, _time, includeFrom)) return;  // most states have none
     if (!HasBehaviours(_state)) return;  // nothing to tell (the state's info has no other reader)
     AnimatorStateInfo info = StateInfo(_state, _time);
     int state = _state;

@@ -113,6 +113,8 @@ private:
 
     void Attach(std::string_view stateName, std::unique_ptr<StateMachineBehaviour> behaviour);
     void Tick(float deltaTime);
+    /// False when the last scan found no transition and nothing it read has changed since.
+    bool TransitionMayFire() const;
     double TakeTransition();
     bool ConditionsHold(const AnimatorController::Transition& transition) const;
     void SwitchTo(int state, double normalizedTime);
@@ -122,6 +124,8 @@ private:
     void Deliver(const AnimationEventDef& event);
     void Rewind();
     float CurrentSpeed() const;
+    /// Kept out of CurrentSpeed, which runs every frame, so that its message is not built inline.
+    [[gnu::noinline, gnu::cold]] void ReportBadSpeed(const AnimatorStateDef& def, float s) const;
     AnimatorStateInfo StateInfo(int state, double normalizedTime) const;
     bool HasBehaviours(int state) const;
     /// Runs `call` on each behaviour of `state`; false when the animator was rewound meanwhile.
@@ -143,6 +147,11 @@ private:
     double _previousTime = 0;  // before the last advance
     double _lastSpeed = 0;     // speed of the last advance
     bool _entryAdvance = false;  // the next advance is the first since entry
+    // The last transition scan found none, in the entry _quietGeneration, and no parameter was
+    // written since; the answer stays the same until the state's time reaches _quietUntil.
+    bool _transitionsQuiet = false;
+    unsigned _quietGeneration = 0;
+    double _quietUntil = 0;
     unsigned _generation = 0;    // bumped by every entry and rewind
     int _dispatchDepth = 0;      // inside a behaviour or event callback
     std::optional<PendingPlay> _pendingPlay;

@@ -15,13 +15,15 @@ std::optional<RaycastHit> Physics::Raycast(const World& world, const Ray& ray, f
     if (unit.direction == Vector3::Zero() || !(maxDistance >= 0.0f)) return std::nullopt;
 
     std::optional<RaycastHit> nearest;
-    for (Collider* collider : world.FindAll<Collider>()) {
-        if (!collider->isActiveAndEnabled() || !layerMask.Contains(collider->gameObject().layer)) continue;
-        std::optional<float> distance = collider->Intersect(unit);
-        if (!distance || *distance > maxDistance) continue;
+    // Walks FindAll's colliders in the same order without making the list: casts run every frame.
+    world.AnyOf<Collider>([&](Collider& collider) {
+        if (!collider.isActiveAndEnabled() || !layerMask.Contains(collider.gameObject().layer)) return false;
+        std::optional<float> distance = collider.Intersect(unit);
+        if (!distance || *distance > maxDistance) return false;
         if (!nearest || *distance < nearest->distance)
-            nearest = RaycastHit{collider, unit.GetPoint(*distance), *distance};
-    }
+            nearest = RaycastHit{&collider, unit.GetPoint(*distance), *distance};
+        return false;  // every collider is looked at
+    });
     return nearest;
 }
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -40,6 +41,9 @@ bool LookRotation(Vector3 forward, Vector3 up, Quaternion& out) {
     return true;
 }
 
+// Bit for bit, so that a zero changing its sign counts as a change.
+bool SameBits(const Vector3& a, const Vector3& b) { return std::memcmp(&a, &b, sizeof(Vector3)) == 0; }
+
 // The main camera, looked up once per frame: every bar of the battle asks for it, and the lookup
 // walks the whole world. A camera that goes away within the frame is looked up again.
 const engine::Camera* MainCameraThisFrame() {
@@ -68,10 +72,21 @@ bool HealthBarController::visible() const { return gameObject().activeSelf(); }
 void HealthBarController::OnLateUpdate() {
     const engine::Camera* camera = MainCameraThisFrame();
     if (!camera) return;
-    Quaternion look;
-    if (!LookRotation(camera->transform().position() - transform().position(), {0, 1, 0}, look)) return;
-    static const Quaternion kFaceUp = Quaternion::AngleAxis(90, {1, 0, 0});  // the same every frame
-    transform().SetRotation(look * kFaceUp);
+    engine::Transform& own = transform();
+    const Vector3 from = camera->transform().position();
+    const Vector3 at = own.position();
+    // A bar that stands still under a still camera faces the same way as on the last frame: the
+    // rotation is kept rather than worked out again (the same inputs give the same result).
+    if (!_faced || !SameBits(from, _facedFrom) || !SameBits(at, _facedAt)) {
+        Quaternion look;
+        _faced = LookRotation(from - at, {0, 1, 0}, look);
+        if (!_faced) return;
+        static const Quaternion kFaceUp = Quaternion::AngleAxis(90, {1, 0, 0});  // the same every frame
+        _facing = look * kFaceUp;
+        _facedFrom = from;
+        _facedAt = at;
+    }
+    own.SetRotation(_facing);
 }
 
 }  // namespace game

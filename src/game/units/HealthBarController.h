@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -29,6 +30,12 @@ public:
     bool visible() const;
 
     void OnLateUpdate() override;
+
+private:
+    // The rotation set on the last frame and the camera and bar positions it was worked out from.
+    engine::Quaternion _facing;
+    engine::Vector3 _facedFrom, _facedAt;
+    bool _faced = false;
 };
 
 }  // namespace game

@@ -20,15 +20,19 @@ engine::Color HealthBarLook::FillColor(float amount) const {
 }
 
 void HealthBarLook::OnLateUpdate() {
-    if (!bar || !fill) return;
-    const float amount = std::clamp(bar->fillAmount(), 0.0f, 1.0f);
-    fill->shape.size = {size.x * amount, size.y};
-    fill->color = FillColor(amount);
-    fill->gameObject().SetActive(amount > 0.0f);
-    engine::Vector3 fillAt = fill->transform().localPosition();
+    // Each look through a reference checks that its target lives: look once (nothing here
+    // destroys them).
+    const HealthBarController* const source = bar.get();
+    engine::ShapeRenderer* const shape = fill.get();
+    if (!source || !shape) return;
+    const float amount = std::clamp(source->fillAmount(), 0.0f, 1.0f);
+    shape->shape.size = {size.x * amount, size.y};
+    shape->color = FillColor(amount);
+    shape->gameObject().SetActive(amount > 0.0f);
+    engine::Vector3 fillAt = shape->transform().localPosition();
     fillAt.x = -size.x * (1.0f - amount) / 2;
-    fill->transform().SetLocalPosition(fillAt);
-    if (number && bar->hpText) number->text = bar->hpText->text;
+    shape->transform().SetLocalPosition(fillAt);
+    if (number && source->hpText) number->text = source->hpText->text;
 }
 
 }  // namespace game

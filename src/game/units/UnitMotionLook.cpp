@@ -21,15 +21,19 @@ constexpr float kWalkingSpeed = 0.2f;
 }  // namespace
 
 void UnitMotionLook::OnLateUpdate() {
-    if (!unit || !visual) return;
+    // Each look through a reference checks that its target lives: look once (nothing here
+    // destroys either).
+    UnitAttackerController* const self = unit.get();
+    engine::GameObject* const body = visual.get();
+    if (!self || !body) return;
     const float dt = engine::Time::deltaTime();
     if (!_restKnown) {
-        _visualRest = visual->transform().localPosition();
+        _visualRest = body->transform().localPosition();
         _restKnown = true;
     }
 
     // A rise in health is a new life from the pool: nothing to show, only to remember.
-    const int health = unit->healthAmount();
+    const int health = self->healthAmount();
     if (_healthKnown && health < _lastHealth) ShowHit(_lastHealth - health);
     _lastHealth = health;
     _healthKnown = true;
@@ -38,21 +42,22 @@ void UnitMotionLook::OnLateUpdate() {
     if (dt <= 0.0f) return;
     FloatNumber(dt);
 
-    const bool blown = unit->attackBehaviour && unit->attackBehaviour->attacked;
+    const bool blown = self->attackBehaviour && self->attackBehaviour->attacked;
     if (blown && !_blown) _lungeLeft = kLungeSeconds;
     _blown = blown;
 
     // The unit stands under the battlefield's carrier: its local x and z are the screen's x and y.
     Vector3 offset;
-    const bool walking = unit->state != UnitState::Dead && unit->agent && unit->agent->velocity().Magnitude() > kWalkingSpeed;
+    const engine::NavAgent* const agent = self->agent.get();
+    const bool walking = self->state != UnitState::Dead && agent && agent->velocity().Magnitude() > kWalkingSpeed;
     if (walking) {
         _walked += dt;
         offset.z += kBobHeight * std::fabs(std::sin(_walked * kStepsPerSecond * std::numbers::pi_v<float>));
     }
     if (_lungeLeft > 0) {
         _lungeLeft -= dt;
-        if (unit->currentTarget) {
-            Vector3 toward = unit->currentTarget->transform().position() - unit->transform().position();
+        if (self->currentTarget) {
+            Vector3 toward = self->currentTarget->transform().position() - self->transform().position();
             toward.z = 0;
             const float length = toward.Magnitude();
             // Out and back: the farthest halfway through the lunge.
@@ -60,7 +65,7 @@ void UnitMotionLook::OnLateUpdate() {
             if (length > 0) offset += Vector3{toward.x / length, 0.0f, toward.y / length} * reach;
         }
     }
-    visual->transform().SetLocalPosition(_visualRest + offset);
+    body->transform().SetLocalPosition(_visualRest + offset);
 }
 
 void UnitMotionLook::ShowHit(int damage) {
@@ -73,7 +78,7 @@ void UnitMotionLook::ShowHit(int damage) {
 }
 
 void UnitMotionLook::FloatNumber(float deltaTime) {
-    if (!number || _numberAge < 0) return;
+    if (_numberAge < 0 || !number) return;  // the cheaper test first: most frames show no number
     _numberAge += deltaTime;
     if (_numberAge >= kNumberSeconds) {
         number->gameObject().SetActive(false);

@@ -251,6 +251,29 @@ TEST_F(AnimatorTest, EventsFireOncePerPlayWhenTheirTimeIsPassed) {
     EXPECT_EQ(fired, (std::vector<std::string>{"end@13"}));
 }
 
+TEST_F(AnimatorTest, FramesWithoutATransitionStillSeeEachWriteAndEachExitTimeComingDue) {
+    // Frames on which nothing could fire skip the scan: an exit time reached and a parameter
+    // written after many such frames must still fire on the very frame they would have.
+    AnimatorControllerDef def;
+    def.parameters = {Param("go", Kind::Bool), Param("stop", Kind::Bool)};
+    def.states = {State("a", 1, true, {To("b", {When("go", Mode::If)}, 2.0f), To("c", {When("stop", Mode::If)})}),
+                  State("b", 1, true), State("c", 1, true)};
+    Animator& early = Make(def);
+    Animator& late = Make(def);
+    early.SetBool("go", true);  // holds from the start: only the exit time keeps it waiting
+    Step(0.25f, 8);
+    EXPECT_EQ(early.currentStateName(), "a");  // at 2.0 now, seen by the next frame's scan
+    Step(0.25f);
+    EXPECT_EQ(early.currentStateName(), "b");
+    EXPECT_FLOAT_EQ(early.currentStateInfo().normalizedTime, 0.25f);
+
+    Step(0.25f, 8);
+    EXPECT_EQ(late.currentStateName(), "a");
+    late.SetBool("stop", true);
+    Step(0.25f);
+    EXPECT_EQ(late.currentStateName(), "c");
+}
+
 TEST_F(AnimatorTest, AStateRestartingOnItsExitTimeKeepsAnExactCadence) {
     // An attack of 1/3.5 s that restarts itself: 17.14 frames a play at 60 frames a second. Were the
     // time past the exit dropped, each play would take 18 frames and only 33 hits would land.

@@ -162,14 +162,19 @@ TEST_F(HealthTest, AKilledEnemyPaysItsRewardCoinByCoinAndAPlayersUnitPaysNothing
 TEST_F(HealthTest, TheBarTurnsToFaceTheMainCamera) {
     auto& camera = e.world().CreateObject("Camera").AddComponent<Camera>();
     camera.isMain = true;
-    camera.transform().SetPosition({0, -10, -20});
     auto& unit = Spawn("Warrior", true, 4, 2);
     unit.TakeHit(1);  // a hidden bar does not turn
-    e.Step();
     const Transform& bar = unit.healthBarImage->transform();
-    const Vector3 toCamera = (camera.transform().position() - bar.position()).Normalized();
-    const Vector3 face = bar.rotation() * Vector3{0, 1, 0};  // the bar's face, turned up by its quarter turn
-    EXPECT_NEAR(Vector3::Dot(face, toCamera), 1.0f, 1e-4f);
+    // Still frames keep the rotation; a camera that moves afterwards is followed. Game time stands
+    // still, so that only the camera moves.
+    e.clock().timeScale = 0;
+    for (Vector3 cameraAt : {Vector3{0, -10, -20}, Vector3{0, -10, -20}, Vector3{15, -5, -10}}) {
+        camera.transform().SetPosition(cameraAt);
+        e.Step();
+        const Vector3 toCamera = (camera.transform().position() - bar.position()).Normalized();
+        const Vector3 face = bar.rotation() * Vector3{0, 1, 0};  // the bar's face, turned up by its quarter turn
+        EXPECT_NEAR(Vector3::Dot(face, toCamera), 1.0f, 1e-4f) << cameraAt.x;
+    }
 }
 
 }  // namespace
