@@ -142,11 +142,19 @@ private:
     std::vector<int> _numbers;
     std::vector<int> _slots;
     int NumberOf(int work) const { return _numbers[static_cast<std::size_t>(work)]; }
-    struct Contact {
-        int a, b;  // places in _work, the first body's number below the second's
+    // The contacts come body by body: each body's partners (whose numbers are above its own) follow
+    // one another, so a pass keeps that body in registers while it is pushed against each of them.
+    struct ContactGroup {
+        int body;         // place in _work
+        std::size_t end;  // one past its last partner in _partners; the group before it ends where it begins
     };
-    std::vector<Contact> _contacts;  // the first _contactCount are this step's; the rest is room
-    std::size_t _contactCount = 0;
+    std::vector<ContactGroup> _groups;  // the first _groupCount are this step's; the rest is room
+    std::size_t _groupCount = 0;
+    std::vector<int> _partners;  // places in _work, group after group; room beyond the last group's end
+    /// Closes the group of `body` at `end` when it has any partner since `begin`.
+    void CloseGroup(int body, std::size_t begin, std::size_t end) {
+        if (end > begin) _groups[_groupCount++] = {body, end};
+    }
     float _largestRadius = 0;
     bool _gridCurrent = false;  // the grid matches the agents' present positions
     std::uint64_t _moves = 0;
