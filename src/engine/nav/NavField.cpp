@@ -231,33 +231,53 @@ void NavField::FindContactsInGrid() {
     _work.resize(points.size());
     _numbers.assign(points.begin(), points.end());
     _slots.resize(points.size());
+    _near.x.resize(points.size());
+    _near.y.resize(points.size());
+    _near.radius.resize(points.size());
+    _near.movable.resize(points.size());
     for (std::size_t slot = 0; slot < points.size(); ++slot) {
         const auto i = static_cast<std::size_t>(points[slot]);
-        _work[slot] = _bodies[i];
+        const Body& body = _work[slot] = _bodies[i];
         _slots[i] = static_cast<int>(slot);
+        _near.x[slot] = body.pos.x;
+        _near.y[slot] = body.pos.y;
+        _near.radius[slot] = body.radius;
+        _near.movable[slot] = body.movable ? 1 : 0;
     }
-    const Body* near = _work.data();
-    // Every candidate is tested in full and written down, and kept only when it is a contact: no
-    // branch to mispredict on the pairs that are not. Room for a whole run is made before it.
+    const float* nearX = _near.x.data();
+    const float* nearY = _near.y.data();
+    const float* nearRadius = _near.radius.data();
+    const int* nearMovable = _near.movable.data();
+    // Every candidate is tested in full, a chunk of a run at a time with no branch (so several are
+    // tested at once), then written down and kept only when it is a contact: no branch to
+    // mispredict on the pairs that are not. Room for a whole run is made before it.
+    constexpr std::size_t kChunk = 64;
     if (_groups.size() < _bodies.size()) _groups.resize(_bodies.size());
     _groupCount = 0;
     std::size_t found = 0;
     for (int i = 0; i < static_cast<int>(_bodies.size()); ++i) {
         const Body a = _bodies[static_cast<size_t>(i)];
         const int slotOfA = _slots[static_cast<size_t>(i)];
+        const int movableA = a.movable ? 1 : 0;
         const std::size_t begin = found;
         _grid.ForEachRunNear(a.pos, (a.radius + _largestRadius) * kContactSlack, [&](std::size_t first, std::size_t end) {
             if (found + (end - first) > _partners.size()) _partners.resize((found + (end - first)) * 2 + 64);
             int* partners = _partners.data();
-            for (std::size_t slot = first; slot < end; ++slot) {
-                const int j = points[slot];
-                const Body& b = near[slot];
-                const float reach = (a.radius + b.radius) * kContactSlack;
-                const Vector2 d = a.pos - b.pos;
-                // Each pair once, and never two agents that both hold their ground.
-                const bool contact = (j > i) & (a.movable | b.movable) & (Dot(d, d) < reach * reach);
-                partners[found] = static_cast<int>(slot);
-                found += contact ? 1 : 0;
+            for (std::size_t from = first; from < end; from += kChunk) {
+                const std::size_t count = std::min(kChunk, end - from);
+                int keep[kChunk];
+                for (std::size_t k = 0; k < count; ++k) {
+                    const std::size_t slot = from + k;
+                    const float reach = (a.radius + nearRadius[slot]) * kContactSlack;
+                    const float dx = a.pos.x - nearX[slot], dy = a.pos.y - nearY[slot];
+                    // Each pair once, and never two agents that both hold their ground.
+                    keep[k] = static_cast<int>(points[slot] > i) & (movableA | nearMovable[slot]) &
+                              static_cast<int>(dx * dx + dy * dy < reach * reach);
+                }
+                for (std::size_t k = 0; k < count; ++k) {
+                    partners[found] = static_cast<int>(from + k);
+                    found += static_cast<std::size_t>(keep[k]);
+                }
             }
         });
         CloseGroup(slotOfA, begin, found);

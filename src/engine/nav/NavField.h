@@ -139,6 +139,13 @@ private:
     // The bodies the separation passes move, in an order that keeps neighbours together (the grid's
     // slots for a crowd), and by the same index each one's number in _bodies; _slots is the reverse.
     std::vector<Body> _work;
+    // The same bodies' fields that the contact search reads, field by field in slot order, so that
+    // it tests a run of candidates several at a time.
+    struct NearFields {
+        std::vector<float> x, y, radius;
+        std::vector<int> movable;
+    };
+    NearFields _near;
     std::vector<int> _numbers;
     std::vector<int> _slots;
     int NumberOf(int work) const { return _numbers[static_cast<std::size_t>(work)]; }
