@@ -190,9 +190,7 @@ void NavField::FindContactsPairwise() {
     _numbers.resize(count);
     for (std::size_t i = 0; i < count; ++i) _numbers[i] = static_cast<int>(i);
     const std::size_t pairs = count * (count - 1) / 2;
-    if (_partners.size() < pairs) _partners.resize(pairs);
-    if (_groups.size() < count) _groups.resize(count);
-    _groupCount = 0;
+    if (_contacts.size() < pairs) _contacts.resize(pairs);
     auto cellOf = [&](int body) {
         const Vector2 at = _bodies[static_cast<size_t>(body)].pos;
         return std::pair{_grid.Row(at.y), _grid.Column(at.x)};
@@ -212,16 +210,17 @@ void NavField::FindContactsPairwise() {
             const float reach = (a.radius + b.radius) * kContactSlack;
             const Vector2 d = a.pos - b.pos;
             if (!(Dot(d, d) < reach * reach)) continue;  // most pairs of a few agents stand apart
-            if ((a.movable || b.movable) && walked(a, j)) _partners[found++] = j;
+            if ((a.movable || b.movable) && walked(a, j)) _contacts[found++] = {i, j};
         }
         if (found - first > 1)
-            std::sort(_partners.begin() + static_cast<std::ptrdiff_t>(first),
-                      _partners.begin() + static_cast<std::ptrdiff_t>(found), [&](int x, int y) {
-                          const auto cx = cellOf(x), cy = cellOf(y);
-                          return cx != cy ? cx < cy : x < y;
+            std::sort(_contacts.begin() + static_cast<std::ptrdiff_t>(first),
+                      _contacts.begin() + static_cast<std::ptrdiff_t>(found),
+                      [&](const Contact& x, const Contact& y) {
+                          const auto cx = cellOf(x.b), cy = cellOf(y.b);
+                          return cx != cy ? cx < cy : x.b < y.b;
                       });
-        CloseGroup(i, first, found);
     }
+    _contactCount = found;
 }
 
 void NavField::FindContactsInGrid() {
@@ -231,57 +230,34 @@ void NavField::FindContactsInGrid() {
     _work.resize(points.size());
     _numbers.assign(points.begin(), points.end());
     _slots.resize(points.size());
-    _near.x.resize(points.size());
-    _near.y.resize(points.size());
-    _near.radius.resize(points.size());
-    _near.movable.resize(points.size());
     for (std::size_t slot = 0; slot < points.size(); ++slot) {
         const auto i = static_cast<std::size_t>(points[slot]);
-        const Body& body = _work[slot] = _bodies[i];
+        _work[slot] = _bodies[i];
         _slots[i] = static_cast<int>(slot);
-        _near.x[slot] = body.pos.x;
-        _near.y[slot] = body.pos.y;
-        _near.radius[slot] = body.radius;
-        _near.movable[slot] = body.movable ? 1 : 0;
     }
-    const float* nearX = _near.x.data();
-    const float* nearY = _near.y.data();
-    const float* nearRadius = _near.radius.data();
-    const int* nearMovable = _near.movable.data();
-    // Every candidate is tested in full, a chunk of a run at a time with no branch (so several are
-    // tested at once), then written down and kept only when it is a contact: no branch to
-    // mispredict on the pairs that are not. Room for a whole run is made before it.
-    constexpr std::size_t kChunk = 64;
-    if (_groups.size() < _bodies.size()) _groups.resize(_bodies.size());
-    _groupCount = 0;
+    const Body* near = _work.data();
+    // Every candidate is tested in full and written down, and kept only when it is a contact: no
+    // branch to mispredict on the pairs that are not. Room for a whole run is made before it.
     std::size_t found = 0;
     for (int i = 0; i < static_cast<int>(_bodies.size()); ++i) {
         const Body a = _bodies[static_cast<size_t>(i)];
         const int slotOfA = _slots[static_cast<size_t>(i)];
-        const int movableA = a.movable ? 1 : 0;
-        const std::size_t begin = found;
         _grid.ForEachRunNear(a.pos, (a.radius + _largestRadius) * kContactSlack, [&](std::size_t first, std::size_t end) {
-            if (found + (end - first) > _partners.size()) _partners.resize((found + (end - first)) * 2 + 64);
-            int* partners = _partners.data();
-            for (std::size_t from = first; from < end; from += kChunk) {
-                const std::size_t count = std::min(kChunk, end - from);
-                int keep[kChunk];
-                for (std::size_t k = 0; k < count; ++k) {
-                    const std::size_t slot = from + k;
-                    const float reach = (a.radius + nearRadius[slot]) * kContactSlack;
-                    const float dx = a.pos.x - nearX[slot], dy = a.pos.y - nearY[slot];
-                    // Each pair once, and never two agents that both hold their ground.
-                    keep[k] = static_cast<int>(points[slot] > i) & (movableA | nearMovable[slot]) &
-                              static_cast<int>(dx * dx + dy * dy < reach * reach);
-                }
-                for (std::size_t k = 0; k < count; ++k) {
-                    partners[found] = static_cast<int>(from + k);
-                    found += static_cast<std::size_t>(keep[k]);
-                }
+            if (found + (end - first) > _contacts.size()) _contacts.resize((found + (end - first)) * 2 + 64);
+            Contact* contacts = _contacts.data();
+            for (std::size_t slot = first; slot < end; ++slot) {
+                const int j = points[slot];
+                const Body& b = near[slot];
+                const float reach = (a.radius + b.radius) * kContactSlack;
+                const Vector2 d = a.pos - b.pos;
+                // Each pair once, and never two agents that both hold their ground.
+                const bool contact = (j > i) & (a.movable | b.movable) & (Dot(d, d) < reach * reach);
+                contacts[found] = {slotOfA, static_cast<int>(slot)};
+                found += contact ? 1 : 0;
             }
         });
-        CloseGroup(slotOfA, begin, found);
     }
+    _contactCount = found;
 }
 
 // Inline: the separation passes call it for every push, and the walls rarely stand in the way.
@@ -295,35 +271,29 @@ inline float NavField::MoveInside(Body& body, Vector2 move) const {
 
 void NavField::Separate() {
     const float strength = _settings.separationStrength;
-    std::size_t k = 0;
-    for (std::size_t g = 0; g < _groupCount; ++g) {
-        const ContactGroup group = _groups[g];
-        // The body's partners are other bodies, so its working copy stays its own until written back.
-        Body a = _work[static_cast<size_t>(group.body)];
-        for (; k < group.end; ++k) {
-            const int partner = _partners[k];
-            Body& b = _work[static_cast<size_t>(partner)];
-            Vector2 d = a.pos - b.pos;
-            float touching = a.radius + b.radius;
-            if (!(Dot(d, d) < touching * touching)) continue;  // apart: most contacts, most passes
-            float distance = d.Magnitude();
-            float overlap = touching - distance;
-            Vector2 normal = distance > kSameSpot ? d * (1 / distance) : SplitDirection(NumberOf(group.body), NumberOf(partner));
-            float push = overlap * strength;
-            if (a.movable && b.movable) {
-                // Half each; whatever a wall refuses one of them, the other takes, so a crowd pressed
-                // against the edge does not stay squeezed into itself.
-                float refusedA = MoveInside(a, normal * (push * 0.5f));
-                float refusedB = MoveInside(b, normal * (push * -0.5f));
-                if (refusedA > 0) MoveInside(b, normal * -refusedA);
-                if (refusedB > 0) MoveInside(a, normal * refusedB);
-            } else if (a.movable) {
-                MoveInside(a, PushPast(_walks[static_cast<size_t>(NumberOf(group.body))], normal, distance, b.radius, push));
-            } else {
-                MoveInside(b, PushPast(_walks[static_cast<size_t>(NumberOf(partner))], normal * -1, distance, a.radius, push));
-            }
+    for (std::size_t k = 0; k < _contactCount; ++k) {
+        const Contact& contact = _contacts[k];
+        Body& a = _work[static_cast<size_t>(contact.a)];
+        Body& b = _work[static_cast<size_t>(contact.b)];
+        Vector2 d = a.pos - b.pos;
+        float touching = a.radius + b.radius;
+        if (!(Dot(d, d) < touching * touching)) continue;  // apart: most contacts, most passes
+        float distance = d.Magnitude();
+        float overlap = touching - distance;
+        Vector2 normal = distance > kSameSpot ? d * (1 / distance) : SplitDirection(NumberOf(contact.a), NumberOf(contact.b));
+        float push = overlap * strength;
+        if (a.movable && b.movable) {
+            // Half each; whatever a wall refuses one of them, the other takes, so a crowd pressed
+            // against the edge does not stay squeezed into itself.
+            float refusedA = MoveInside(a, normal * (push * 0.5f));
+            float refusedB = MoveInside(b, normal * (push * -0.5f));
+            if (refusedA > 0) MoveInside(b, normal * -refusedA);
+            if (refusedB > 0) MoveInside(a, normal * refusedB);
+        } else if (a.movable) {
+            MoveInside(a, PushPast(_walks[static_cast<size_t>(NumberOf(contact.a))], normal, distance, b.radius, push));
+        } else {
+            MoveInside(b, PushPast(_walks[static_cast<size_t>(NumberOf(contact.b))], normal * -1, distance, a.radius, push));
         }
-        _work[static_cast<size_t>(group.body)] = a;
     }
 }
 

@@ -139,29 +139,14 @@ private:
     // The bodies the separation passes move, in an order that keeps neighbours together (the grid's
     // slots for a crowd), and by the same index each one's number in _bodies; _slots is the reverse.
     std::vector<Body> _work;
-    // The same bodies' fields that the contact search reads, field by field in slot order, so that
-    // it tests a run of candidates several at a time.
-    struct NearFields {
-        std::vector<float> x, y, radius;
-        std::vector<int> movable;
-    };
-    NearFields _near;
     std::vector<int> _numbers;
     std::vector<int> _slots;
     int NumberOf(int work) const { return _numbers[static_cast<std::size_t>(work)]; }
-    // The contacts come body by body: each body's partners (whose numbers are above its own) follow
-    // one another, so a pass keeps that body in registers while it is pushed against each of them.
-    struct ContactGroup {
-        int body;         // place in _work
-        std::size_t end;  // one past its last partner in _partners; the group before it ends where it begins
+    struct Contact {
+        int a, b;  // places in _work, the first body's number below the second's
     };
-    std::vector<ContactGroup> _groups;  // the first _groupCount are this step's; the rest is room
-    std::size_t _groupCount = 0;
-    std::vector<int> _partners;  // places in _work, group after group; room beyond the last group's end
-    /// Closes the group of `body` at `end` when it has any partner since `begin`.
-    void CloseGroup(int body, std::size_t begin, std::size_t end) {
-        if (end > begin) _groups[_groupCount++] = {body, end};
-    }
+    std::vector<Contact> _contacts;  // the first _contactCount are this step's; the rest is room
+    std::size_t _contactCount = 0;
     float _largestRadius = 0;
     bool _gridCurrent = false;  // the grid matches the agents' present positions
     std::uint64_t _moves = 0;
