@@ -32,20 +32,16 @@ void Transform::DetachChild(Transform* child) {
     _children.erase(std::remove(_children.begin(), _children.end(), child), _children.end());
 }
 
-void Transform::MarkSubtreeStale() {
-    _worldStale = true;
-    for (Transform* child : _children) child->MarkWorldStale();
-}
-
-const Transform::Pose& Transform::DeriveWorldPose() const {
-    if (!_parent) {
+const Transform::Pose& Transform::DeriveWorldPose(const Pose* parent) const {
+    if (!parent) {
         _world = {_localPosition, _localRotation, _localScale};
+        _derivedFrom = kStale + 1;  // anything but kStale: a pose at the top has no parent to follow
     } else {
-        const Pose& parent = _parent->WorldPose();
-        _world = {parent.position + parent.rotation * Vector3::Scale(parent.scale, _localPosition),
-                  parent.rotation * _localRotation, Vector3::Scale(parent.scale, _localScale)};
+        _world = {parent->position + parent->rotation * Vector3::Scale(parent->scale, _localPosition),
+                  parent->rotation * _localRotation, Vector3::Scale(parent->scale, _localScale)};
+        _derivedFrom = _parent->_version;
     }
-    _worldStale = false;
+    if (++_version == kStale) ++_version;
     return _world;
 }
 

@@ -5,8 +5,12 @@
 // The world values are asked for far more often than the local ones change (every unit reads its
 // own and its target's position each frame), so each transform keeps its world pose once derived.
 // Every write of a local value and every change of parent goes through this class and marks the
-// pose stale for the transform and everything below it; a stale pose is derived again from the
-// parent's, with the same arithmetic in the same order as a walk up the parents would use.
+// transform's own pose stale. Its children find out lazily: each pose remembers the version of the
+// parent's pose it was derived from, and every derivation gives the pose a new version, so a child
+// whose remembered version no longer matches is stale too. Moving a unit's root each frame then
+// touches only the root, not the ten-odd transforms below it scattered over the heap. A stale pose
+// is derived again from the parent's, with the same arithmetic in the same order as a walk up the
+// parents would use.
 #include <cstdint>
 #include <cstring>
 #include <vector>
@@ -65,7 +69,11 @@ public:
         /// A world point in the local space this pose places (0 along a flattened axis).
         Vector3 ToLocal(Vector3 world) const;
     };
-    const Pose& WorldPose() const { return _worldStale ? DeriveWorldPose() : _world; }
+    const Pose& WorldPose() const {
+        if (!_parent) return _derivedFrom == kStale ? DeriveWorldPose(nullptr) : _world;
+        const Pose& parent = _parent->WorldPose();  // brings the parent's version up to date first
+        return _derivedFrom == _parent->_version ? _world : DeriveWorldPose(&parent);
+    }
 
     Vector3 TransformPoint(Vector3 local) const;
     Vector3 InverseTransformPoint(Vector3 world) const;
@@ -77,13 +85,10 @@ private:
     friend class World;
 
     void DetachChild(Transform* child);
-    /// Marks this pose and every pose below it stale. A stale pose has only stale poses below it
-    /// (a pose is derived from its parent's, which is derived first), so the walk stops there.
-    void MarkWorldStale() {
-        if (!_worldStale) MarkSubtreeStale();
-    }
-    void MarkSubtreeStale();
-    const Pose& DeriveWorldPose() const;
+    /// Marks this pose stale; the poses below it see the change through its next version.
+    void MarkWorldStale() { _derivedFrom = kStale; }
+    /// Derives the pose from the parent's (nullptr at the top) and gives it a new version.
+    const Pose& DeriveWorldPose(const Pose* parent) const;
     template <class Value>
     void Write(Value& field, const Value& value) {
         if (std::memcmp(&field, &value, sizeof(Value)) == 0) return;
@@ -94,8 +99,13 @@ private:
     Vector3 _localPosition;
     Quaternion _localRotation;
     Vector3 _localScale = Vector3::One();
+    // A version no pose ever has: what _derivedFrom holds while this pose must be derived again.
+    // Versions are 32 bits wide: a child would wrongly keep its pose only if its parent were
+    // derived again exactly 2^32 times without the child being asked once in between.
+    static constexpr std::uint32_t kStale = 0;
     mutable Pose _world;
-    mutable bool _worldStale = true;
+    mutable std::uint32_t _version = 1;           // of _world; never kStale
+    mutable std::uint32_t _derivedFrom = kStale;  // the parent's version _world was derived from
     static inline std::uint64_t s_structureChanges = 1;
     GameObject* _owner;
     Transform* _parent = nullptr;

@@ -65,6 +65,17 @@ TEST(TransformTest, TheKeptWorldPoseFollowsEveryWriteUpTheChain) {
         {"middle moved under another parent, local kept",
          [](Chain& c) { c.middle.transform().SetParent(&c.other.transform(), false); }},
         {"middle taken to the top", [](Chain& c) { c.middle.transform().SetParent(nullptr, false); }},
+        {"root moved twice, the middle asked in between",
+         [](Chain& c) {
+             c.root.transform().SetLocalPosition({4, 5, 6});
+             c.middle.transform().position();
+             c.root.transform().SetLocalRotation(Quaternion::Euler({0, 0, 77}));
+         }},
+        {"leaf moved, then the root",
+         [](Chain& c) {
+             c.leaf.transform().SetLocalPosition({-3, 0, 1});
+             c.root.transform().SetLocalScale({1, 1, 0.1f});
+         }},
         {"the new parent moved after the move",
          [](Chain& c) {
              c.middle.transform().SetParent(&c.other.transform(), false);
