@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/ComponentList.h"
 #include "engine/core/InternedName.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
@@ -70,7 +71,6 @@ public:
     /// The template this object was made from (empty for objects a scene builds directly); shared
     /// with every other copy of the template.
     InternedName templateName;
-    int layer = 0;
 
     Transform& transform() { return _transform; }
     const Transform& transform() const { return _transform; }
@@ -120,7 +120,7 @@ public:
         CollectInChildren(found, includeInactive);
         return found;
     }
-    const std::vector<std::unique_ptr<Component>>& components() const { return _components; }
+    const ComponentList& components() const { return _components; }
 
     /// Made on first use: most objects and components are never held through a Ref.
     LifeToken::Id lifeId() const { return _life.id(); }
@@ -143,13 +143,19 @@ private:
 
     World* _world;
     Transform _transform{*this};
-    std::vector<std::unique_ptr<Component>> _components;
-    std::uint64_t _serial = 0;  // creation order in the world
+    ComponentList _components;
+    // The creation order in the world and the flags share one word, as a component's do: a battle
+    // holds some ten objects per unit.
+    std::uint64_t _serial : 48 = 0;
+    bool _activeSelf : 1 = true;
+    bool _activeInHierarchy : 1 = true;
+    bool _markedForDestroy : 1 = false;
+    bool _survivesLoads : 1 = false;
     mutable LifeToken _life;  // after the components: Refs to the object read empty while they go
-    bool _activeSelf = true;
-    bool _activeInHierarchy = true;
-    bool _markedForDestroy = false;
-    bool _survivesLoads = false;
+
+public:
+    /// Last, beside the life token, so that the two fill one word.
+    int layer = 0;
 };
 
 }  // namespace engine

@@ -274,8 +274,7 @@ void World::FlushDestroyed() {
             c->StopAllRoutines();
             if (c->_created) Invoke(*c, &Component::OnDestroy);
             Forget(*c);
-            auto& list = c->gameObject()._components;
-            std::erase_if(list, [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
+            c->gameObject()._components.Erase(c);
             ++_destructions;
         }
         if (!doomed.empty()) DestroyNow(std::move(doomed));

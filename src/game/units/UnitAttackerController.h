@@ -54,14 +54,14 @@ public:
     float attackCooldown = 0;
     float slowSpeed = 1;
     bool stuned = false;
+    bool isMoving = false;
     /// Stun time still to run, in seconds.
     float stunedDuration = 0;
-    bool isMoving = false;
+    float attackDuration = 0;
     engine::Ref<engine::Animator> animator;
     /// The behaviour of the attack state, found at the object's first Reset. It is owned by
     /// `animator`, so it is only used while that Ref is alive.
     AttackAnimBehaviour* attackBehaviour = nullptr;
-    float attackDuration = 0;
     /// Played at each hit; may be absent.
     engine::Ref<engine::AudioSource> hitSound;
     /// Name of the last state set through ChangeState: "Moving", "Chasing", "Attacking" or "Stuned".
