@@ -318,13 +318,14 @@ void FadeSmallBox(std::uint32_t* first, std::int64_t stride, std::int64_t width,
     std::int64_t w0 = edge[0], w1 = edge[1], w2 = edge[2];
     for (std::int64_t y = 0; y < rows; ++y, w0 += stepY[0], w1 += stepY[1], w2 += stepY[2]) {
         std::int64_t x = 0, e0 = w0, e1 = w1, e2 = w2;
-        auto next = [&] { ++x, e0 += stepX[0], e1 += stepX[1], e2 += stepX[2]; };
-        while (x < width && (e0 | e1 | e2) < 0) next();
+        // The steps are written out in both loops (not in a shared lambda) so that every compiler
+        // sees the loop conditions' variables change.
+        for (; x < width && (e0 | e1 | e2) < 0; ++x) e0 += stepX[0], e1 += stepX[1], e2 += stepX[2];
         if (x == width) continue;
         // Inside, every edge function is at least zero: the sum is too, and at most 255 areas.
         std::int64_t sum = a0 * e0 + a1 * e1 + a2 * e2 + unbias;
         std::uint32_t* const pixels = first + y * stride;
-        for (; x < width && (e0 | e1 | e2) >= 0; next(), sum += sumStepX)
+        for (; x < width && (e0 | e1 | e2) >= 0; ++x, e0 += stepX[0], e1 += stepX[1], e2 += stepX[2], sum += sumStepX)
             BlendOver(pixels[x], {c.r, c.g, c.b, divide(sum)});
     }
 }
