@@ -38,7 +38,8 @@ public:
     /// Counts, over every world, the changes that can change which objects lie above an object
     /// and which components they hold: re-parenting, objects and components marked for
     /// destruction, and whatever a cache of lookups up the parents declares through
-    /// NoteStructureChange. Such a cache is current while the count stands still.
+    /// NoteStructureChange. Such a cache is current while the count stands still. Each thread
+    /// counts its own: an engine's objects change only on the thread that runs it.
     static std::uint64_t structureChanges() { return s_structureChanges; }
     static void NoteStructureChange() { ++s_structureChanges; }
 
@@ -106,7 +107,7 @@ private:
     mutable Pose _world;
     mutable std::uint32_t _version = 1;           // of _world; never kStale
     mutable std::uint32_t _derivedFrom = kStale;  // the parent's version _world was derived from
-    static inline std::uint64_t s_structureChanges = 1;
+    static inline thread_local std::uint64_t s_structureChanges = 1;
     GameObject* _owner;
     Transform* _parent = nullptr;
     std::vector<Transform*> _children;

@@ -13,11 +13,12 @@ namespace {
 /// The root canvases in creation order, found again only when the hierarchy or the set of
 /// canvases may have changed: the screen size is applied every frame, and the search climbs the
 /// parents of every canvas. Making, marking or freeing a canvas and any re-parenting move
-/// Transform::structureChanges, so the list can never hold a canvas that has gone.
+/// Transform::structureChanges, so the list can never hold a canvas that has gone. Kept per
+/// thread, as that count is, so engines on other threads share nothing.
 const std::vector<Canvas*>& RootsInCreationOrder(const World& world) {
-    static const World* keptFor = nullptr;
-    static std::uint64_t keptAt = 0;
-    static std::vector<Canvas*> kept;
+    thread_local const World* keptFor = nullptr;
+    thread_local std::uint64_t keptAt = 0;
+    thread_local std::vector<Canvas*> kept;
     if (keptFor == &world && keptAt == Transform::structureChanges()) return kept;
     kept.clear();
     for (Canvas* canvas : world.FindAll<Canvas>()) {

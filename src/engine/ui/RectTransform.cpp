@@ -13,8 +13,9 @@ Vector2 Mul(Vector2 a, Vector2 b) { return {a.x * b.x, a.y * b.y}; }
 
 RectTransform* RectOf(const Transform* t) { return t ? t->gameObject().GetComponent<RectTransform>() : nullptr; }
 
-/// Counts the changes of any rectangle's anchors, pivot or size and of any canvas's screen.
-std::uint64_t g_geometryChanges = 1;
+/// Counts the changes of any rectangle's anchors, pivot or size and of any canvas's screen, per
+/// thread as Transform::structureChanges does.
+thread_local std::uint64_t g_geometryChanges = 1;
 
 /// Moves whenever a kept parent rectangle or size may have gone stale: both counts only grow.
 std::uint64_t LayoutCount() { return g_geometryChanges + Transform::structureChanges(); }
