@@ -144,7 +144,9 @@ void AddMotionLook(GameObject& root, game::UnitAttackerController& unit, const c
     spark.color = colors.healthHalf;
     spark.duration = kSparkSeconds;
     spark.burst = kSparkBurst;
-    look.spark = AddEffect(Child(root, "HitSpark"), spark, false);
+    // The spark bursts where the unit stands and is never shown or moved apart from it, so it
+    // plays from the unit's own object rather than from one of its own.
+    look.spark = AddEffect(root, spark, false);
     GameObject& number = Child(root, "DamageNumber");
     auto& text = number.AddComponent<engine::WorldText>();
     text.size = kDamageNumberSize;
