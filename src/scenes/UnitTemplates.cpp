@@ -118,11 +118,15 @@ game::HealthBarLook& BuildUnitParts(GameObject& root, game::UnitController& unit
     GameObject& bar = Child(root, "HealthBar");
     bar.transform().SetLocalPosition(authored.healthBarOffset);
     auto& healthBar = bar.AddComponent<game::HealthBarController>();
-    auto& image = Child(bar, "HpImage").AddComponent<engine::Image>();
+    // The bar's fill amount and health text are kept on the bar itself: they draw nothing and
+    // need no place of their own, and a battle holds thousands of bars. A base shows its text
+    // (UBaseController), so a base's text keeps an object it can show apart from the bar.
+    auto& image = bar.AddComponent<engine::Image>();
     image.type = engine::ImageType::Filled;
     image.color = colors.healthFill;
     healthBar._hpImage = image;
-    healthBar.hpText = Child(bar, "HpText").AddComponent<engine::Text>();
+    GameObject& textHolder = authored.attacker ? bar : Child(bar, "HpText");
+    healthBar.hpText = textHolder.AddComponent<engine::Text>();
     game::HealthBarLook& look = AddHealthBarLook(bar, healthBar, authored.healthBarSize, colors);
     unit.healthBarImage = healthBar;
 
@@ -140,7 +144,9 @@ void AddMotionLook(GameObject& root, game::UnitAttackerController& unit, const c
     spark.color = colors.healthHalf;
     spark.duration = kSparkSeconds;
     spark.burst = kSparkBurst;
-    look.spark = AddEffect(Child(root, "HitSpark"), spark, false);
+    // The spark bursts where the unit stands and is never shown or moved apart from it, so it
+    // plays from the unit's own object rather than from one of its own.
+    look.spark = AddEffect(root, spark, false);
     GameObject& number = Child(root, "DamageNumber");
     auto& text = number.AddComponent<engine::WorldText>();
     text.size = kDamageNumberSize;

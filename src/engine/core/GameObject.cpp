@@ -9,12 +9,12 @@ GameObject::GameObject(World& world, std::string objectName) : name(std::move(ob
 GameObject::~GameObject() = default;
 
 void GameObject::RefreshActiveInHierarchy() {
-    const Transform* parent = _transform.parent();
+    const Transform* parent = transform().parent();
     const bool now = _activeSelf && (!parent || parent->gameObject()._activeInHierarchy);
     if (now == _activeInHierarchy) return;  // nor can any descendant's have changed
     _activeInHierarchy = now;
     for (auto& c : _components) _world->OnRunStateChanged(*c);
-    for (Transform* child : _transform.children()) child->gameObject().RefreshActiveInHierarchy();
+    for (Transform* child : transform().children()) child->gameObject().RefreshActiveInHierarchy();
 }
 
 void GameObject::SetActive(bool active) {

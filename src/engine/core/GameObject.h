@@ -58,7 +58,10 @@ T* ComponentCast(C* c) {
     }
 }
 
-class GameObject {
+// The object is its transform's derived class rather than its holder, so that the transform reaches
+// its object without a pointer of its own: a battle holds some ten objects per unit. The base is
+// private: the transform is reached through transform(), as though it were a member.
+class GameObject : private Transform {
 public:
     GameObject(World& world, std::string objectName);
     GameObject(const GameObject&) = delete;
@@ -72,8 +75,8 @@ public:
     /// with every other copy of the template.
     InternedName templateName;
 
-    Transform& transform() { return _transform; }
-    const Transform& transform() const { return _transform; }
+    Transform& transform() { return *this; }
+    const Transform& transform() const { return *this; }
     World& world() const { return *_world; }
 
     bool activeSelf() const { return _activeSelf; }
@@ -104,13 +107,13 @@ public:
     T* GetComponentInChildren(bool includeInactive = false) const {
         if (!includeInactive && !activeInHierarchy()) return nullptr;
         if (auto* t = GetComponent<T>()) return t;
-        for (Transform* child : _transform.children())
+        for (Transform* child : transform().children())
             if (auto* t = child->gameObject().GetComponentInChildren<T>(includeInactive)) return t;
         return nullptr;
     }
     template <class T>
     T* GetComponentInParent() const {
-        for (const Transform* t = &_transform; t; t = t->parent())
+        for (const Transform* t = &transform(); t; t = t->parent())
             if (auto* c = t->gameObject().GetComponent<T>()) return c;
         return nullptr;
     }
@@ -137,12 +140,11 @@ private:
         if (!includeInactive && !activeInHierarchy()) return;
         for (auto& c : _components)
             if (auto* t = ComponentCast<T>(c.get()); t && !c->_markedForDestroy) found.push_back(t);
-        for (Transform* child : _transform.children())
+        for (Transform* child : transform().children())
             child->gameObject().CollectInChildren(found, includeInactive);
     }
 
     World* _world;
-    Transform _transform{*this};
     ComponentList _components;
     // The creation order in the world and the flags share one word, as a component's do: a battle
     // holds some ten objects per unit.
@@ -157,5 +159,9 @@ public:
     /// Last, beside the life token, so that the two fill one word.
     int layer = 0;
 };
+
+inline GameObject& Transform::gameObject() const {
+    return static_cast<GameObject&>(const_cast<Transform&>(*this));
+}
 
 }  // namespace engine

@@ -1,7 +1,5 @@
 #include "engine/core/Transform.h"
 
-#include <algorithm>
-
 #include "engine/core/GameObject.h"
 
 namespace engine {
@@ -15,7 +13,7 @@ void Transform::SetParent(Transform* parent, bool keepWorld) {
     if (_parent) _parent->_children.push_back(this);
     MarkWorldStale();
     NoteStructureChange();
-    _owner->RefreshActiveInHierarchy();
+    gameObject().RefreshActiveInHierarchy();
     if (keepWorld) {
         SetPosition(worldPos);
         SetRotation(worldRot);
@@ -28,9 +26,7 @@ bool Transform::IsChildOf(const Transform& other) const {
     return false;
 }
 
-void Transform::DetachChild(Transform* child) {
-    _children.erase(std::remove(_children.begin(), _children.end(), child), _children.end());
-}
+void Transform::DetachChild(Transform* child) { _children.Erase(child); }
 
 const Transform::Pose& Transform::DeriveWorldPose(const Pose* parent) const {
     if (!parent) {

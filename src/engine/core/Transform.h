@@ -13,23 +13,25 @@
 // parents would use.
 #include <cstdint>
 #include <cstring>
-#include <vector>
 
+#include "engine/core/ChildList.h"
 #include "engine/core/Math.h"
 
 namespace engine {
 
 class GameObject;
 
+// Every transform is the base of the object it places (GameObject), so it finds its object
+// without holding a pointer to it.
 class Transform {
 public:
-    explicit Transform(GameObject& owner) : _owner(&owner) {}
     Transform(const Transform&) = delete;
     Transform& operator=(const Transform&) = delete;
 
-    GameObject& gameObject() const { return *_owner; }
+    /// Defined with GameObject, which this transform is part of.
+    GameObject& gameObject() const;
     Transform* parent() const { return _parent; }
-    const std::vector<Transform*>& children() const { return _children; }
+    const ChildList& children() const { return _children; }
     int childCount() const { return static_cast<int>(_children.size()); }
     Transform* GetChild(int index) const { return _children.at(static_cast<size_t>(index)); }
     /// Re-parents, keeping the world position when `keepWorld` is set (as dropping into a new parent).
@@ -84,6 +86,8 @@ public:
 
 private:
     friend class World;
+    friend class GameObject;
+    Transform() = default;
 
     void DetachChild(Transform* child);
     /// Marks this pose stale; the poses below it see the change through its next version.
@@ -108,9 +112,8 @@ private:
     mutable std::uint32_t _version = 1;           // of _world; never kStale
     mutable std::uint32_t _derivedFrom = kStale;  // the parent's version _world was derived from
     static inline thread_local std::uint64_t s_structureChanges = 1;
-    GameObject* _owner;
     Transform* _parent = nullptr;
-    std::vector<Transform*> _children;
+    ChildList _children;
 };
 
 }  // namespace engine

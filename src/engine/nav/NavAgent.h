@@ -25,6 +25,11 @@ public:
     /// A stopped agent neither walks nor is pushed; its destination is kept for when it goes on.
     bool isStopped = false;
 
+private:
+    bool _hasDestination = false;  // beside isStopped, where it fills no room of its own
+
+public:
+
     /// Where to walk; only x and y count.
     void SetDestination(Vector3 target);
     Vector3 destination() const { return _destination; }
@@ -54,7 +59,6 @@ private:
     NavField* _field = nullptr;  // set while registered; the field clears it when it leaves
     Vector3 _destination;
     Vector3 _velocity;
-    bool _hasDestination = false;
 };
 
 }  // namespace engine

@@ -1,8 +1,7 @@
 #pragma once
 // Image: a picture on the interface, tinted by its colour. A filled image shows only the part given
 // by its fill amount (progress bars, recharge dials), growing along its fill method.
-#include <string>
-
+#include "engine/core/InternedName.h"
 #include "engine/ui/Graphic.h"
 
 namespace engine {
@@ -13,7 +12,8 @@ enum class FillMethod { Horizontal, Vertical, Radial360 };
 class Image : public Graphic {
 public:
     /// The sprite's name in the content; empty draws a plain rectangle of the colour.
-    std::string sprite;
+    /// Interned: sprites come from a bounded set of authored names, and many images share each.
+    InternedName sprite;
     ImageType type = ImageType::Simple;
     FillMethod fillMethod = FillMethod::Horizontal;
 

@@ -15,6 +15,7 @@
 // the chaser through a Ref, so a chaser that is gone is never called.
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/anim/Animator.h"
@@ -64,8 +65,9 @@ public:
     AttackAnimBehaviour* attackBehaviour = nullptr;
     /// Played at each hit; may be absent.
     engine::Ref<engine::AudioSource> hitSound;
-    /// Name of the last state set through ChangeState: "Moving", "Chasing", "Attacking" or "Stuned".
-    std::string debugInfo;
+    /// Name of the last state set through ChangeState: "Moving", "Chasing", "Attacking" or "Stuned"
+    /// (always one of these literals, so a view of it is all a unit keeps).
+    std::string_view debugInfo;
 
     MainSceneManager* mainSceneManager() { return _mainSceneManager.Get(); }
 

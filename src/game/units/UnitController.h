@@ -32,8 +32,6 @@ public:
     /// How long a hit flash holds the hit look between its two blends.
     static constexpr float kFlashHold = 0.2f;
 
-    /// One-time set-up of an attacker has run; survives pooling.
-    bool isInitialized = false;
     engine::Ref<HealthBarController> healthBarImage;
     /// Maximum health of this kind of unit (authored; expected positive).
     int _totalHealth = 1;
@@ -54,6 +52,9 @@ public:
     engine::Material hitMaterial;
     float durationNormalToHit = 0;
     float durationHitToNormal = 0;
+    /// One-time set-up of an attacker has run; survives pooling. (Down here, beside the other
+    /// flag, so that it takes no word of its own.)
+    bool isInitialized = false;
 
     bool playerControlled() const override { return _playerControlled; }
     void SetPlayerControlled(bool value) override { _playerControlled = value; }
