@@ -134,13 +134,13 @@ const std::string& Animator::currentStateName() const {
 
 bool Animator::IsInState(std::string_view stateName) const { return _controller && currentStateName() == stateName; }
 
-float Animator::CurrentSpeed() const {
-    const AnimatorStateDef& def = _controller->def().states[static_cast<size_t>(_state)];
-    float s = speed * def.speed;
-    int parameter = _controller->state(_state).speedParameter;
-    if (parameter >= 0) s *= _values[static_cast<size_t>(parameter)].number;
+float Animator::CurrentSpeed() const { return SpeedOf(_controller->state(_state)); }
+
+float Animator::SpeedOf(const AnimatorController::State& state) const {
+    float s = speed * state.speed;
+    if (state.speedParameter >= 0) s *= _values[static_cast<size_t>(state.speedParameter)].number;
     if (!std::isfinite(s) || s < 0) {
-        ReportBadSpeed(def, s);
+        ReportBadSpeed(_controller->def().states[static_cast<size_t>(_state)], s);
         return 0;
     }
     return s;
@@ -341,17 +341,18 @@ bool Animator::FlushPendingPlays() {
 }
 
 void Animator::Advance(double seconds) {
-    const AnimatorStateDef& def = _controller->def().states[static_cast<size_t>(_state)];
-    _lastSpeed = CurrentSpeed();
+    const AnimatorController::State& state = _controller->state(_state);
+    _lastSpeed = SpeedOf(state);
     _previousTime = _time;
-    _time += seconds * _lastSpeed / def.length;
+    _time += seconds * _lastSpeed / state.length;
     bool includeFrom = _entryAdvance;
     _entryAdvance = false;
-    if (!def.events.empty() && !FireEvents(def, _previousTime, _time, includeFrom)) return;  // most states have none
+    // Most states have no events.
+    if (state.hasEvents && !FireEvents(_controller->def().states[static_cast<size_t>(_state)], _previousTime, _time, includeFrom))
+        return;
     if (!HasBehaviours(_state)) return;  // nothing to tell (the state's info has no other reader)
     AnimatorStateInfo info = StateInfo(_state, _time);
-    int state = _state;
-    ForEachBehaviour(state, [&](StateMachineBehaviour& b) {
+    ForEachBehaviour(_state, [&](StateMachineBehaviour& b) {
         if (!_pendingPlay) b.OnStateUpdate(*this, info);
     });
 }

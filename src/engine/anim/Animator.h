@@ -124,6 +124,8 @@ private:
     void Deliver(const AnimationEventDef& event);
     void Rewind();
     float CurrentSpeed() const;
+    /// The speed of `state`, which is the current state's record.
+    float SpeedOf(const AnimatorController::State& state) const;
     /// Kept out of CurrentSpeed, which runs every frame, so that its message is not built inline.
     [[gnu::noinline, gnu::cold]] void ReportBadSpeed(const AnimatorStateDef& def, float s) const;
     AnimatorStateInfo StateInfo(int state, double normalizedTime) const;

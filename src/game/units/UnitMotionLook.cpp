@@ -42,7 +42,7 @@ void UnitMotionLook::OnLateUpdate() {
     if (dt <= 0.0f) return;
     FloatNumber(dt);
 
-    const bool blown = self->attackBehaviour && self->attackBehaviour->attacked;
+    const bool blown = BlowStruck(*self);
     if (blown && !_blown) _lungeLeft = kLungeSeconds;
     _blown = blown;
 
@@ -66,6 +66,17 @@ void UnitMotionLook::OnLateUpdate() {
         }
     }
     body->transform().SetLocalPosition(_visualRest + offset);
+}
+
+bool UnitMotionLook::BlowStruck(const UnitAttackerController& self) {
+    AttackAnimBehaviour* const attack = self.attackBehaviour;
+    if (attack != _watched) {
+        _watched = attack;
+        if (!attack) return false;
+        attack->watcher = engine::Ref<UnitMotionLook>(this);
+        _attacked = attack->attacked;
+    }
+    return attack && _attacked;
 }
 
 void UnitMotionLook::ShowHit(int damage) {

@@ -15,6 +15,7 @@
 
 namespace game {
 
+class AttackAnimBehaviour;
 class UnitAttackerController;
 
 class UnitMotionLook : public engine::Component {
@@ -40,14 +41,21 @@ public:
     engine::Vector3 numberStart;
 
     void OnLateUpdate() override;
+    /// The unit's attack behaviour tells of each change of its `attacked` flag here.
+    void WatchedAttacked(bool attacked) { _attacked = attacked; }
 
 private:
+    /// Whether the unit's blow of its current attack has struck: the copy its attack behaviour
+    /// keeps current, once this look has signed up with it.
+    bool BlowStruck(const UnitAttackerController& self);
     void ShowHit(int damage);
     void FloatNumber(float deltaTime);
 
     engine::Vector3 _visualRest;
     bool _restKnown = false;
     bool _blown = false;    // the attack event had fired at the last frame
+    const AttackAnimBehaviour* _watched = nullptr;  // the behaviour that keeps _attacked current
+    bool _attacked = false;
     int _lastHealth = 0;
     bool _healthKnown = false;
     float _walked = 0;      // seconds of walking, for the bob's phase
