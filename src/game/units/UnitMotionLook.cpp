@@ -69,14 +69,13 @@ void UnitMotionLook::OnLateUpdate() {
 }
 
 bool UnitMotionLook::BlowStruck(const UnitAttackerController& self) {
+    if (&self == _watchedUnit) return _attacked;  // reads only this look's own memory
     AttackAnimBehaviour* const attack = self.attackBehaviour;
-    if (attack != _watched) {
-        _watched = attack;
-        if (!attack) return false;
-        attack->watcher = engine::Ref<UnitMotionLook>(this);
-        _attacked = attack->attacked;
-    }
-    return attack && _attacked;
+    if (!attack) return false;  // looked for again next frame: the unit has not been set up yet
+    attack->watcher = engine::Ref<UnitMotionLook>(this);
+    _attacked = attack->attacked;
+    _watchedUnit = &self;
+    return _attacked;
 }
 
 void UnitMotionLook::ShowHit(int damage) {

@@ -15,7 +15,6 @@
 
 namespace game {
 
-class AttackAnimBehaviour;
 class UnitAttackerController;
 
 class UnitMotionLook : public engine::Component {
@@ -33,6 +32,23 @@ public:
     engine::Ref<UnitAttackerController> unit;
     /// The body's drawing, which bobs and lunges.
     engine::Ref<engine::GameObject> visual;
+
+private:
+    // What every frame reads, kept together just after the two references every frame follows,
+    // so that a frame of the look touches as few of its cache lines as can be.
+    engine::Vector3 _visualRest;
+    bool _restKnown = false;
+    bool _blown = false;     // the attack event had fired at the last frame
+    bool _attacked = false;  // the watched attack behaviour's flag, as it last told
+    bool _healthKnown = false;
+    int _lastHealth = 0;
+    float _walked = 0;      // seconds of walking, for the bob's phase
+    float _lungeLeft = 0;   // seconds
+    float _numberAge = -1;  // seconds since the last hit's number appeared; < 0 when none shows
+    // The unit whose attack behaviour keeps _attacked current (nullptr until one has been found).
+    const UnitAttackerController* _watchedUnit = nullptr;
+
+public:
     /// Thrown at each hit.
     engine::Ref<engine::ParticleEffect> spark;
     /// The last hit's damage, floating up from above the body.
@@ -46,21 +62,11 @@ public:
 
 private:
     /// Whether the unit's blow of its current attack has struck: the copy its attack behaviour
-    /// keeps current, once this look has signed up with it.
+    /// keeps current, once this look has signed up with it. A unit finds its attack behaviour
+    /// once, when it is first set up, and keeps it for its whole life (pooled lives included).
     bool BlowStruck(const UnitAttackerController& self);
     void ShowHit(int damage);
     void FloatNumber(float deltaTime);
-
-    engine::Vector3 _visualRest;
-    bool _restKnown = false;
-    bool _blown = false;    // the attack event had fired at the last frame
-    const AttackAnimBehaviour* _watched = nullptr;  // the behaviour that keeps _attacked current
-    bool _attacked = false;
-    int _lastHealth = 0;
-    bool _healthKnown = false;
-    float _walked = 0;      // seconds of walking, for the bob's phase
-    float _lungeLeft = 0;   // seconds
-    float _numberAge = -1;  // seconds since the last hit's number appeared; < 0 when none shows
 };
 
 }  // namespace game
