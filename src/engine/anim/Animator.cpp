@@ -346,11 +346,15 @@ void Animator::Advance(double seconds) {
     _lastSpeed = SpeedOf(state);
     _previousTime = _time;
     _time += seconds * _lastSpeed / state.length;
-    bool includeFrom = _entryAdvance;
+    const bool includeFrom = _entryAdvance;
     _entryAdvance = false;
-    // Most states have no events.
-    if (state.hasEvents && !FireEvents(_controller->def().states[static_cast<size_t>(_state)], _previousTime, _time, includeFrom))
-        return;
+    // Most states have neither events nor behaviours: their frame ends here.
+    if (state.hasEvents || HasBehaviours(_state)) TellAdvance(includeFrom);
+}
+
+void Animator::TellAdvance(bool includeFrom) {
+    const AnimatorStateDef& def = _controller->def().states[static_cast<size_t>(_state)];
+    if (!def.events.empty() && !FireEvents(def, _previousTime, _time, includeFrom)) return;
     if (!HasBehaviours(_state)) return;  // nothing to tell (the state's info has no other reader)
     AnimatorStateInfo info = StateInfo(_state, _time);
     ForEachBehaviour(_state, [&](StateMachineBehaviour& b) {

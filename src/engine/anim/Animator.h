@@ -143,6 +143,9 @@ private:
     void SwitchTo(int state, double normalizedTime);
     bool FlushPendingPlays();
     void Advance(double seconds);
+    /// The rest of an advance in a state with events or behaviours: fires the events it passed and
+    /// updates the behaviours. Kept out of Advance, which every animator runs every frame.
+    [[gnu::noinline]] void TellAdvance(bool includeFrom);
     bool FireEvents(const AnimatorStateDef& state, double from, double to, bool includeFrom);
     void Deliver(const AnimationEventDef& event);
     void Rewind();

@@ -40,7 +40,7 @@ void UnitMotionLook::OnLateUpdate() {
     // While game time stands still (a pause) the unit's look stands still with it: a walker keeps
     // its step instead of dropping to its rest pose because its agent reports no speed.
     if (dt <= 0.0f) return;
-    FloatNumber(dt);
+    if (!(_numberAge < 0)) FloatNumber(dt);  // most frames show no number
 
     const bool blown = BlowStruck(*self);
     if (blown && !_blown) _lungeLeft = kLungeSeconds;
@@ -88,7 +88,7 @@ void UnitMotionLook::ShowHit(int damage) {
 }
 
 void UnitMotionLook::FloatNumber(float deltaTime) {
-    if (_numberAge < 0 || !number) return;  // the cheaper test first: most frames show no number
+    if (!number) return;
     _numberAge += deltaTime;
     if (_numberAge >= kNumberSeconds) {
         number->gameObject().SetActive(false);
