@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <numbers>
 #include <string>
 
@@ -65,7 +66,16 @@ void UnitMotionLook::OnLateUpdate() {
             if (length > 0) offset += Vector3{toward.x / length, 0.0f, toward.y / length} * reach;
         }
     }
-    body->transform().SetLocalPosition(_visualRest + offset);
+    Place(*body, _visualRest + offset);
+}
+
+void UnitMotionLook::Place(engine::GameObject& body, Vector3 at) {
+    // Only this look moves the body's drawing, so while the place stays the same (bit for bit: a
+    // unit that stands and fights) the body's transform, far off on the heap, need not be touched.
+    if (&body == _placedBody && std::memcmp(&at, &_placed, sizeof at) == 0) return;
+    body.transform().SetLocalPosition(at);
+    _placedBody = &body;
+    _placed = at;
 }
 
 bool UnitMotionLook::BlowStruck(const UnitAttackerController& self) {

@@ -47,6 +47,9 @@ private:
     float _numberAge = -1;  // seconds since the last hit's number appeared; < 0 when none shows
     // The unit whose attack behaviour keeps _attacked current (nullptr until one has been found).
     const UnitAttackerController* _watchedUnit = nullptr;
+    // Where the body's drawing was last placed, and which body (nullptr before the first).
+    engine::Vector3 _placed;
+    const engine::GameObject* _placedBody = nullptr;
 
 public:
     /// Thrown at each hit.
@@ -65,6 +68,8 @@ private:
     /// keeps current, once this look has signed up with it. A unit finds its attack behaviour
     /// once, when it is first set up, and keeps it for its whole life (pooled lives included).
     bool BlowStruck(const UnitAttackerController& self);
+    /// Sets the body's drawing at `at`, its local place.
+    void Place(engine::GameObject& body, engine::Vector3 at);
     void ShowHit(int damage);
     void FloatNumber(float deltaTime);
 };
