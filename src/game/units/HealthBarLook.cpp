@@ -28,7 +28,7 @@ void HealthBarLook::OnLateUpdate() {
     if (!source || !shape) return;
     const float amount = std::clamp(source->fillAmount(), 0.0f, 1.0f);
     // Bit for bit, so that the same inputs are known to give the same fill.
-    if (shape != _shownOn || std::memcmp(&amount, &_shownAmount, sizeof amount) != 0 ||
+    if (!_shown || std::memcmp(&amount, &_shownAmount, sizeof amount) != 0 ||
         std::memcmp(&size, &_shownSize, sizeof size) != 0)
         ShowFill(*shape, amount);
     if (number && source->hpText) number->text = source->hpText->text;
@@ -41,7 +41,7 @@ void HealthBarLook::ShowFill(engine::ShapeRenderer& shape, float amount) {
     engine::Vector3 fillAt = shape.transform().localPosition();
     fillAt.x = -size.x * (1.0f - amount) / 2;
     shape.transform().SetLocalPosition(fillAt);
-    _shownOn = &shape;
+    _shown = true;
     _shownAmount = amount;
     _shownSize = size;
 }

@@ -66,25 +66,26 @@ void UnitMotionLook::OnLateUpdate() {
             if (length > 0) offset += Vector3{toward.x / length, 0.0f, toward.y / length} * reach;
         }
     }
-    Place(*body, _visualRest + offset);
+    Place(*body, offset);
 }
 
-void UnitMotionLook::Place(engine::GameObject& body, Vector3 at) {
-    // Only this look moves the body's drawing, so while the place stays the same (bit for bit: a
-    // unit that stands and fights) the body's transform, far off on the heap, need not be touched.
-    if (&body == _placedBody && std::memcmp(&at, &_placed, sizeof at) == 0) return;
-    body.transform().SetLocalPosition(at);
-    _placedBody = &body;
-    _placed = at;
+void UnitMotionLook::Place(engine::GameObject& body, Vector3 offset) {
+    // Only this look moves the body's drawing, so while it stays at rest (a unit that stands and
+    // fights between its blows) the body's transform, far off on the heap, need not be touched.
+    static constexpr Vector3 kNone{};
+    const bool atRest = std::memcmp(&offset, &kNone, sizeof offset) == 0;  // bit for bit: -0 is not rest
+    if (atRest && _placedAtRest) return;
+    body.transform().SetLocalPosition(_visualRest + offset);
+    _placedAtRest = atRest;
 }
 
 bool UnitMotionLook::BlowStruck(const UnitAttackerController& self) {
-    if (&self == _watchedUnit) return _attacked;  // reads only this look's own memory
+    if (_watching) return _attacked;  // reads only this look's own memory
     AttackAnimBehaviour* const attack = self.attackBehaviour;
     if (!attack) return false;  // looked for again next frame: the unit has not been set up yet
     attack->watcher = engine::Ref<UnitMotionLook>(this);
     _attacked = attack->attacked;
-    _watchedUnit = &self;
+    _watching = true;
     return _attacked;
 }
 

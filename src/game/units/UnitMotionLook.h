@@ -29,6 +29,8 @@ public:
     static constexpr float kNumberSeconds = 0.7f;
     static constexpr float kNumberRise = 1.5f;
 
+    /// Set when the look is built, as `visual`; neither changes afterwards (the look remembers
+    /// what it saw of them).
     engine::Ref<UnitAttackerController> unit;
     /// The body's drawing, which bobs and lunges.
     engine::Ref<engine::GameObject> visual;
@@ -41,15 +43,12 @@ private:
     bool _blown = false;     // the attack event had fired at the last frame
     bool _attacked = false;  // the watched attack behaviour's flag, as it last told
     bool _healthKnown = false;
+    bool _watching = false;     // signed up with the unit's attack behaviour, which keeps _attacked
+    bool _placedAtRest = false;  // the body was last placed at its rest
     int _lastHealth = 0;
     float _walked = 0;      // seconds of walking, for the bob's phase
     float _lungeLeft = 0;   // seconds
     float _numberAge = -1;  // seconds since the last hit's number appeared; < 0 when none shows
-    // The unit whose attack behaviour keeps _attacked current (nullptr until one has been found).
-    const UnitAttackerController* _watchedUnit = nullptr;
-    // Where the body's drawing was last placed, and which body (nullptr before the first).
-    engine::Vector3 _placed;
-    const engine::GameObject* _placedBody = nullptr;
 
 public:
     /// Thrown at each hit.
@@ -68,8 +67,8 @@ private:
     /// keeps current, once this look has signed up with it. A unit finds its attack behaviour
     /// once, when it is first set up, and keeps it for its whole life (pooled lives included).
     bool BlowStruck(const UnitAttackerController& self);
-    /// Sets the body's drawing at `at`, its local place.
-    void Place(engine::GameObject& body, engine::Vector3 at);
+    /// Sets the body's drawing `offset` away from its rest.
+    void Place(engine::GameObject& body, engine::Vector3 offset);
     void ShowHit(int damage);
     void FloatNumber(float deltaTime);
 };
