@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <numbers>
 #include <string>
 
@@ -55,7 +54,8 @@ void UnitMotionLook::OnLateUpdate() {
         _walked += dt;
         offset.z += kBobHeight * std::fabs(std::sin(_walked * kStepsPerSecond * std::numbers::pi_v<float>));
     }
-    if (_lungeLeft > 0) {
+    const bool lunging = _lungeLeft > 0;
+    if (lunging) {
         _lungeLeft -= dt;
         if (self->currentTarget) {
             Vector3 toward = self->currentTarget->transform().position() - self->transform().position();
@@ -66,14 +66,12 @@ void UnitMotionLook::OnLateUpdate() {
             if (length > 0) offset += Vector3{toward.x / length, 0.0f, toward.y / length} * reach;
         }
     }
-    Place(*body, offset);
+    Place(*body, offset, !walking && !lunging);  // neither adds anything to a rest's zero offset
 }
 
-void UnitMotionLook::Place(engine::GameObject& body, Vector3 offset) {
+void UnitMotionLook::Place(engine::GameObject& body, Vector3 offset, bool atRest) {
     // Only this look moves the body's drawing, so while it stays at rest (a unit that stands and
     // fights between its blows) the body's transform, far off on the heap, need not be touched.
-    static constexpr Vector3 kNone{};
-    const bool atRest = std::memcmp(&offset, &kNone, sizeof offset) == 0;  // bit for bit: -0 is not rest
     if (atRest && _placedAtRest) return;
     body.transform().SetLocalPosition(_visualRest + offset);
     _placedAtRest = atRest;

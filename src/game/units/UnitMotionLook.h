@@ -67,8 +67,9 @@ private:
     /// keeps current, once this look has signed up with it. A unit finds its attack behaviour
     /// once, when it is first set up, and keeps it for its whole life (pooled lives included).
     bool BlowStruck(const UnitAttackerController& self);
-    /// Sets the body's drawing `offset` away from its rest.
-    void Place(engine::GameObject& body, engine::Vector3 offset);
+    /// Sets the body's drawing `offset` away from its rest; `atRest` when the offset is the
+    /// untouched zero.
+    void Place(engine::GameObject& body, engine::Vector3 offset, bool atRest);
     void ShowHit(int damage);
     void FloatNumber(float deltaTime);
 };
