@@ -233,6 +233,17 @@ void Animator::Rewind() {
     _transitionsQuiet = false;
 }
 
+inline void Animator::Advance(double seconds) {
+    const AnimatorController::State& state = _controller->state(_state);
+    _lastSpeed = SpeedOf(state);
+    _previousTime = _time;
+    _time += seconds * _lastSpeed / state.length;
+    const bool includeFrom = _entryAdvance;
+    _entryAdvance = false;
+    // Most states have neither events nor behaviours: their frame ends here.
+    if (state.hasEvents || HasBehaviours(_state)) TellAdvance(includeFrom);
+}
+
 void Animator::Tick(float deltaTime) {
     if (!_controller) return;
     if (_state < 0) {
@@ -339,17 +350,6 @@ bool Animator::FlushPendingPlays() {
         _pendingPlay = {};
     }
     return played;
-}
-
-void Animator::Advance(double seconds) {
-    const AnimatorController::State& state = _controller->state(_state);
-    _lastSpeed = SpeedOf(state);
-    _previousTime = _time;
-    _time += seconds * _lastSpeed / state.length;
-    const bool includeFrom = _entryAdvance;
-    _entryAdvance = false;
-    // Most states have neither events nor behaviours: their frame ends here.
-    if (state.hasEvents || HasBehaviours(_state)) TellAdvance(includeFrom);
 }
 
 void Animator::TellAdvance(bool includeFrom) {

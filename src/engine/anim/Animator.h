@@ -142,7 +142,8 @@ private:
     bool ConditionsHold(const AnimatorController::Transition& transition) const;
     void SwitchTo(int state, double normalizedTime);
     bool FlushPendingPlays();
-    void Advance(double seconds);
+    /// Every enabled animator runs this every frame: built into Tick rather than called.
+    [[gnu::always_inline]] inline void Advance(double seconds);
     /// The rest of an advance in a state with events or behaviours: fires the events it passed and
     /// updates the behaviours. Kept out of Advance, which every animator runs every frame.
     [[gnu::noinline]] void TellAdvance(bool includeFrom);
