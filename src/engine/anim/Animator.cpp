@@ -103,7 +103,7 @@ void Animator::Play(std::string_view stateName, float normalizedTime) {
     }
     float time = normalizedTime > 0 && std::isfinite(normalizedTime) ? normalizedTime : 0.0f;
     if (_dispatchDepth > 0) {
-        _pendingPlay = PendingPlay{state, time};
+        _pendingPlay = {state, time};
         return;
     }
     SwitchTo(state, time);
@@ -134,13 +134,13 @@ const std::string& Animator::currentStateName() const {
 
 bool Animator::IsInState(std::string_view stateName) const { return _controller && currentStateName() == stateName; }
 
-float Animator::CurrentSpeed() const {
-    const AnimatorStateDef& def = _controller->def().states[static_cast<size_t>(_state)];
-    float s = speed * def.speed;
-    int parameter = _controller->state(_state).speedParameter;
-    if (parameter >= 0) s *= _values[static_cast<size_t>(parameter)].number;
+float Animator::CurrentSpeed() const { return SpeedOf(_controller->state(_state)); }
+
+float Animator::SpeedOf(const AnimatorController::State& state) const {
+    float s = speed * state.speed;
+    if (state.speedParameter >= 0) s *= _values[static_cast<size_t>(state.speedParameter)].number;
     if (!std::isfinite(s) || s < 0) {
-        ReportBadSpeed(def, s);
+        ReportBadSpeed(_controller->def().states[static_cast<size_t>(_state)], s);
         return 0;
     }
     return s;
@@ -207,7 +207,7 @@ bool Animator::FireEvents(const AnimatorStateDef& state, double from, double to,
             bool passed = at > from || (includeFrom && at == from);
             if (!passed || at > to) continue;
             Deliver(event);
-            if (generation != _generation || _pendingPlay) return false;
+            if (generation != _generation || HasPendingPlay()) return false;
         }
     }
     return true;
@@ -228,8 +228,20 @@ void Animator::Rewind() {
     for (const AnimatorParameterDef& p : _controller->def().parameters) _values.push_back({p.defaultBool, p.defaultInt, p.defaultFloat});
     _state = -1;
     _time = _previousTime = _lastSpeed = 0;
-    _pendingPlay.reset();
+    _pendingPlay = {};
     ++_generation;
+    _transitionsQuiet = false;
+}
+
+inline void Animator::Advance(double seconds) {
+    const AnimatorController::State& state = _controller->state(_state);
+    _lastSpeed = SpeedOf(state);
+    _previousTime = _time;
+    _time += seconds * _lastSpeed / state.length;
+    const bool includeFrom = _entryAdvance;
+    _entryAdvance = false;
+    // Most states have neither events nor behaviours: their frame ends here.
+    if (state.hasEvents || HasBehaviours(_state)) TellAdvance(includeFrom);
 }
 
 void Animator::Tick(float deltaTime) {
@@ -240,14 +252,14 @@ void Animator::Tick(float deltaTime) {
     }
     if (_state < 0) return;  // rewound by a callback
     double carried = TransitionMayFire() ? TakeTransition() : 0;
-    if (_pendingPlay && FlushPendingPlays()) carried = 0;
+    if (HasPendingPlay() && FlushPendingPlays()) carried = 0;
     if (_state < 0) return;
     Advance(deltaTime + carried);
-    if (_pendingPlay) FlushPendingPlays();
+    if (HasPendingPlay()) FlushPendingPlays();
 }
 
 bool Animator::TransitionMayFire() const {
-    return !_transitionsQuiet || _quietGeneration != _generation || !(_time < _quietUntil);
+    return !_transitionsQuiet || !(_time < _quietUntil);
 }
 
 bool Animator::ConditionsHold(const AnimatorController::Transition& transition) const {
@@ -292,7 +304,6 @@ double Animator::TakeTransition() {
         // Until a parameter is written, the state changes or that time comes, every scan would
         // find the same nothing.
         _transitionsQuiet = true;
-        _quietGeneration = _generation;
         _quietUntil = due;
         return 0;
     }
@@ -317,6 +328,7 @@ void Animator::SwitchTo(int state, double normalizedTime) {
         if (!ForEachBehaviour(_state, [&](StateMachineBehaviour& b) { b.OnStateExit(*this, leaving); })) return;
     }
     ++_generation;
+    _transitionsQuiet = false;
     _state = state;
     _time = _previousTime = normalizedTime;
     _entryAdvance = true;
@@ -326,33 +338,27 @@ void Animator::SwitchTo(int state, double normalizedTime) {
 
 bool Animator::FlushPendingPlays() {
     bool played = false;
-    for (int i = 0; _pendingPlay && i < kMaxChainedPlays; ++i) {
-        PendingPlay play = *_pendingPlay;
-        _pendingPlay.reset();
+    for (int i = 0; HasPendingPlay() && i < kMaxChainedPlays; ++i) {
+        PendingPlay play = _pendingPlay;
+        _pendingPlay = {};
         SwitchTo(play.state, play.normalizedTime);
         played = true;
     }
-    if (_pendingPlay) {
+    if (HasPendingPlay()) {
         Log::Error(fmt::format("Animator on \"{}\": state callbacks keep asking for another Play; stopped in state \"{}\"",
                                name(), currentStateName()));
-        _pendingPlay.reset();
+        _pendingPlay = {};
     }
     return played;
 }
 
-void Animator::Advance(double seconds) {
+void Animator::TellAdvance(bool includeFrom) {
     const AnimatorStateDef& def = _controller->def().states[static_cast<size_t>(_state)];
-    _lastSpeed = CurrentSpeed();
-    _previousTime = _time;
-    _time += seconds * _lastSpeed / def.length;
-    bool includeFrom = _entryAdvance;
-    _entryAdvance = false;
-    if (!def.events.empty() && !FireEvents(def, _previousTime, _time, includeFrom)) return;  // most states have none
+    if (!def.events.empty() && !FireEvents(def, _previousTime, _time, includeFrom)) return;
     if (!HasBehaviours(_state)) return;  // nothing to tell (the state's info has no other reader)
     AnimatorStateInfo info = StateInfo(_state, _time);
-    int state = _state;
-    ForEachBehaviour(state, [&](StateMachineBehaviour& b) {
-        if (!_pendingPlay) b.OnStateUpdate(*this, info);
+    ForEachBehaviour(_state, [&](StateMachineBehaviour& b) {
+        if (!HasPendingPlay()) b.OnStateUpdate(*this, info);
     });
 }
 

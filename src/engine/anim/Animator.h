@@ -30,7 +30,6 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -51,6 +50,39 @@ public:
     float speed = 1.0f;
     /// Keep state and parameters while disabled instead of rewinding.
     bool keepStateOnDisable = false;
+
+private:
+    // What every frame reads and writes, kept together just after the component's own data (and
+    // in the padding beside the two public members), so that a frame of a unit's animator touches
+    // as few of its cache lines as can be: a battle runs thousands of them.
+    bool _entryAdvance = false;  // the next advance is the first since entry
+    // The last transition scan found none since the current state was entered (or the animator
+    // rewound) and no parameter was written since; the answer stays the same until the state's
+    // time reaches _quietUntil.
+    bool _transitionsQuiet = false;
+    int _state = -1;         // -1: nothing entered yet (or rewound)
+    float _lastSpeed = 0;    // speed of the last advance
+    std::shared_ptr<const AnimatorController> _controller;
+    struct Value {
+        bool on = false;
+        int integer = 0;
+        float number = 0;
+    };
+    std::vector<Value> _values;
+    /// Bit s set when a behaviour is attached to state s (the last bit stands for every state past
+    /// it), so that a frame in a state without behaviours skips them without looking.
+    std::uint64_t _statesWithBehaviours = 0;
+    double _time = 0;          // normalized time of the current state
+    double _previousTime = 0;  // before the last advance
+    double _quietUntil = 0;
+    /// A Play asked for from inside a callback, taken once it returns; state -1 for none.
+    struct PendingPlay {
+        int state = -1;
+        float normalizedTime = 0;
+    };
+    PendingPlay _pendingPlay;
+
+public:
 
     void SetBool(std::string_view name, bool value);
     bool GetBool(std::string_view name) const;
@@ -96,18 +128,9 @@ public:
     void OnDisable() override;
 
 private:
-    struct Value {
-        bool on = false;
-        int integer = 0;
-        float number = 0;
-    };
     struct Attached {
         int state;
         std::unique_ptr<StateMachineBehaviour> behaviour;
-    };
-    struct PendingPlay {
-        int state;
-        float normalizedTime;
     };
     enum class Want { Switch, Float, Int };
 
@@ -119,11 +142,17 @@ private:
     bool ConditionsHold(const AnimatorController::Transition& transition) const;
     void SwitchTo(int state, double normalizedTime);
     bool FlushPendingPlays();
-    void Advance(double seconds);
+    /// Every enabled animator runs this every frame: built into Tick rather than called.
+    [[gnu::always_inline]] inline void Advance(double seconds);
+    /// The rest of an advance in a state with events or behaviours: fires the events it passed and
+    /// updates the behaviours. Kept out of Advance, which every animator runs every frame.
+    [[gnu::noinline]] void TellAdvance(bool includeFrom);
     bool FireEvents(const AnimatorStateDef& state, double from, double to, bool includeFrom);
     void Deliver(const AnimationEventDef& event);
     void Rewind();
     float CurrentSpeed() const;
+    /// The speed of `state`, which is the current state's record.
+    float SpeedOf(const AnimatorController::State& state) const;
     /// Kept out of CurrentSpeed, which runs every frame, so that its message is not built inline.
     [[gnu::noinline, gnu::cold]] void ReportBadSpeed(const AnimatorStateDef& def, float s) const;
     AnimatorStateInfo StateInfo(int state, double normalizedTime) const;
@@ -135,26 +164,12 @@ private:
     int Lookup(std::string_view name, Want want) const;
     void ReportOnce(const std::string& key, const std::string& message) const;
 
-    std::shared_ptr<const AnimatorController> _controller;
-    std::vector<Value> _values;
+    bool HasPendingPlay() const { return _pendingPlay.state >= 0; }
+
     std::vector<Attached> _behaviours;
-    /// Bit s set when a behaviour is attached to state s (the last bit stands for every state past
-    /// it), so that a frame in a state without behaviours skips them without looking.
-    std::uint64_t _statesWithBehaviours = 0;
     EventHandler _eventHandler;
-    int _state = -1;  // -1: nothing entered yet (or rewound)
-    double _time = 0;          // normalized time of the current state
-    double _previousTime = 0;  // before the last advance
-    double _lastSpeed = 0;     // speed of the last advance
-    bool _entryAdvance = false;  // the next advance is the first since entry
-    // The last transition scan found none, in the entry _quietGeneration, and no parameter was
-    // written since; the answer stays the same until the state's time reaches _quietUntil.
-    bool _transitionsQuiet = false;
-    unsigned _quietGeneration = 0;
-    double _quietUntil = 0;
     unsigned _generation = 0;    // bumped by every entry and rewind
     int _dispatchDepth = 0;      // inside a behaviour or event callback
-    std::optional<PendingPlay> _pendingPlay;
     mutable std::unique_ptr<std::vector<std::string>> _reported;  // made on the first report: most never report
 };
 

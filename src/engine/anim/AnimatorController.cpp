@@ -60,7 +60,7 @@ public:
         std::string at = fmt::format("states/{}", index);
         if (!std::isfinite(s.length) || s.length <= 0) Fail(at + "/length", "a length in seconds greater than 0");
         if (!std::isfinite(s.speed) || s.speed < 0) Fail(at + "/speed", "a speed of 0 or more");
-        AnimatorController::State state{-1, {}};
+        AnimatorController::State state{-1, {}, s.length, s.speed, !s.events.empty()};
         if (!s.speedParameter.empty()) {
             state.speedParameter = Parameter(at + "/speedParameter", s.speedParameter);
             if (kind(state.speedParameter) != AnimatorParameterKind::Float)

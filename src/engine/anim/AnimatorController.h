@@ -42,9 +42,14 @@ public:
         bool hasExitTime;
         float exitTime;
     };
+    /// What a running animator reads of a state on every frame, beside its transitions, copied
+    /// from the definition so that a frame reads one record.
     struct State {
         int speedParameter;  // -1 for none
         std::vector<Transition> transitions;
+        float length = 1;
+        float speed = 1;
+        bool hasEvents = false;
     };
 
     /// Checks and resolves a definition; throws AnimatorDefError on the first problem.

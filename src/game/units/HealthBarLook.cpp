@@ -1,6 +1,7 @@
 #include "game/units/HealthBarLook.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
@@ -26,13 +27,23 @@ void HealthBarLook::OnLateUpdate() {
     engine::ShapeRenderer* const shape = fill.get();
     if (!source || !shape) return;
     const float amount = std::clamp(source->fillAmount(), 0.0f, 1.0f);
-    shape->shape.size = {size.x * amount, size.y};
-    shape->color = FillColor(amount);
-    shape->gameObject().SetActive(amount > 0.0f);
-    engine::Vector3 fillAt = shape->transform().localPosition();
-    fillAt.x = -size.x * (1.0f - amount) / 2;
-    shape->transform().SetLocalPosition(fillAt);
+    // Bit for bit, so that the same inputs are known to give the same fill.
+    if (!_shown || std::memcmp(&amount, &_shownAmount, sizeof amount) != 0 ||
+        std::memcmp(&size, &_shownSize, sizeof size) != 0)
+        ShowFill(*shape, amount);
     if (number && source->hpText) number->text = source->hpText->text;
+}
+
+void HealthBarLook::ShowFill(engine::ShapeRenderer& shape, float amount) {
+    shape.shape.size = {size.x * amount, size.y};
+    shape.color = FillColor(amount);
+    shape.gameObject().SetActive(amount > 0.0f);
+    engine::Vector3 fillAt = shape.transform().localPosition();
+    fillAt.x = -size.x * (1.0f - amount) / 2;
+    shape.transform().SetLocalPosition(fillAt);
+    _shown = true;
+    _shownAmount = amount;
+    _shownSize = size;
 }
 
 }  // namespace game

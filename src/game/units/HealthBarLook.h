@@ -2,7 +2,9 @@
 // HealthBarLook: draws a unit's health bar in the world as two bars, a dark back and a fill that
 // shrinks towards the left as the unit loses health. It sits on the bar's object beside the
 // HealthBarController and mirrors its fill each frame, after every update; the fill turns from
-// green to red as it empties, so a hurt unit shows at a glance.
+// green to red as it empties, so a hurt unit shows at a glance. Most bars stay full for the whole
+// battle: the fill is set again only when the amount or the size changes (the colours and the
+// fill's shape are the bar's look, chosen when it is built).
 // Never: changes the health or the controller's fill; shows anything the bar's object hides.
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
@@ -30,6 +32,14 @@ public:
     engine::Color FillColor(float amount) const;
 
     void OnLateUpdate() override;
+
+private:
+    void ShowFill(engine::ShapeRenderer& shape, float amount);
+
+    // What the fill was last set to show (nothing yet while _shown is false).
+    bool _shown = false;
+    float _shownAmount = 0;
+    engine::Vector2 _shownSize;
 };
 
 }  // namespace game

@@ -40,9 +40,9 @@ void UnitMotionLook::OnLateUpdate() {
     // While game time stands still (a pause) the unit's look stands still with it: a walker keeps
     // its step instead of dropping to its rest pose because its agent reports no speed.
     if (dt <= 0.0f) return;
-    FloatNumber(dt);
+    if (!(_numberAge < 0)) FloatNumber(dt);  // most frames show no number
 
-    const bool blown = self->attackBehaviour && self->attackBehaviour->attacked;
+    const bool blown = BlowStruck(*self);
     if (blown && !_blown) _lungeLeft = kLungeSeconds;
     _blown = blown;
 
@@ -54,7 +54,8 @@ void UnitMotionLook::OnLateUpdate() {
         _walked += dt;
         offset.z += kBobHeight * std::fabs(std::sin(_walked * kStepsPerSecond * std::numbers::pi_v<float>));
     }
-    if (_lungeLeft > 0) {
+    const bool lunging = _lungeLeft > 0;
+    if (lunging) {
         _lungeLeft -= dt;
         if (self->currentTarget) {
             Vector3 toward = self->currentTarget->transform().position() - self->transform().position();
@@ -65,7 +66,25 @@ void UnitMotionLook::OnLateUpdate() {
             if (length > 0) offset += Vector3{toward.x / length, 0.0f, toward.y / length} * reach;
         }
     }
-    body->transform().SetLocalPosition(_visualRest + offset);
+    Place(*body, offset, !walking && !lunging);  // neither adds anything to a rest's zero offset
+}
+
+void UnitMotionLook::Place(engine::GameObject& body, Vector3 offset, bool atRest) {
+    // Only this look moves the body's drawing, so while it stays at rest (a unit that stands and
+    // fights between its blows) the body's transform, far off on the heap, need not be touched.
+    if (atRest && _placedAtRest) return;
+    body.transform().SetLocalPosition(_visualRest + offset);
+    _placedAtRest = atRest;
+}
+
+bool UnitMotionLook::BlowStruck(const UnitAttackerController& self) {
+    if (_watching) return _attacked;  // reads only this look's own memory
+    AttackAnimBehaviour* const attack = self.attackBehaviour;
+    if (!attack) return false;  // looked for again next frame: the unit has not been set up yet
+    attack->watcher = engine::Ref<UnitMotionLook>(this);
+    _attacked = attack->attacked;
+    _watching = true;
+    return _attacked;
 }
 
 void UnitMotionLook::ShowHit(int damage) {
@@ -78,7 +97,7 @@ void UnitMotionLook::ShowHit(int damage) {
 }
 
 void UnitMotionLook::FloatNumber(float deltaTime) {
-    if (_numberAge < 0 || !number) return;  // the cheaper test first: most frames show no number
+    if (!number) return;
     _numberAge += deltaTime;
     if (_numberAge >= kNumberSeconds) {
         number->gameObject().SetActive(false);

@@ -29,9 +29,28 @@ public:
     static constexpr float kNumberSeconds = 0.7f;
     static constexpr float kNumberRise = 1.5f;
 
+    /// Set when the look is built, as `visual`; neither changes afterwards (the look remembers
+    /// what it saw of them).
     engine::Ref<UnitAttackerController> unit;
     /// The body's drawing, which bobs and lunges.
     engine::Ref<engine::GameObject> visual;
+
+private:
+    // What every frame reads, kept together just after the two references every frame follows,
+    // so that a frame of the look touches as few of its cache lines as can be.
+    engine::Vector3 _visualRest;
+    bool _restKnown = false;
+    bool _blown = false;     // the attack event had fired at the last frame
+    bool _attacked = false;  // the watched attack behaviour's flag, as it last told
+    bool _healthKnown = false;
+    bool _watching = false;     // signed up with the unit's attack behaviour, which keeps _attacked
+    bool _placedAtRest = false;  // the body was last placed at its rest
+    int _lastHealth = 0;
+    float _walked = 0;      // seconds of walking, for the bob's phase
+    float _lungeLeft = 0;   // seconds
+    float _numberAge = -1;  // seconds since the last hit's number appeared; < 0 when none shows
+
+public:
     /// Thrown at each hit.
     engine::Ref<engine::ParticleEffect> spark;
     /// The last hit's damage, floating up from above the body.
@@ -40,19 +59,19 @@ public:
     engine::Vector3 numberStart;
 
     void OnLateUpdate() override;
+    /// The unit's attack behaviour tells of each change of its `attacked` flag here.
+    void WatchedAttacked(bool attacked) { _attacked = attacked; }
 
 private:
+    /// Whether the unit's blow of its current attack has struck: the copy its attack behaviour
+    /// keeps current, once this look has signed up with it. A unit finds its attack behaviour
+    /// once, when it is first set up, and keeps it for its whole life (pooled lives included).
+    bool BlowStruck(const UnitAttackerController& self);
+    /// Sets the body's drawing `offset` away from its rest; `atRest` when the offset is the
+    /// untouched zero.
+    void Place(engine::GameObject& body, engine::Vector3 offset, bool atRest);
     void ShowHit(int damage);
     void FloatNumber(float deltaTime);
-
-    engine::Vector3 _visualRest;
-    bool _restKnown = false;
-    bool _blown = false;    // the attack event had fired at the last frame
-    int _lastHealth = 0;
-    bool _healthKnown = false;
-    float _walked = 0;      // seconds of walking, for the bob's phase
-    float _lungeLeft = 0;   // seconds
-    float _numberAge = -1;  // seconds since the last hit's number appeared; < 0 when none shows
 };
 
 }  // namespace game
