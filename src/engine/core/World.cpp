@@ -1,6 +1,7 @@
 #include "engine/core/World.h"
 
 #include <algorithm>
+#include <atomic>
 #include <exception>
 
 #include "engine/core/Engine.h"
@@ -68,21 +69,23 @@ void World::Disable(Component& c) {
     Invoke(c, &Component::OnDisable);
 }
 
-const CreationList<Component*>& World::TypeMembers(std::type_index type, Matcher matches) const {
-    auto [at, made] = _typeListIndex.try_emplace(type, _typeLists.size());
-    if (made) {
-        // The first ask for this type: its list starts from every component there is.
-        auto list = std::make_unique<TypeList>(TypeList{matches, {}, {}});
-        for (std::size_t i = 0; i < _components.size(); ++i)
-            if (Component* c = _components[i]; c && matches(*c)) {
-                list->members.Add(c->_serial, c);
-                if (ListedActive(*c)) list->active.push_back(c);
-            }
-        _typeLists.push_back(std::move(list));
-    }
-    CreationList<Component*>& members = _typeLists[at->second]->members;
-    members.CompactIfSparse();  // no loop walks a type list: FindAll answers with copies
-    return members;
+std::size_t World::NewTypeSlot() {
+    static std::atomic<std::size_t> next{0};
+    return next++;
+}
+
+World::TypeList& World::MakeTypeList(std::size_t slot, Matcher matches) const {
+    // The first ask for this class: its list starts from every component there is.
+    auto list = std::make_unique<TypeList>(TypeList{matches, {}, {}});
+    for (std::size_t i = 0; i < _components.size(); ++i)
+        if (Component* c = _components[i]; c && matches(*c)) {
+            list->members.Add(c->_serial, c);
+            if (ListedActive(*c)) list->active.push_back(c);
+        }
+    if (slot >= _typeListsBySlot.size()) _typeListsBySlot.resize(slot + 1, nullptr);
+    _typeListsBySlot[slot] = list.get();
+    _typeLists.push_back(std::move(list));
+    return *_typeLists.back();
 }
 
 const std::vector<std::size_t>& World::ListsHolding(const Component& c) const {
