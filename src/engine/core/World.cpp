@@ -21,13 +21,6 @@ GameObject& World::CreateObject(std::string name, Transform* parent) {
     return object;
 }
 
-namespace {
-
-// How many components ahead the frame loops fetch into the cache.
-constexpr std::size_t kLookAhead = 8;
-
-}  // namespace
-
 World::ConstructionScope::ConstructionScope(World& world) : _world(world) { ++_world._constructionDepth; }
 
 World::ConstructionScope::~ConstructionScope() {
@@ -287,10 +280,10 @@ void World::FlushDestroyed() {
 
 void World::RunStartsAndUpdates() {
     ScopedCount walking(_walking);  // the lists keep their holes meanwhile
-    // Components made during this step's hooks wait for the next frame.
+    // Components made during this step's hooks wait for the next frame. Each loop goes from one
+    // flagged slot to the next, asking again after every hook, which may change any flag.
     const std::size_t unstarted = _unstarted.size(), updaters = _updaters.size();
-    for (std::size_t i = 0; i < unstarted; ++i) {
-        if (!_unstarted.flag(i)) continue;
+    for (std::size_t i = _unstarted.NextFlagged(0, unstarted); i < unstarted; i = _unstarted.NextFlagged(i + 1, unstarted)) {
         Component* c = _unstarted[i];
         if (c && !c->_started && !c->_markedForDestroy && c->isActiveAndEnabled()) {
             c->_started = true;
@@ -301,20 +294,22 @@ void World::RunStartsAndUpdates() {
     }
     // A flag is set exactly while its component is started, created, enabled, active, not marked
     // and not paused (OnRunStateChanged follows every change of these), so it alone decides.
-    for (std::size_t i = 0; i < updaters; ++i) {
-        // The components lie all over the heap: ask for the ones a few steps ahead early.
-        if (i + kLookAhead < updaters) __builtin_prefetch(_updaters[i + kLookAhead]);
-        if (_updaters.flag(i)) Invoke(*_updaters[i], &Component::OnUpdate);
+    RunFlagged(_updaters, updaters, &Component::OnUpdate);
+}
+
+void World::RunFlagged(const CreationList<Component*>& list, std::size_t count, void (Component::*hook)()) {
+    for (std::size_t i = list.NextFlagged(0, count); i < count;) {
+        // The components lie all over the heap: ask for the next one early, while this one runs.
+        const std::size_t next = list.NextFlagged(i + 1, count);
+        if (next < count) __builtin_prefetch(list[next]);
+        Invoke(*list[i], hook);
+        i = list.NextFlagged(i + 1, count);
     }
 }
 
 void World::RunLateUpdates() {
     ScopedCount walking(_walking);  // the lists keep their holes meanwhile
-    const std::size_t count = _lateUpdaters.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        if (i + kLookAhead < count) __builtin_prefetch(_lateUpdaters[i + kLookAhead]);
-        if (_lateUpdaters.flag(i)) Invoke(*_lateUpdaters[i], &Component::OnLateUpdate);
-    }
+    RunFlagged(_lateUpdaters, _lateUpdaters.size(), &Component::OnLateUpdate);
 }
 
 void World::NotifyQuit() {

@@ -190,6 +190,9 @@ private:
     /// Closes the holes that destruction left in the lists, unless a frame loop is walking them.
     void Tidy();
 
+    /// Runs `hook` of the flagged components among the first `count` of `list`, in order.
+    static void RunFlagged(const CreationList<Component*>& list, std::size_t count, void (Component::*hook)());
+
     void Awaken(Component& c);
     void Enable(Component& c);
     void Disable(Component& c);
