@@ -10,7 +10,7 @@
 //
 // Each slot also carries a flag that its owner may use as a cheap, list-local hint (the World marks
 // the components that may be able to run, so its loops skip the others without touching them). The
-// flags are kept as a bit set beside the slots: a loop after the flagged items (NextFlagged) passes
+// flags are kept as a bit set beside the slots: a loop over the flagged items (ForEachFlagged) passes
 // over sixty-four unflagged ones in one step, without reading their slots.
 //
 // Never: reorders items, or keeps an item's serial after it is compacted away.
@@ -47,19 +47,24 @@ public:
         if (const std::size_t index = Find(serial); index != kNone) SetBit(index, flag);
     }
     bool flag(std::size_t index) const { return (_flags[index / kBits] >> (index % kBits) & 1u) != 0; }
-    /// The first index from `from` on, and before `end` (at most size()), whose flag is set; `end`
-    /// when there is none. The flags are read as they are at the call, so a loop that asks again
-    /// after each item sees the changes its items made.
-    std::size_t NextFlagged(std::size_t from, std::size_t end) const {
-        if (from >= end) return end;
-        std::size_t word = from / kBits;
-        std::uint64_t bits = _flags[word] & (~std::uint64_t{0} << (from % kBits));
-        const std::size_t lastWord = (end - 1) / kBits;
-        while (bits == 0) {
-            if (++word > lastWord) return end;
-            bits = _flags[word];
+    /// Calls `fn(item, next)` for each flagged item among the first `count` (at most size()), in
+    /// order; `next` is the flagged item after it in the same run of sixty-four, or null, for the
+    /// caller to fetch early. The flags are read again after each call, so changes that a call makes
+    /// to later flags are seen; `fn` may add items and take items out, not compact.
+    template <class Fn>
+    void ForEachFlagged(std::size_t count, Fn&& fn) const {
+        for (std::size_t word = 0; word * kBits < count; ++word) {
+            const std::size_t base = word * kBits;
+            // The flags of the slots from `count` on stay unread.
+            const std::uint64_t inRange = count - base >= kBits ? ~std::uint64_t{0} : (std::uint64_t{1} << (count - base)) - 1;
+            for (std::uint64_t bits = _flags[word] & inRange; bits != 0;) {
+                const unsigned bit = static_cast<unsigned>(std::countr_zero(bits));
+                const std::uint64_t later = bits & (bits - 1);
+                fn(_slots[base + bit].item, later ? _slots[base + static_cast<unsigned>(std::countr_zero(later))].item : Item{});
+                // Above `bit` only, as the flags are now (2 << 63 wraps to 0: nothing is left).
+                bits = _flags[word] & inRange & ~((std::uint64_t{2} << bit) - 1);
+            }
         }
-        return std::min(word * kBits + static_cast<std::size_t>(std::countr_zero(bits)), end);
     }
     /// The item of `serial`, or a null item when it is not in the list (for pointer items).
     Item Get(std::uint64_t serial) const {

@@ -281,30 +281,26 @@ void World::FlushDestroyed() {
 void World::RunStartsAndUpdates() {
     ScopedCount walking(_walking);  // the lists keep their holes meanwhile
     // Components made during this step's hooks wait for the next frame. Each loop goes from one
-    // flagged slot to the next, asking again after every hook, which may change any flag.
+    // flagged slot to the next, reading the flags again after every hook, which may change any.
     const std::size_t unstarted = _unstarted.size(), updaters = _updaters.size();
-    for (std::size_t i = _unstarted.NextFlagged(0, unstarted); i < unstarted; i = _unstarted.NextFlagged(i + 1, unstarted)) {
-        Component* c = _unstarted[i];
-        if (c && !c->_started && !c->_markedForDestroy && c->isActiveAndEnabled()) {
-            c->_started = true;
-            _unstarted.Take(c->_serial);
-            OnRunStateChanged(*c);
-            Invoke(*c, &Component::OnStart);
-        }
-    }
+    _unstarted.ForEachFlagged(unstarted, [this](Component* c, Component*) {
+        if (c->_started || c->_markedForDestroy || !c->isActiveAndEnabled()) return;
+        c->_started = true;
+        _unstarted.Take(c->_serial);
+        OnRunStateChanged(*c);
+        Invoke(*c, &Component::OnStart);
+    });
     // A flag is set exactly while its component is started, created, enabled, active, not marked
     // and not paused (OnRunStateChanged follows every change of these), so it alone decides.
     RunFlagged(_updaters, updaters, &Component::OnUpdate);
 }
 
 void World::RunFlagged(const CreationList<Component*>& list, std::size_t count, void (Component::*hook)()) {
-    for (std::size_t i = list.NextFlagged(0, count); i < count;) {
+    list.ForEachFlagged(count, [hook](Component* c, Component* next) {
         // The components lie all over the heap: ask for the next one early, while this one runs.
-        const std::size_t next = list.NextFlagged(i + 1, count);
-        if (next < count) __builtin_prefetch(list[next]);
-        Invoke(*list[i], hook);
-        i = list.NextFlagged(i + 1, count);
-    }
+        if (next) __builtin_prefetch(next);
+        Invoke(*c, hook);
+    });
 }
 
 void World::RunLateUpdates() {
