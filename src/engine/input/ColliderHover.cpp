@@ -21,7 +21,7 @@ void ColliderHover::Update(const World& world, bool present, const PointerEventD
         target = FindHandlerUpward<IPointerEnterExitHandler>(picker(data.position));
         // The interface test passes over every graphic, so it is asked only when something in the
         // world would be hovered: most frames the pointer is over nothing that listens.
-        if (target && UiEventSystem::IsPointerOverUI(world, data.position)) target = nullptr;
+        if (target && UiEventSystem::IsPointerOverUI(world, data.position, _overInterface)) target = nullptr;
     }
     GameObject* previous = _hovered.get();
     if (target == previous) return;

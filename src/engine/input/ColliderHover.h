@@ -11,6 +11,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/input/PointerEvents.h"
+#include "engine/ui/UiEventSystem.h"
 
 namespace engine {
 
@@ -37,6 +38,7 @@ public:
 
 private:
     Ref<GameObject> _hovered;
+    ContainmentMemo _overInterface;  // the check runs every frame at a pointer that rarely moves
 };
 
 }  // namespace engine

@@ -2,6 +2,9 @@
 // interface, the colliders and the finger.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 #include "../ui/UiTestKit.h"
 #include "InputTestKit.h"
 #include "engine/physics/Physics.h"
@@ -69,6 +72,37 @@ TEST_F(ColliderHoverTest, TheWorldMovingUnderAStillPointerCountsAndTheInterfaceC
     ui.engine.Step();
     EXPECT_EQ(trace, Trace{}) << "under an interface element nothing in the world is hovered";
     EXPECT_EQ(MoveTo(100, 900), (Trace{"A.enter@100,900"}));
+}
+
+TEST_F(ColliderHoverTest, AStillPointerSeesTheInterfaceMoveAndResizeOverTheWorld) {
+    MoveTo(100, 600);
+    GameObject& holder = ui.engine.world().CreateObject("holder", &ui.canvas.transform());
+    holder.AddComponent<RectTransform>().Place(BoxAt(0, 0, 540, 960));
+    GameObject& banner = ui.Element("banner", BoxAt(0, 0, 540, 200), &holder.transform());
+    RectTransform& rect = UiWorld::RectOf(banner);
+    // Each frame asks again at the same point: what the last frames found must not hide a change.
+    struct Step {
+        const char* change;
+        std::function<void()> apply;
+        Trace expected;
+    };
+    const std::vector<Step> steps = {
+        {"nothing changed", [] {}, {}},
+        {"moved over the pointer", [&] { rect.SetAnchoredPosition({0, 500}); }, {"A.exit@100,600"}},
+        {"moved off again", [&] { rect.SetAnchoredPosition({0, 0}); }, {"A.enter@100,600"}},
+        {"grown under the pointer", [&] { rect.SetSizeDelta({540, 700}); }, {"A.exit@100,600"}},
+        {"shrunk back", [&] { rect.SetSizeDelta({540, 200}); }, {"A.enter@100,600"}},
+        {"its parent moved", [&] { UiWorld::RectOf(holder).SetAnchoredPosition({0, 500}); }, {"A.exit@100,600"}},
+        {"flattened", [&] { banner.transform().SetLocalScale({0, 1, 1}); }, {"A.enter@100,600"}},
+        {"given its scale back", [&] { banner.transform().SetLocalScale({1, 1, 1}); }, {"A.exit@100,600"}},
+        {"hidden", [&] { banner.SetActive(false); }, {"A.enter@100,600"}},
+    };
+    for (const Step& step : steps) {
+        trace.clear();
+        step.apply();
+        ui.engine.Step();
+        EXPECT_EQ(trace, step.expected) << "the banner " << step.change;
+    }
 }
 
 TEST_F(ColliderHoverTest, OneEventReachesTheInterfaceThenTheCollidersThenTheFinger) {
