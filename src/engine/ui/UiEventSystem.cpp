@@ -1,11 +1,11 @@
 #include "engine/ui/UiEventSystem.h"
 
 #include <algorithm>
-#include <cstring>
 #include <tuple>
 #include <vector>
 
 #include "engine/core/Engine.h"
+#include "engine/core/SameBits.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
@@ -135,12 +135,6 @@ bool AnyTakes(const World& world, Vector2 screenPoint, Containment contains) {
     Reach reach;
     return world.AnyActiveOf<Graphic>(
         [&](const Graphic& graphic) { return MayTake(graphic) && Takes(graphic, screenPoint, reach, contains); });
-}
-
-/// Bit for bit: equal bits give equal arithmetic, where == would take -0 for 0 and miss NaNs.
-template <class T>
-bool SameBits(const T& a, const T& b) {
-    return std::memcmp(&a, &b, sizeof(T)) == 0;
 }
 
 }  // namespace

@@ -137,6 +137,31 @@ TEST(ColliderHoverDefaultTest, TheDefaultPickerCastsFromTheMainCamera) {
     ui.engine.input().QueuePointerMove(10, 10);
     ui.engine.Step();
     EXPECT_EQ(trace, (Trace{"card.enter@270,480", "card.exit@10,10"}));
+
+    // A still pointer casts again every frame: what the last casts found must not hide a change.
+    ui.engine.input().QueuePointerMove(270, 480);
+    ui.engine.Step();
+    struct Step {
+        const char* change;
+        std::function<void()> apply;
+        Trace expected;
+    };
+    const std::vector<Step> steps = {
+        {"nothing changed", [] {}, {}},
+        {"moved away", [&] { card.transform().SetPosition({5, 0, 0}); }, {"card.exit@270,480"}},
+        {"moved back", [&] { card.transform().SetPosition({0, 0, 0}); }, {"card.enter@270,480"}},
+        {"box moved off its centre", [&] { box.center = {5, 0, 0}; }, {"card.exit@270,480"}},
+        {"box centred again", [&] { box.center = {0, 0, 0}; }, {"card.enter@270,480"}},
+        {"box disabled", [&] { box.SetEnabled(false); }, {"card.exit@270,480"}},
+        {"box enabled", [&] { box.SetEnabled(true); }, {"card.enter@270,480"}},
+        {"camera moved", [&] { cameraObject.transform().SetPosition({5, 0, -10}); }, {"card.exit@270,480"}},
+    };
+    for (const Step& step : steps) {
+        trace.clear();
+        step.apply();
+        ui.engine.Step();
+        EXPECT_EQ(trace, step.expected) << "the card's " << step.change;
+    }
 }
 
 }  // namespace
