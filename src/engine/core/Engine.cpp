@@ -6,12 +6,8 @@
 #include "engine/services/TestAdNetwork.h"
 
 namespace engine {
-namespace {
-Engine* g_current = nullptr;
-}
-
 Engine::Engine(EngineConfig config)
-    : _previous(g_current),
+    : _previous(s_current),
       _random(config.seed),
       _decorationRandom(config.seed ^ 0x9E3779B9u),
       _prefs(config.prefs ? std::move(config.prefs) : std::make_unique<MemoryPrefs>()),
@@ -22,7 +18,7 @@ Engine::Engine(EngineConfig config)
       _audio(config.audio ? std::move(config.audio) : std::make_unique<RecordingAudio>()),
       _world(std::make_unique<World>()),
       _scenes(std::make_unique<SceneManager>(*_world)) {
-    g_current = this;
+    s_current = this;
 }
 
 Engine::~Engine() {
@@ -33,15 +29,10 @@ Engine::~Engine() {
     _tweens.Clear();
     _scenes.reset();
     _world.reset();
-    g_current = _previous;
+    s_current = _previous;
 }
 
-Engine& Engine::Current() {
-    if (!g_current) throw std::logic_error("no engine is running");
-    return *g_current;
-}
-
-bool Engine::HasCurrent() { return g_current != nullptr; }
+void Engine::ThrowNoEngine() { throw std::logic_error("no engine is running"); }
 
 void Engine::Step(float unscaledDelta, bool render) {
     if (beforeFrame) beforeFrame();

@@ -64,8 +64,13 @@ public:
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
 
-    static Engine& Current();
-    static bool HasCurrent();
+    /// Inline: the facades and the components ask for it many times a frame.
+    static Engine& Current() {
+        if (!s_current) [[unlikely]]
+            ThrowNoEngine();
+        return *s_current;
+    }
+    static bool HasCurrent() { return s_current != nullptr; }
 
     /// Runs one frame that lasted `unscaledDelta` seconds; the render hook runs only when `render`.
     void Step(float unscaledDelta = Clock::kFixedStep, bool render = true);
@@ -133,6 +138,9 @@ public:
     std::function<void()> renderHook;
 
 private:
+    [[noreturn]] static void ThrowNoEngine();
+    static inline Engine* s_current = nullptr;
+
     Engine* _previous;
     Clock _clock;
     RandomGenerator _random;

@@ -1,6 +1,7 @@
 #include "engine/core/World.h"
 
 #include <algorithm>
+#include <atomic>
 #include <exception>
 
 #include "engine/core/Engine.h"
@@ -19,13 +20,6 @@ GameObject& World::CreateObject(std::string name, Transform* parent) {
     if (parent) object.transform().SetParent(parent, false);
     return object;
 }
-
-namespace {
-
-// How many components ahead the frame loops fetch into the cache.
-constexpr std::size_t kLookAhead = 8;
-
-}  // namespace
 
 World::ConstructionScope::ConstructionScope(World& world) : _world(world) { ++_world._constructionDepth; }
 
@@ -68,21 +62,23 @@ void World::Disable(Component& c) {
     Invoke(c, &Component::OnDisable);
 }
 
-const CreationList<Component*>& World::TypeMembers(std::type_index type, Matcher matches) const {
-    auto [at, made] = _typeListIndex.try_emplace(type, _typeLists.size());
-    if (made) {
-        // The first ask for this type: its list starts from every component there is.
-        auto list = std::make_unique<TypeList>(TypeList{matches, {}, {}});
-        for (std::size_t i = 0; i < _components.size(); ++i)
-            if (Component* c = _components[i]; c && matches(*c)) {
-                list->members.Add(c->_serial, c);
-                if (ListedActive(*c)) list->active.push_back(c);
-            }
-        _typeLists.push_back(std::move(list));
-    }
-    CreationList<Component*>& members = _typeLists[at->second]->members;
-    members.CompactIfSparse();  // no loop walks a type list: FindAll answers with copies
-    return members;
+std::size_t World::NewTypeSlot() {
+    static std::atomic<std::size_t> next{0};
+    return next++;
+}
+
+World::TypeList& World::MakeTypeList(std::size_t slot, Matcher matches) const {
+    // The first ask for this class: its list starts from every component there is.
+    auto list = std::make_unique<TypeList>(TypeList{matches, {}, {}});
+    for (std::size_t i = 0; i < _components.size(); ++i)
+        if (Component* c = _components[i]; c && matches(*c)) {
+            list->members.Add(c->_serial, c);
+            if (ListedActive(*c)) list->active.push_back(c);
+        }
+    if (slot >= _typeListsBySlot.size()) _typeListsBySlot.resize(slot + 1, nullptr);
+    _typeListsBySlot[slot] = list.get();
+    _typeLists.push_back(std::move(list));
+    return *_typeLists.back();
 }
 
 const std::vector<std::size_t>& World::ListsHolding(const Component& c) const {
@@ -284,34 +280,32 @@ void World::FlushDestroyed() {
 
 void World::RunStartsAndUpdates() {
     ScopedCount walking(_walking);  // the lists keep their holes meanwhile
-    // Components made during this step's hooks wait for the next frame.
+    // Components made during this step's hooks wait for the next frame. Each loop goes from one
+    // flagged slot to the next, reading the flags again after every hook, which may change any.
     const std::size_t unstarted = _unstarted.size(), updaters = _updaters.size();
-    for (std::size_t i = 0; i < unstarted; ++i) {
-        if (!_unstarted.flag(i)) continue;
-        Component* c = _unstarted[i];
-        if (c && !c->_started && !c->_markedForDestroy && c->isActiveAndEnabled()) {
-            c->_started = true;
-            _unstarted.Take(c->_serial);
-            OnRunStateChanged(*c);
-            Invoke(*c, &Component::OnStart);
-        }
-    }
+    _unstarted.ForEachFlagged(unstarted, [this](Component* c, Component*) {
+        if (c->_started || c->_markedForDestroy || !c->isActiveAndEnabled()) return;
+        c->_started = true;
+        _unstarted.Take(c->_serial);
+        OnRunStateChanged(*c);
+        Invoke(*c, &Component::OnStart);
+    });
     // A flag is set exactly while its component is started, created, enabled, active, not marked
     // and not paused (OnRunStateChanged follows every change of these), so it alone decides.
-    for (std::size_t i = 0; i < updaters; ++i) {
-        // The components lie all over the heap: ask for the ones a few steps ahead early.
-        if (i + kLookAhead < updaters) __builtin_prefetch(_updaters[i + kLookAhead]);
-        if (_updaters.flag(i)) Invoke(*_updaters[i], &Component::OnUpdate);
-    }
+    RunFlagged(_updaters, updaters, &Component::OnUpdate);
+}
+
+void World::RunFlagged(const CreationList<Component*>& list, std::size_t count, void (Component::*hook)()) {
+    list.ForEachFlagged(count, [hook](Component* c, Component* next) {
+        // The components lie all over the heap: ask for the next one early, while this one runs.
+        if (next) __builtin_prefetch(next);
+        Invoke(*c, hook);
+    });
 }
 
 void World::RunLateUpdates() {
     ScopedCount walking(_walking);  // the lists keep their holes meanwhile
-    const std::size_t count = _lateUpdaters.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        if (i + kLookAhead < count) __builtin_prefetch(_lateUpdaters[i + kLookAhead]);
-        if (_lateUpdaters.flag(i)) Invoke(*_lateUpdaters[i], &Component::OnLateUpdate);
-    }
+    RunFlagged(_lateUpdaters, _lateUpdaters.size(), &Component::OnLateUpdate);
 }
 
 void World::NotifyQuit() {

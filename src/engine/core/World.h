@@ -130,14 +130,33 @@ public:
     static void Invoke(Component& component, void (Component::*hook)());
 
 private:
+    struct TypeList;
     /// The components that FindAll<T> answers with (marked ones included; FindAll skips them).
     template <class T>
     const CreationList<Component*>& MembersOf() const {
         if constexpr (std::is_same_v<T, Component>) {
             return _components;
         } else {
-            return TypeMembers(typeid(T), [](const Component& c) { return dynamic_cast<const T*>(&c) != nullptr; });
+            CreationList<Component*>& members = ListOf<std::remove_cv_t<T>>().members;
+            members.CompactIfSparse();  // no loop walks a type list: FindAll answers with copies
+            return members;
         }
+    }
+    /// A small number for each class FindAll is asked about, the same in every world (only the
+    /// numbering is shared; each world keeps its own lists): a world finds the class's list at that
+    /// place, with no hashing of the class's name on every ask.
+    static std::size_t NewTypeSlot();
+    template <class T>
+    static std::size_t TypeSlot() {
+        static const std::size_t slot = NewTypeSlot();
+        return slot;
+    }
+    template <class T>
+    TypeList& ListOf() const {
+        const std::size_t slot = TypeSlot<T>();
+        if (slot < _typeListsBySlot.size() && _typeListsBySlot[slot]) [[likely]]
+            return *_typeListsBySlot[slot];
+        return MakeTypeList(slot, [](const Component& c) { return dynamic_cast<const T*>(&c) != nullptr; });
     }
     /// A member of T's list seen as a T: a plain downcast where the language allows it (the list
     /// holds only Ts), the checked cast across interfaces.
@@ -152,11 +171,13 @@ private:
     template <class T>
     const std::vector<Component*>& ActiveMembersOf() const {
         static_assert(Component::ListsActiveOf<T>(), "the world keeps no active list for T");
-        MembersOf<T>();
-        return _typeLists[_typeListIndex.at(typeid(T))]->active;
+        TypeList& list = ListOf<std::remove_cv_t<T>>();
+        list.members.CompactIfSparse();
+        return list.active;
     }
     using Matcher = bool (*)(const Component&);
-    const CreationList<Component*>& TypeMembers(std::type_index type, Matcher matches) const;
+    /// Makes the list of the class numbered `slot`, from every component there is (its first ask).
+    TypeList& MakeTypeList(std::size_t slot, Matcher matches) const;
     /// The indices of the type lists that hold components of `c`'s own class.
     const std::vector<std::size_t>& ListsHolding(const Component& c) const;
     /// Whether `c` belongs in the active lists of its type lists: active, enabled and not marked,
@@ -168,6 +189,9 @@ private:
     void Forget(Component& c);
     /// Closes the holes that destruction left in the lists, unless a frame loop is walking them.
     void Tidy();
+
+    /// Runs `hook` of the flagged components among the first `count` of `list`, in order.
+    static void RunFlagged(const CreationList<Component*>& list, std::size_t count, void (Component::*hook)());
 
     void Awaken(Component& c);
     void Enable(Component& c);
@@ -188,8 +212,8 @@ private:
         std::size_t checked = 0;
         std::vector<std::size_t> lists;
     };
-    mutable std::vector<std::unique_ptr<TypeList>> _typeLists;
-    mutable std::unordered_map<std::type_index, std::size_t> _typeListIndex;    // by the type asked for
+    mutable std::vector<std::unique_ptr<TypeList>> _typeLists;  // in the order first asked for
+    mutable std::vector<TypeList*> _typeListsBySlot;             // by TypeSlot; null when never asked
     mutable std::unordered_map<std::type_index, Membership> _memberships;      // by a component's class
 
     std::uint64_t _nextSerial = 1;

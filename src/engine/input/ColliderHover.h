@@ -11,6 +11,8 @@
 
 #include "engine/core/Ref.h"
 #include "engine/input/PointerEvents.h"
+#include "engine/physics/Physics.h"
+#include "engine/ui/UiEventSystem.h"
 
 namespace engine {
 
@@ -34,9 +36,16 @@ public:
 
     /// The default picker: the main camera's ray against the colliders of the running world.
     static GameObject* PickWithMainCamera(Vector2 screenPoint);
+    /// The same, keeping the answers of the casts in `memo`.
+    static GameObject* PickWithMainCamera(Vector2 screenPoint, IntersectionMemo& memo);
 
 private:
+    /// The picker's object under `screenPoint`; the default picker casts with this hover's memo.
+    GameObject* Pick(Vector2 screenPoint);
+
     Ref<GameObject> _hovered;
+    IntersectionMemo _casts;  // the same ray, every frame the pointer stands still
+    ContainmentMemo _overInterface;  // the check runs every frame at a pointer that rarely moves
 };
 
 }  // namespace engine

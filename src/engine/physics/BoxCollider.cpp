@@ -11,11 +11,12 @@ namespace engine {
 std::optional<float> BoxCollider::Intersect(const Ray& ray) const {
     // Work in the box's frame: the object's position and rotation undone, its scale kept, so the
     // box is axis aligned there and distances along the ray are still world units.
-    const Transform& t = transform();
-    Quaternion toLocal = t.rotation().Inverse();
-    Vector3 origin = toLocal * (ray.origin - t.position());
+    // One look at the world pose for all three of its parts.
+    const Transform::Pose& pose = transform().WorldPose();
+    Quaternion toLocal = pose.rotation.Inverse();
+    Vector3 origin = toLocal * (ray.origin - pose.position);
     Vector3 direction = toLocal * ray.direction;
-    Vector3 scale = t.lossyScale();
+    Vector3 scale = pose.scale;
     Vector3 low = Vector3::Scale(scale, center - size * 0.5f);
     Vector3 high = Vector3::Scale(scale, center + size * 0.5f);
 

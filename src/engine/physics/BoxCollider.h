@@ -12,6 +12,7 @@ public:
     Vector3 size = Vector3::One();
 
     std::optional<float> Intersect(const Ray& ray) const override;
+    Shape shape() const override { return {center, size}; }
 };
 
 }  // namespace engine

@@ -14,6 +14,14 @@ public:
     /// point, or the exit point when the ray starts inside. None when it misses or the surface
     /// lies behind the origin.
     virtual std::optional<float> Intersect(const Ray& ray) const = 0;
+
+    /// Everything Intersect reads besides the ray and the object's world pose: a caller that casts
+    /// again and again may keep its answers while these stay bit for bit the same.
+    struct Shape {
+        Vector3 center;
+        Vector3 extent;  // a box's size; a sphere's radius, then zeros
+    };
+    virtual Shape shape() const = 0;
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/physics/Physics.h"
 
 #include "engine/core/Engine.h"
+#include "engine/core/SameBits.h"
 
 namespace engine {
 
@@ -8,8 +9,12 @@ std::optional<RaycastHit> Physics::Raycast(const Ray& ray, float maxDistance, La
     return Raycast(Engine::Current().world(), ray, maxDistance, layerMask);
 }
 
-std::optional<RaycastHit> Physics::Raycast(const World& world, const Ray& ray, float maxDistance,
-                                           LayerMask layerMask) {
+namespace {
+
+/// The nearest hit, with each collider's crossing found by `intersect(collider, unitRay)`.
+template <class Intersect>
+std::optional<RaycastHit> Cast(const World& world, const Ray& ray, float maxDistance, LayerMask layerMask,
+                               Intersect&& intersect) {
     // Re-normalize: the fields of a Ray are public and may have been set by hand.
     Ray unit{ray.origin, ray.direction};
     if (unit.direction == Vector3::Zero() || !(maxDistance >= 0.0f)) return std::nullopt;
@@ -18,13 +23,41 @@ std::optional<RaycastHit> Physics::Raycast(const World& world, const Ray& ray, f
     // Walks FindAll's colliders in the same order without making the list: casts run every frame.
     world.AnyOf<Collider>([&](Collider& collider) {
         if (!collider.isActiveAndEnabled() || !layerMask.Contains(collider.gameObject().layer)) return false;
-        std::optional<float> distance = collider.Intersect(unit);
+        std::optional<float> distance = intersect(collider, unit);
         if (!distance || *distance > maxDistance) return false;
         if (!nearest || *distance < nearest->distance)
             nearest = RaycastHit{&collider, unit.GetPoint(*distance), *distance};
         return false;  // every collider is looked at
     });
     return nearest;
+}
+
+}  // namespace
+
+std::optional<RaycastHit> Physics::Raycast(const World& world, const Ray& ray, float maxDistance,
+                                           LayerMask layerMask) {
+    return Cast(world, ray, maxDistance, layerMask,
+                [](const Collider& collider, const Ray& unit) { return collider.Intersect(unit); });
+}
+
+std::optional<RaycastHit> Physics::Raycast(const World& world, const Ray& ray, float maxDistance,
+                                           LayerMask layerMask, IntersectionMemo& memo) {
+    std::size_t turn = 0;
+    return Cast(world, ray, maxDistance, layerMask, [&](const Collider& collider, const Ray& unit) {
+        return memo.Intersect(turn++, collider, unit);
+    });
+}
+
+std::optional<float> IntersectionMemo::Intersect(std::size_t turn, const Collider& collider, const Ray& ray) {
+    if (turn >= _entries.size()) _entries.resize(turn + 1);
+    Entry& entry = _entries[turn];
+    const std::type_info& type = typeid(collider);
+    const Transform::Pose& pose = collider.transform().WorldPose();
+    const Collider::Shape shape = collider.shape();
+    if (!entry.type || *entry.type != type || !SameBits(entry.pose, pose) || !SameBits(entry.shape, shape) ||
+        !SameBits(entry.ray, ray))
+        entry = {&type, pose, shape, ray, collider.Intersect(ray)};
+    return entry.distance;
 }
 
 }  // namespace engine

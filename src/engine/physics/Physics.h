@@ -8,12 +8,16 @@
 // - A hit is where the ray crosses a collider's surface (from inside: where it leaves). The nearest
 //   hit wins; at equal distances the collider created first wins, so casts are deterministic.
 // - Layers are 0 to 31; an object on any other layer is never hit.
-// Never: no simulation, no forces, no contacts between colliders, nothing kept between casts.
+// Never: no simulation, no forces, no contacts between colliders, nothing kept between casts
+// (a caller may keep its own answers in an IntersectionMemo).
 //
 // A hit names its collider by raw pointer: use it in the frame of the cast, keep a Ref beyond it.
+#include <cstddef>
 #include <cstdint>
 #include <limits>
 #include <optional>
+#include <typeinfo>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/BoxCollider.h"
@@ -49,6 +53,28 @@ struct RaycastHit {
     Transform& transform() const { return collider->transform(); }
 };
 
+/// What one caller's last casts found, collider by collider in the order looked at: a collider of
+/// the same class whose world pose and shape are, bit for bit, those of the same turn of the last
+/// cast along the same ray meets it where it did then, without the arithmetic. The hover check
+/// casts every frame along a ray that rarely moves, at colliders that rarely move. A cast that
+/// meets other colliders than the last one works them out and keeps those instead.
+class IntersectionMemo {
+public:
+    /// collider.Intersect(ray), answered from turn `turn` of the last cast when its inputs were the
+    /// same.
+    std::optional<float> Intersect(std::size_t turn, const Collider& collider, const Ray& ray);
+
+private:
+    struct Entry {
+        const std::type_info* type = nullptr;  // null: a turn no cast has reached yet
+        Transform::Pose pose;
+        Collider::Shape shape;
+        Ray ray;
+        std::optional<float> distance;
+    };
+    std::vector<Entry> _entries;
+};
+
 class Physics {
 public:
     static constexpr float kInfinity = std::numeric_limits<float>::infinity();
@@ -60,6 +86,9 @@ public:
     /// The same in a given world.
     static std::optional<RaycastHit> Raycast(const World& world, const Ray& ray, float maxDistance = kInfinity,
                                              LayerMask layerMask = LayerMask::All());
+    /// The same, with the memo of a caller that casts again and again.
+    static std::optional<RaycastHit> Raycast(const World& world, const Ray& ray, float maxDistance,
+                                             LayerMask layerMask, IntersectionMemo& memo);
 };
 
 }  // namespace engine

@@ -14,6 +14,7 @@ public:
     float worldRadius() const;
 
     std::optional<float> Intersect(const Ray& ray) const override;
+    Shape shape() const override { return {center, {radius, 0, 0}}; }
 };
 
 }  // namespace engine

@@ -6,12 +6,9 @@
 
 namespace engine {
 
-RectTransform* Graphic::rectTransform() const {
-    if (_rectFoundAt != Transform::structureChanges()) {
-        _rect = gameObject().GetComponent<RectTransform>();
-        _rectFoundAt = Transform::structureChanges();
-    }
-    return _rect;
+void Graphic::FindRect() const {
+    _rect = gameObject().GetComponent<RectTransform>();
+    _rectFoundAt = Transform::structureChanges();
 }
 
 Color Graphic::EffectiveColor() const {

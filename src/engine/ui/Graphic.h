@@ -6,6 +6,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/core/Transform.h"
 
 namespace engine {
 
@@ -24,11 +25,16 @@ public:
 
     /// Kept once found, while Transform::structureChanges stands (rectangles count as they come
     /// and go, and marking one for destruction counts too): the hit test asks every frame.
-    RectTransform* rectTransform() const;
+    RectTransform* rectTransform() const {
+        if (_rectFoundAt != Transform::structureChanges()) FindRect();
+        return _rect;
+    }
     /// The colour as drawn: its alpha multiplied by every canvas group above.
     Color EffectiveColor() const;
 
 private:
+    void FindRect() const;
+
     mutable RectTransform* _rect = nullptr;
     mutable std::uint64_t _rectFoundAt = 0;
 };

@@ -191,11 +191,14 @@ Rect RectTransform::screenRect() const {
 }
 
 bool RectTransform::ContainsScreenPoint(Vector2 screenPoint) const {
+    return Holds(transform().WorldPose(), rect(), screenPoint);
+}
+
+bool RectTransform::Holds(const Transform::Pose& pose, const Rect& rect, Vector2 screenPoint) {
     // A flattened element covers nothing (the inverse mapping would fold every point onto it).
-    const Transform::Pose pose = transform().WorldPose();
     if (pose.scale.x == 0.0f || pose.scale.y == 0.0f) return false;
     Vector3 local = pose.ToLocal({screenPoint.x, screenPoint.y, 0});
-    return rect().Contains({local.x, local.y});
+    return rect.Contains({local.x, local.y});
 }
 
 void RectTransform::SetRectInParent(const Rect& area) {

@@ -26,6 +26,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/core/Transform.h"
 
 namespace engine {
 
@@ -95,6 +96,8 @@ public:
     Rect screenRect() const;
     /// Whether a screen point lies on the element (rotation and scale included).
     bool ContainsScreenPoint(Vector2 screenPoint) const;
+    /// The same test for an element at world pose `pose` with rectangle `rect` (its rect()).
+    static bool Holds(const Transform::Pose& pose, const Rect& rect, Vector2 screenPoint);
 
     /// Moves and sizes the element so that it covers `area`, given in the parent's rectangle with
     /// the origin at the parent's bottom-left corner. Anchors and pivot stay; layout groups use it.

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
+#include "engine/core/SameBits.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
@@ -63,11 +64,22 @@ struct Reach {
 /// and enabled ones; this cheap test passes over those that take no pointer.
 inline bool MayTake(const Graphic& graphic) { return graphic.raycastTarget; }
 
+/// Whether a rectangle holds the point: worked out, or answered by a memo turn by turn.
+struct Containment {
+    ContainmentMemo* memo = nullptr;
+    std::size_t turn = 0;
+
+    bool operator()(const RectTransform& rt, Vector2 screenPoint) {
+        if (!memo) return rt.ContainsScreenPoint(screenPoint);
+        return memo->Holds(turn++, rt.transform().WorldPose(), rt.rect(), screenPoint);
+    }
+};
+
 /// Whether `graphic`, which MayTake, takes the pointer at `screenPoint`: holding the point,
 /// under an active root canvas, and outside any canvas group that lets the pointer through.
-bool Takes(const Graphic& graphic, Vector2 screenPoint, Reach& reach) {
+bool Takes(const Graphic& graphic, Vector2 screenPoint, Reach& reach, Containment& contains) {
     const RectTransform* rt = graphic.rectTransform();
-    if (!rt || !rt->ContainsScreenPoint(screenPoint)) return false;
+    if (!rt || !contains(*rt, screenPoint)) return false;
     reach.chain.clear();
     reach.root = nullptr;
     for (const Transform* t = &graphic.transform(); t; t = t->parent()) {
@@ -93,8 +105,9 @@ Graphic* UiEventSystem::Raycast(const World& world, Vector2 screenPoint) {
     Graphic* topmost = nullptr;
     DrawKey topKey;
     Reach reach;
+    Containment contains;
     for (Graphic* graphic : world.FindAllActive<Graphic>()) {
-        if (!MayTake(*graphic) || !Takes(*graphic, screenPoint, reach)) continue;
+        if (!MayTake(*graphic) || !Takes(*graphic, screenPoint, reach, contains)) continue;
         DrawKey key;
         key.sortingOrder = reach.root->sortingOrder;
         key.canvasIndex =
@@ -115,11 +128,31 @@ bool UiEventSystem::IsPointerOverUI() {
     return input.pointerPresent() && IsPointerOverUI(engine.world(), input.pointerPosition());
 }
 
-bool UiEventSystem::IsPointerOverUI(const World& world, Vector2 screenPoint) {
+namespace {
+
+bool AnyTakes(const World& world, Vector2 screenPoint, Containment contains) {
     // Any graphic that takes the pointer will do: which one is on top does not matter here.
     Reach reach;
     return world.AnyActiveOf<Graphic>(
-        [&](const Graphic& graphic) { return MayTake(graphic) && Takes(graphic, screenPoint, reach); });
+        [&](const Graphic& graphic) { return MayTake(graphic) && Takes(graphic, screenPoint, reach, contains); });
+}
+
+}  // namespace
+
+bool UiEventSystem::IsPointerOverUI(const World& world, Vector2 screenPoint) {
+    return AnyTakes(world, screenPoint, {});
+}
+
+bool UiEventSystem::IsPointerOverUI(const World& world, Vector2 screenPoint, ContainmentMemo& memo) {
+    return AnyTakes(world, screenPoint, {&memo});
+}
+
+bool ContainmentMemo::Holds(std::size_t turn, const Transform::Pose& pose, const Rect& rect, Vector2 screenPoint) {
+    if (turn >= _entries.size()) _entries.resize(turn + 1);
+    Entry& entry = _entries[turn];
+    if (!entry.known || !SameBits(entry.pose, pose) || !SameBits(entry.rect, rect) || !SameBits(entry.point, screenPoint))
+        entry = {pose, rect, screenPoint, true, RectTransform::Holds(pose, rect, screenPoint)};
+    return entry.holds;
 }
 
 }  // namespace engine

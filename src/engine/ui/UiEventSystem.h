@@ -6,12 +6,38 @@
 // "Topmost" follows the drawing order: canvases by sortingOrder then creation, and inside a canvas
 // a parent before its children and children in order, so later siblings and children lie on top.
 // The pointer events themselves are routed by the input module (InterfacePointer), which asks here.
+#include <cstddef>
+#include <vector>
+
 #include "engine/core/Math.h"
+#include "engine/ui/RectTransform.h"
 
 namespace engine {
 
 class Graphic;
 class World;
+
+/// What one caller's last pointer-over test found, rectangle by rectangle in the order asked: a
+/// rectangle whose world pose and rectangle are, bit for bit, those of the same turn of the last
+/// test at the same point holds the point or not as it did then, without the arithmetic. The hover
+/// check asks every frame at a pointer that rarely moves, over an interface that rarely moves. A
+/// test that meets other rectangles than the last one works them out and keeps those instead.
+class ContainmentMemo {
+public:
+    /// RectTransform::Holds(pose, rect, screenPoint), answered from turn `turn` of the last test
+    /// when that turn's inputs were the same.
+    bool Holds(std::size_t turn, const Transform::Pose& pose, const Rect& rect, Vector2 screenPoint);
+
+private:
+    struct Entry {
+        Transform::Pose pose;
+        Rect rect;
+        Vector2 point;
+        bool known = false;  // a turn no test has reached yet
+        bool holds = false;
+    };
+    std::vector<Entry> _entries;
+};
 
 class UiEventSystem {
 public:
@@ -21,6 +47,8 @@ public:
     /// pointer event).
     static bool IsPointerOverUI();
     static bool IsPointerOverUI(const World& world, Vector2 screenPoint);
+    /// The same, with the memo of a caller that asks again and again.
+    static bool IsPointerOverUI(const World& world, Vector2 screenPoint, ContainmentMemo& memo);
 };
 
 }  // namespace engine

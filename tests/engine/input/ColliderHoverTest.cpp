@@ -2,6 +2,9 @@
 // interface, the colliders and the finger.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 #include "../ui/UiTestKit.h"
 #include "InputTestKit.h"
 #include "engine/physics/Physics.h"
@@ -71,6 +74,37 @@ TEST_F(ColliderHoverTest, TheWorldMovingUnderAStillPointerCountsAndTheInterfaceC
     EXPECT_EQ(MoveTo(100, 900), (Trace{"A.enter@100,900"}));
 }
 
+TEST_F(ColliderHoverTest, AStillPointerSeesTheInterfaceMoveAndResizeOverTheWorld) {
+    MoveTo(100, 600);
+    GameObject& holder = ui.engine.world().CreateObject("holder", &ui.canvas.transform());
+    holder.AddComponent<RectTransform>().Place(BoxAt(0, 0, 540, 960));
+    GameObject& banner = ui.Element("banner", BoxAt(0, 0, 540, 200), &holder.transform());
+    RectTransform& rect = UiWorld::RectOf(banner);
+    // Each frame asks again at the same point: what the last frames found must not hide a change.
+    struct Step {
+        const char* change;
+        std::function<void()> apply;
+        Trace expected;
+    };
+    const std::vector<Step> steps = {
+        {"nothing changed", [] {}, {}},
+        {"moved over the pointer", [&] { rect.SetAnchoredPosition({0, 500}); }, {"A.exit@100,600"}},
+        {"moved off again", [&] { rect.SetAnchoredPosition({0, 0}); }, {"A.enter@100,600"}},
+        {"grown under the pointer", [&] { rect.SetSizeDelta({540, 700}); }, {"A.exit@100,600"}},
+        {"shrunk back", [&] { rect.SetSizeDelta({540, 200}); }, {"A.enter@100,600"}},
+        {"its parent moved", [&] { UiWorld::RectOf(holder).SetAnchoredPosition({0, 500}); }, {"A.exit@100,600"}},
+        {"flattened", [&] { banner.transform().SetLocalScale({0, 1, 1}); }, {"A.enter@100,600"}},
+        {"given its scale back", [&] { banner.transform().SetLocalScale({1, 1, 1}); }, {"A.exit@100,600"}},
+        {"hidden", [&] { banner.SetActive(false); }, {"A.enter@100,600"}},
+    };
+    for (const Step& step : steps) {
+        trace.clear();
+        step.apply();
+        ui.engine.Step();
+        EXPECT_EQ(trace, step.expected) << "the banner " << step.change;
+    }
+}
+
 TEST_F(ColliderHoverTest, OneEventReachesTheInterfaceThenTheCollidersThenTheFinger) {
     GameObject& die = ui.Element("die", BoxAt(0, 0, 200, 200));
     die.AddComponent<Recorder>(trace, "die");
@@ -103,6 +137,31 @@ TEST(ColliderHoverDefaultTest, TheDefaultPickerCastsFromTheMainCamera) {
     ui.engine.input().QueuePointerMove(10, 10);
     ui.engine.Step();
     EXPECT_EQ(trace, (Trace{"card.enter@270,480", "card.exit@10,10"}));
+
+    // A still pointer casts again every frame: what the last casts found must not hide a change.
+    ui.engine.input().QueuePointerMove(270, 480);
+    ui.engine.Step();
+    struct Step {
+        const char* change;
+        std::function<void()> apply;
+        Trace expected;
+    };
+    const std::vector<Step> steps = {
+        {"nothing changed", [] {}, {}},
+        {"moved away", [&] { card.transform().SetPosition({5, 0, 0}); }, {"card.exit@270,480"}},
+        {"moved back", [&] { card.transform().SetPosition({0, 0, 0}); }, {"card.enter@270,480"}},
+        {"box moved off its centre", [&] { box.center = {5, 0, 0}; }, {"card.exit@270,480"}},
+        {"box centred again", [&] { box.center = {0, 0, 0}; }, {"card.enter@270,480"}},
+        {"box disabled", [&] { box.SetEnabled(false); }, {"card.exit@270,480"}},
+        {"box enabled", [&] { box.SetEnabled(true); }, {"card.enter@270,480"}},
+        {"camera moved", [&] { cameraObject.transform().SetPosition({5, 0, -10}); }, {"card.exit@270,480"}},
+    };
+    for (const Step& step : steps) {
+        trace.clear();
+        step.apply();
+        ui.engine.Step();
+        EXPECT_EQ(trace, step.expected) << "the card's " << step.change;
+    }
 }
 
 }  // namespace
