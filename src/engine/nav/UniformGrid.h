@@ -90,6 +90,21 @@ public:
             visit(first, end);
         }
     }
+    /// The same walk cell by cell: `visit(first, end)` (end excluded) for the slots of each cell in
+    /// turn, in the grid's fixed order. A cell's slots hold its points in increasing number order.
+    template <class Visit>
+    void ForEachCellNear(Vector2 centre, float reach, Visit visit) const {
+        const int firstColumn = Column(centre.x - reach), lastColumn = Column(centre.x + reach);
+        const int firstRow = Row(centre.y - reach), lastRow = Row(centre.y + reach);
+        if (firstColumn > lastColumn) return;  // a negative reach touches nothing
+        for (int row = firstRow; row <= lastRow; ++row) {
+            const std::size_t rowStart = CellAt(0, row);
+            for (int column = firstColumn; column <= lastColumn; ++column) {
+                const std::size_t c = rowStart + static_cast<std::size_t>(column);
+                visit(static_cast<std::size_t>(_cellStart[c]), static_cast<std::size_t>(_cellStart[c + 1]));
+            }
+        }
+    }
     int point(std::size_t slot) const { return _points[slot]; }
     /// Every slot's point number, slot by slot.
     std::span<const int> points() const { return _points; }
