@@ -246,9 +246,8 @@ void NavField::FindContactsInGrid() {
         const Body a = _bodies[static_cast<size_t>(i)];
         const int slotOfA = _slots[static_cast<size_t>(i)];
         _grid.ForEachCellNear(a.pos, (a.radius + _largestRadius) * kContactSlack, [&](std::size_t first, std::size_t end) {
-            first = static_cast<std::size_t>(std::upper_bound(points.begin() + static_cast<std::ptrdiff_t>(first),
-                                                              points.begin() + static_cast<std::ptrdiff_t>(end), i) -
-                                             points.begin());
+            if (first == end || points[end - 1] <= i) return;  // nobody in the cell comes after a
+            while (points[first] <= i) ++first;
             if (found + (end - first) > _contacts.size()) _contacts.resize((found + (end - first)) * 2 + 64);
             Contact* contacts = _contacts.data();
             for (std::size_t slot = first; slot < end; ++slot) {
