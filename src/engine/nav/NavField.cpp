@@ -240,26 +240,22 @@ void NavField::FindContactsInGrid() {
         _slots[i] = static_cast<int>(slot);
     }
     const Body* near = _work.data();
-    // Each pair is written down once, from its first body: a cell holds its points in number order,
-    // so the points of a cell that come after a body are the cell's last ones, and the search
-    // starts there. Every candidate left is tested in full and written down, and kept only when it
-    // is a contact: no branch to mispredict on the pairs that are not. Room for a whole cell is
-    // made before it.
+    // Every candidate is tested in full and written down, and kept only when it is a contact: no
+    // branch to mispredict on the pairs that are not. Room for a whole run is made before it.
     std::size_t found = 0;
     for (int i = 0; i < static_cast<int>(_bodies.size()); ++i) {
         const Body a = _bodies[static_cast<size_t>(i)];
         const int slotOfA = _slots[static_cast<size_t>(i)];
-        _grid.ForEachCellNear(a.pos, (a.radius + _largestRadius) * kContactSlack, [&](std::size_t first, std::size_t end) {
-            if (first == end || points[end - 1] <= i) return;  // nobody in the cell comes after a
-            while (points[first] <= i) ++first;
+        _grid.ForEachRunNear(a.pos, (a.radius + _largestRadius) * kContactSlack, [&](std::size_t first, std::size_t end) {
             if (found + (end - first) > _contacts.size()) _contacts.resize((found + (end - first)) * 2 + 64);
             Contact* contacts = _contacts.data();
             for (std::size_t slot = first; slot < end; ++slot) {
+                const int j = points[slot];
                 const Body& b = near[slot];
                 const float reach = (a.radius + b.radius) * kContactSlack;
                 const Vector2 d = a.pos - b.pos;
-                // Never two agents that both hold their ground.
-                const bool contact = (a.movable | b.movable) & (Dot(d, d) < reach * reach);
+                // Each pair once, and never two agents that both hold their ground.
+                const bool contact = (j > i) & (a.movable | b.movable) & (Dot(d, d) < reach * reach);
                 contacts[found] = {slotOfA, static_cast<int>(slot)};
                 found += contact ? 1 : 0;
             }

@@ -88,20 +88,15 @@ public:
     /// that the square touches are one run, `visit(first, end)` (end excluded), a row at a time.
     template <class Visit>
     void ForEachRunNear(Vector2 centre, float reach, Visit visit) const {
-        const Block block = BlockNear(centre, reach);
-        for (int row = block.firstRow; row <= block.lastRow; ++row) {
-            const auto [first, end] = RunSlots(row, block.firstColumn, block.lastColumn);
+        // Clamping keeps the cell range monotonic, so clamped ranges still cover every point within
+        // reach, those counted in the edge cells included.
+        const int firstColumn = Column(centre.x - reach), lastColumn = Column(centre.x + reach);
+        const int firstRow = Row(centre.y - reach), lastRow = Row(centre.y + reach);
+        if (firstColumn > lastColumn) return;  // a negative reach touches nothing
+        for (int row = firstRow; row <= lastRow; ++row) {
+            const auto [first, end] = RunSlots(row, firstColumn, lastColumn);
             visit(first, end);
         }
-    }
-    /// The same walk cell by cell: `visit(first, end)` (end excluded) for the slots of each cell in
-    /// turn, in the grid's fixed order. A cell's slots hold its points in increasing number order.
-    template <class Visit>
-    void ForEachCellNear(Vector2 centre, float reach, Visit visit) const {
-        const Block block = BlockNear(centre, reach);
-        for (int row = block.firstRow; row <= block.lastRow; ++row)
-            for (std::size_t c = CellAt(block.firstColumn, row), last = CellAt(block.lastColumn, row); c <= last; ++c)
-                visit(static_cast<std::size_t>(_cellStart[c]), static_cast<std::size_t>(_cellStart[c + 1]));
     }
     int point(std::size_t slot) const { return _points[slot]; }
     /// Every slot's point number, slot by slot.
@@ -132,17 +127,6 @@ public:
     }
 
 private:
-    /// The cells that the square of half-side `reach` round `centre` touches; no row when the
-    /// reach is negative. Clamping keeps the cell range monotonic, so clamped ranges still cover
-    /// every point within reach, those counted in the edge cells included.
-    struct Block {
-        int firstColumn, lastColumn, firstRow, lastRow;
-    };
-    Block BlockNear(Vector2 centre, float reach) const {
-        Block block{Column(centre.x - reach), Column(centre.x + reach), Row(centre.y - reach), Row(centre.y + reach)};
-        if (block.firstColumn > block.lastColumn) block.lastRow = block.firstRow - 1;  // touches nothing
-        return block;
-    }
     int Index(float value, float origin, int count) const {
         const float cell = (value - origin) / _cellSize;
         if (!(cell >= 0)) return 0;  // also catches NaN, which must never reach the int conversion
