@@ -204,13 +204,9 @@ void NavField::FindContactsPairwise() {
     std::size_t found = 0;
     for (int i = 0; i < static_cast<int>(count); ++i) {
         const Body a = _bodies[static_cast<size_t>(i)];
-        // No pair reaches farther than this along either axis (a pair that touches rounds no
-        // farther apart), so most pairs are ruled out on their difference in height alone.
-        const float walk = (a.radius + _largestRadius) * kContactSlack;
         const std::size_t first = found;
         for (int j = i + 1; j < static_cast<int>(count); ++j) {
             const Body& b = _bodies[static_cast<size_t>(j)];
-            if (!(std::fabs(a.pos.y - b.pos.y) <= walk)) continue;
             const float reach = (a.radius + b.radius) * kContactSlack;
             const Vector2 d = a.pos - b.pos;
             if (!(Dot(d, d) < reach * reach)) continue;  // most pairs of a few agents stand apart
