@@ -261,9 +261,9 @@ void NavField::FindContactsInGrid() {
 }
 
 // Inline: the separation passes call it for every push, and the walls rarely stand in the way.
-inline float NavField::MoveInside(Body& body, Vector2 move) const {
+inline float NavField::MoveInside(Body& body, Vector2 move, InsetCache& walls) const {
     Vector2 wanted = body.pos + move;
-    body.pos = _settings.walkable.Clamp(wanted, body.radius);
+    body.pos = walls.For(_settings.walkable, body.radius).Clamp(wanted);
     if (body.pos == wanted) return 0;  // the common case: no wall in the way
     float length = move.Magnitude();
     return length > 0 ? Dot(wanted - body.pos, move) / length : 0;
@@ -271,6 +271,7 @@ inline float NavField::MoveInside(Body& body, Vector2 move) const {
 
 void NavField::Separate() {
     const float strength = _settings.separationStrength;
+    InsetCache walls;  // most agents of a crowd share their size
     for (std::size_t k = 0; k < _contactCount; ++k) {
         const Contact& contact = _contacts[k];
         Body& a = _work[static_cast<size_t>(contact.a)];
@@ -285,14 +286,16 @@ void NavField::Separate() {
         if (a.movable && b.movable) {
             // Half each; whatever a wall refuses one of them, the other takes, so a crowd pressed
             // against the edge does not stay squeezed into itself.
-            float refusedA = MoveInside(a, normal * (push * 0.5f));
-            float refusedB = MoveInside(b, normal * (push * -0.5f));
-            if (refusedA > 0) MoveInside(b, normal * -refusedA);
-            if (refusedB > 0) MoveInside(a, normal * refusedB);
+            float refusedA = MoveInside(a, normal * (push * 0.5f), walls);
+            float refusedB = MoveInside(b, normal * (push * -0.5f), walls);
+            if (refusedA > 0) MoveInside(b, normal * -refusedA, walls);
+            if (refusedB > 0) MoveInside(a, normal * refusedB, walls);
         } else if (a.movable) {
-            MoveInside(a, PushPast(_walks[static_cast<size_t>(NumberOf(contact.a))], normal, distance, b.radius, push));
+            MoveInside(a, PushPast(_walks[static_cast<size_t>(NumberOf(contact.a))], normal, distance, b.radius, push),
+                       walls);
         } else {
-            MoveInside(b, PushPast(_walks[static_cast<size_t>(NumberOf(contact.b))], normal * -1, distance, a.radius, push));
+            MoveInside(b, PushPast(_walks[static_cast<size_t>(NumberOf(contact.b))], normal * -1, distance, a.radius, push),
+                       walls);
         }
     }
 }

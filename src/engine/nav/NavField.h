@@ -124,9 +124,22 @@ private:
     void BuildGrid();
     /// Reads every agent's place and size into the bodies, standing still.
     void LoadBodies();
+    /// The walkable rectangle inset by the radius of the body last asked about, worked out again
+    /// only when the next body's radius differs.
+    struct InsetCache {
+        float radius = -1;  // no radius is negative: the first body always works them out
+        NavBounds bounds;
+        const NavBounds& For(const NavRect& walkable, float bodyRadius) {
+            if (bodyRadius != radius) {
+                radius = bodyRadius;
+                bounds = walkable.Inset(bodyRadius);
+            }
+            return bounds;
+        }
+    };
     /// Moves a body by `move`, no farther than the walls allow; answers how much of the move
     /// (along its direction) the walls refused.
-    float MoveInside(Body& body, Vector2 move) const;
+    float MoveInside(Body& body, Vector2 move, InsetCache& walls) const;
     /// The push that moves `mover` out of an overlap with an agent that does not yield.
     Vector2 PushPast(const Walk& mover, Vector2 normal, float distance, float blockerRadius, float push) const;
 

@@ -23,19 +23,27 @@
 
 namespace engine {
 
+/// The bounds a point is kept within, each side closed.
+struct NavBounds {
+    float left = 0, right = 0, bottom = 0, top = 0;
+
+    Vector2 Clamp(Vector2 point) const { return {std::clamp(point.x, left, right), std::clamp(point.y, bottom, top)}; }
+};
+
 /// A rectangle of the x-y plane, (x, y) its bottom-left corner.
 struct NavRect {
     float x = 0, y = 0, width = 0, height = 0;
 
-    /// `point` moved into the rectangle shrunk by `inset` on every side (onto its centre line when
-    /// the rectangle is narrower than twice the inset).
-    Vector2 Clamp(Vector2 point, float inset = 0) const {
-        float left = x + inset, right = x + width - inset;
-        float bottom = y + inset, top = y + height - inset;
-        if (left > right) left = right = x + width / 2;
-        if (bottom > top) bottom = top = y + height / 2;
-        return {std::clamp(point.x, left, right), std::clamp(point.y, bottom, top)};
+    /// The rectangle shrunk by `inset` on every side (onto its centre line when it is narrower than
+    /// twice the inset).
+    NavBounds Inset(float inset) const {
+        NavBounds b{x + inset, x + width - inset, y + inset, y + height - inset};
+        if (b.left > b.right) b.left = b.right = x + width / 2;
+        if (b.bottom > b.top) b.bottom = b.top = y + height / 2;
+        return b;
     }
+    /// `point` moved into the rectangle shrunk by `inset` on every side.
+    Vector2 Clamp(Vector2 point, float inset = 0) const { return Inset(inset).Clamp(point); }
 };
 
 class UniformGrid {

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -336,6 +338,24 @@ TEST(NavFieldDeterminismTest, AFewAgentsMoveExactlyAsTheSameAgentsInALargeCrowd)
     std::vector<Vector3> few = RunSkirmish(30), crowded = RunSkirmish(30, 60);
     ASSERT_EQ(few.size(), crowded.size());
     for (size_t i = 0; i < few.size(); ++i) EXPECT_EQ(few[i], crowded[i]) << "agent " << i;
+}
+
+// The bits of every position, folded into one number (FNV-1a).
+std::uint64_t Fingerprint(const std::vector<Vector3>& positions) {
+    std::uint64_t hash = 14695981039346656037ull;
+    for (const Vector3& p : positions)
+        for (float value : {p.x, p.y, p.z}) {
+            std::uint32_t bits = 0;
+            std::memcpy(&bits, &value, sizeof bits);
+            hash = (hash ^ bits) * 1099511628211ull;
+        }
+    return hash;
+}
+
+TEST(NavFieldDeterminismTest, ADenseCrowdEndsBitForBitWhereItAlwaysHas) {
+    // Two armies of 200 meeting head-on, pressed together and against the walls: any change to the
+    // order in which contacts are found or resolved, or to their arithmetic, moves some agent.
+    EXPECT_EQ(Fingerprint(RunSkirmish(400)), 5375213786905962009u);
 }
 
 // ---- Settings -----------------------------------------------------------------------------------
