@@ -5,7 +5,6 @@
 
 namespace engine {
 
-Transform& Component::transform() const { return _gameObject->transform(); }
 const std::string& Component::name() const { return _gameObject->name; }
 
 bool Component::isActiveAndEnabled() const { return _enabled && _created && _gameObject->activeInHierarchy(); }

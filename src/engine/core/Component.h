@@ -32,7 +32,7 @@ public:
     virtual ~Component() = default;
 
     GameObject& gameObject() const { return *_gameObject; }
-    Transform& transform() const;
+    inline Transform& transform() const;  // defined in GameObject.h
     const std::string& name() const;
 
     bool enabled() const { return _enabled; }

@@ -164,4 +164,8 @@ inline GameObject& Transform::gameObject() const {
     return static_cast<GameObject&>(const_cast<Transform&>(*this));
 }
 
+// Here rather than in Component.h, which cannot see that an object is its transform: every unit's
+// frame asks for transforms, and the call would cost more than the answer.
+inline Transform& Component::transform() const { return _gameObject->transform(); }
+
 }  // namespace engine

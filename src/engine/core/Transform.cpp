@@ -54,8 +54,6 @@ Vector3 Transform::Pose::ToLocal(Vector3 world) const {
 
 Vector3 Transform::InverseTransformPoint(Vector3 world) const { return WorldPose().ToLocal(world); }
 
-Vector3 Transform::position() const { return WorldPose().position; }
-
 void Transform::SetPosition(Vector3 world) {
     SetLocalPosition(_parent ? _parent->InverseTransformPoint(world) : world);
 }

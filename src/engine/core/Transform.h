@@ -54,7 +54,7 @@ public:
     const Vector3& localScale() const { return _localScale; }
     void SetLocalScale(Vector3 value) { Write(_localScale, value); }
 
-    Vector3 position() const;
+    Vector3 position() const { return WorldPose().position; }
     void SetPosition(Vector3 world);
     Quaternion rotation() const;
     void SetRotation(Quaternion world);

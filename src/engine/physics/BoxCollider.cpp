@@ -4,7 +4,7 @@
 #include <limits>
 #include <utility>
 
-#include "engine/core/Transform.h"
+#include "engine/core/GameObject.h"
 
 namespace engine {
 

@@ -5,7 +5,7 @@
 #include <limits>
 #include <span>
 
-#include "engine/core/Transform.h"
+#include "engine/core/GameObject.h"
 #include "game/units/IUnitController.h"
 
 namespace game {

@@ -4,9 +4,8 @@
 #include <cmath>
 #include <system_error>
 
-#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
-#include "engine/core/Transform.h"
 #include "engine/render/ScreenSize.h"
 #include "engine/ui/Canvas.h"
 
