@@ -3,7 +3,11 @@
 // by the scene builder (the editor's bindings) run first, then run-time listeners in the order they
 // were added. RemoveAllListeners drops only the run-time ones. Raising walks a copy, so a listener
 // that adds listeners does not change the raise in progress.
+//
+// Most events of a battle (one a unit) never get a listener, so the two lists live out of line and
+// are made with the first listener: an event without any costs one pointer.
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace engine {
@@ -12,21 +16,43 @@ class InspectorEvent {
 public:
     using Listener = std::function<void()>;
 
+    InspectorEvent() = default;
+    InspectorEvent(const InspectorEvent& other)
+        : _lists(other._lists ? std::make_unique<Lists>(*other._lists) : nullptr) {}
+    InspectorEvent& operator=(const InspectorEvent& other) {
+        if (this != &other) _lists = other._lists ? std::make_unique<Lists>(*other._lists) : nullptr;
+        return *this;
+    }
+    InspectorEvent(InspectorEvent&&) noexcept = default;
+    InspectorEvent& operator=(InspectorEvent&&) noexcept = default;
+    ~InspectorEvent() = default;
+
     /// A binding made when the scene is built.
-    void Bind(Listener listener) { _bound.push_back(std::move(listener)); }
-    void AddListener(Listener listener) { _runtime.push_back(std::move(listener)); }
-    void RemoveAllListeners() { _runtime.clear(); }
+    void Bind(Listener listener) { OwnLists().bound.push_back(std::move(listener)); }
+    void AddListener(Listener listener) { OwnLists().runtime.push_back(std::move(listener)); }
+    void RemoveAllListeners() {
+        if (_lists) _lists->runtime.clear();
+    }
     void Invoke() const {
-        auto bound = _bound;
-        auto runtime = _runtime;
+        if (!_lists) return;
+        auto bound = _lists->bound;
+        auto runtime = _lists->runtime;
         for (auto& l : bound) l();
         for (auto& l : runtime) l();
     }
-    size_t listenerCount() const { return _bound.size() + _runtime.size(); }
+    size_t listenerCount() const { return _lists ? _lists->bound.size() + _lists->runtime.size() : 0; }
 
 private:
-    std::vector<Listener> _bound;
-    std::vector<Listener> _runtime;
+    struct Lists {
+        std::vector<Listener> bound;
+        std::vector<Listener> runtime;
+    };
+    Lists& OwnLists() {
+        if (!_lists) _lists = std::make_unique<Lists>();
+        return *_lists;
+    }
+
+    std::unique_ptr<Lists> _lists;  // null until the first listener
 };
 
 }  // namespace engine
