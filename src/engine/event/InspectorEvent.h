@@ -6,6 +6,7 @@
 //
 // Most events of a battle (one a unit) never get a listener, so the two lists live out of line and
 // are made with the first listener: an event without any costs one pointer.
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -28,24 +29,27 @@ public:
     ~InspectorEvent() = default;
 
     /// A binding made when the scene is built.
-    void Bind(Listener listener) { OwnLists().bound.push_back(std::move(listener)); }
-    void AddListener(Listener listener) { OwnLists().runtime.push_back(std::move(listener)); }
+    void Bind(Listener listener) {
+        Lists& lists = OwnLists();
+        lists.all.insert(lists.all.begin() + static_cast<std::ptrdiff_t>(lists.bound), std::move(listener));
+        ++lists.bound;
+    }
+    void AddListener(Listener listener) { OwnLists().all.push_back(std::move(listener)); }
     void RemoveAllListeners() {
-        if (_lists) _lists->runtime.clear();
+        if (_lists) _lists->all.resize(_lists->bound);
     }
     void Invoke() const {
         if (!_lists) return;
-        auto bound = _lists->bound;
-        auto runtime = _lists->runtime;
-        for (auto& l : bound) l();
-        for (auto& l : runtime) l();
+        auto all = _lists->all;
+        for (auto& l : all) l();
     }
-    size_t listenerCount() const { return _lists ? _lists->bound.size() + _lists->runtime.size() : 0; }
+    size_t listenerCount() const { return _lists ? _lists->all.size() : 0; }
 
 private:
+    /// The bound listeners first, then the run-time ones: one list, in the order they run.
     struct Lists {
-        std::vector<Listener> bound;
-        std::vector<Listener> runtime;
+        std::vector<Listener> all;
+        std::size_t bound = 0;  // how many of `all` are bound
     };
     Lists& OwnLists() {
         if (!_lists) _lists = std::make_unique<Lists>();
