@@ -62,7 +62,6 @@ public:
     StateLabel debugInfo;
     /// Stun time still to run, in seconds.
     float stunedDuration = 0;
-    float attackDuration = 0;
     engine::Ref<engine::Animator> animator;
     /// The behaviour of the attack state, found at the object's first Reset. It is owned by
     /// `animator`, so it is only used while that Ref is alive.
