@@ -41,6 +41,7 @@ using engine::GameObject;
 using engine::Template;
 using engine::Vector3;
 using TemplatePtr = std::shared_ptr<const Template>;
+using FlashPtr = std::shared_ptr<const game::UnitFlashLook>;
 
 // The look of the units. Bodies lie over the ground and the cards' shadows, under the health bars.
 constexpr int kBodyOrder = 30;
@@ -105,7 +106,7 @@ game::HealthBarLook& AddHealthBarLook(GameObject& bar, game::HealthBarController
 // The parts every unit object has, and the authored values of UnitController; answers the health
 // bar's look.
 game::HealthBarLook& BuildUnitParts(GameObject& root, game::UnitController& unit, const content::UnitDef& authored,
-                                    const Colors& colors) {
+                                    const FlashPtr& flash, const Colors& colors) {
     unit._totalHealth = authored.totalHealth;
     unit.rewardEnemyKilled = authored.rewardEnemyKilled;
     unit.secondsToDisappear = authored.secondsToDisappear;
@@ -113,7 +114,7 @@ game::HealthBarLook& BuildUnitParts(GameObject& root, game::UnitController& unit
     engine::Renderer& renderer = AddVisual(root, authored.material, authored.size, authored.shape, colors);
     unit.visual = renderer.gameObject();
     unit.skinnedMeshRenderer = renderer;
-    unit.originalMaterial = authored.material;
+    unit.flashLook = flash;
 
     GameObject& bar = Child(root, "HealthBar");
     bar.transform().SetLocalPosition(authored.healthBarOffset);
@@ -157,19 +158,31 @@ void AddMotionLook(GameObject& root, game::UnitAttackerController& unit, const c
     look.numberStart = authored.healthBarOffset + Vector3{0.0f, 0.0f, kDamageNumberAboveBar};
 }
 
-/// The templates a fighting unit's variant points at, found by name when its template is made.
+/// What every copy of a fighting unit shares: the templates its variant points at, found by name
+/// when its template is made, and its kind's flash look.
 struct AttackerLinks {
     TemplatePtr projectile;  // archer
     TemplatePtr aoeFx;       // giant
+    FlashPtr flash;
 };
 
+/// The kind's shared flash look, made once with its template.
+FlashPtr MakeFlashLook(const content::UnitDef& authored) {
+    game::UnitFlashLook flash;
+    flash.originalMaterial = authored.material;
+    if (authored.attacker) {
+        flash.hitMaterial = authored.attacker->hitMaterial;
+        flash.durationNormalToHit = authored.attacker->durationNormalToHit;
+        flash.durationHitToNormal = authored.attacker->durationHitToNormal;
+    }
+    return std::make_shared<const game::UnitFlashLook>(std::move(flash));
+}
+
 template <class Variant>
-void BuildAttacker(GameObject& root, const content::UnitDef& authored, Variant& unit, const Colors& colors) {
+void BuildAttacker(GameObject& root, const content::UnitDef& authored, const FlashPtr& flash, Variant& unit,
+                   const Colors& colors) {
     const content::AttackerDef& attack = *authored.attacker;
-    BuildUnitParts(root, unit, authored, colors);
-    unit.hitMaterial = attack.hitMaterial;
-    unit.durationNormalToHit = attack.durationNormalToHit;
-    unit.durationHitToNormal = attack.durationHitToNormal;
+    BuildUnitParts(root, unit, authored, flash, colors);
     unit._attackDamage = attack.attackDamage;
     unit._attackRange = attack.attackRange;
     unit._attackSpeed = attack.attackSpeed;
@@ -206,27 +219,27 @@ void BuildAttacker(GameObject& root, const content::UnitDef& authored, Variant& 
 void AddAttacker(GameObject& root, const content::UnitDef& authored, const AttackerLinks& links, const Colors& colors) {
     const content::AttackerDef& attack = *authored.attacker;
     if (authored.controller == "UWarriorController") {
-        BuildAttacker(root, authored, root.AddComponent<game::UWarriorController>(), colors);
+        BuildAttacker(root, authored, links.flash, root.AddComponent<game::UWarriorController>(), colors);
     } else if (authored.controller == "UArcherController") {
         auto& archer = root.AddComponent<game::UArcherController>();
         archer.projectileTemplate = links.projectile;
-        BuildAttacker(root, authored, archer, colors);
+        BuildAttacker(root, authored, links.flash, archer, colors);
     } else if (authored.controller == "UGiantController") {
         auto& giant = root.AddComponent<game::UGiantController>();
         giant.splashArea = attack.splashArea;
         giant.splashPourcentage = attack.splashPourcentage;
         giant.aoeFx = links.aoeFx;
-        BuildAttacker(root, authored, giant, colors);
+        BuildAttacker(root, authored, links.flash, giant, colors);
     } else if (authored.controller == "UBoss1Controller") {
         auto& boss = root.AddComponent<game::UBoss1Controller>();
         boss.splashArea = attack.splashArea;
-        BuildAttacker(root, authored, boss, colors);
+        BuildAttacker(root, authored, links.flash, boss, colors);
     }
 }
 
-void BuildBase(GameObject& root, const content::UnitDef& authored, const Colors& colors) {
+void BuildBase(GameObject& root, const content::UnitDef& authored, const FlashPtr& flash, const Colors& colors) {
     auto& base = root.AddComponent<game::UBaseController>();
-    game::HealthBarLook& look = BuildUnitParts(root, base, authored, colors);
+    game::HealthBarLook& look = BuildUnitParts(root, base, authored, flash, colors);
     // A base's health reads as a number over its bar: how long it holds is the battle's question.
     auto& number = Child(look.gameObject(), "HpNumber").AddComponent<engine::WorldText>();
     number.size = authored.healthBarSize.y * kBaseNumberShare;
@@ -267,11 +280,15 @@ public:
                 });
         for (const content::UnitDef& unit : units.units) {
             if (!unit.attacker) {
-                Add(unit.name, UnitTemplateKind::Base, [unit, colors = _colors](GameObject& root) { BuildBase(root, unit, colors); },
+                Add(unit.name, UnitTemplateKind::Base,
+                    [unit, flash = MakeFlashLook(unit), colors = _colors](GameObject& root) {
+                        BuildBase(root, unit, flash, colors);
+                    },
                     unit.shape);
                 continue;
             }
-            const AttackerLinks links{_out.Find(unit.attacker->projectile), _out.Find(unit.attacker->aoeFx)};
+            const AttackerLinks links{_out.Find(unit.attacker->projectile), _out.Find(unit.attacker->aoeFx),
+                                      MakeFlashLook(unit)};
             Add(unit.name, UnitTemplateKind::Attacker,
                 [unit, links, colors = _colors](GameObject& root) { AddAttacker(root, unit, links, colors); }, unit.shape);
         }

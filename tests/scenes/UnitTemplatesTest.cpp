@@ -60,10 +60,10 @@ TEST(UnitTemplates, ATemplateCarriesItsAuthoredValues) {
     EXPECT_FLOAT_EQ(warrior.attackSpeed(), 1.5f);
     EXPECT_FLOAT_EQ(warrior.movementSpeed(), 2);
     EXPECT_FLOAT_EQ(warrior.agent->radius, 0.6f);
-    EXPECT_FLOAT_EQ(warrior.durationNormalToHit, 0.1f);
-    EXPECT_EQ(warrior.originalMaterial.name, "w");
-    EXPECT_EQ(warrior.hitMaterial.name, "h");
-    EXPECT_EQ(warrior.skinnedMeshRenderer->material(), warrior.originalMaterial);
+    EXPECT_FLOAT_EQ(warrior.flash().durationNormalToHit, 0.1f);
+    EXPECT_EQ(warrior.flash().originalMaterial.name, "w");
+    EXPECT_EQ(warrior.flash().hitMaterial.name, "h");
+    EXPECT_EQ(warrior.skinnedMeshRenderer->material(), warrior.flash().originalMaterial);
     EXPECT_FLOAT_EQ(warrior.animator->GetBehaviour<AttackAnimBehaviour>()->attackEventPos, 0.4f);
     EXPECT_EQ(warrior.hitSound->clip, "clang");
     EXPECT_FALSE(warrior.smokeFX);  // none authored

@@ -1,13 +1,16 @@
 #pragma once
 // Image: a picture on the interface, tinted by its colour. A filled image shows only the part given
 // by its fill amount (progress bars, recharge dials), growing along its fill method.
+#include <cstdint>
+
 #include "engine/core/InternedName.h"
 #include "engine/ui/Graphic.h"
 
 namespace engine {
 
-enum class ImageType { Simple, Filled };
-enum class FillMethod { Horizontal, Vertical, Radial360 };
+// One byte each: the two fit beside the fill amount, and every unit's health bar has an image.
+enum class ImageType : std::uint8_t { Simple, Filled };
+enum class FillMethod : std::uint8_t { Horizontal, Vertical, Radial360 };
 
 class Image : public Graphic {
 public:

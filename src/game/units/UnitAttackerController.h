@@ -24,6 +24,7 @@
 #include "game/flow/SceneContextManager.h"
 #include "game/units/AttackAnimBehaviour.h"
 #include "game/units/IAttackerController.h"
+#include "game/units/StateLabel.h"
 #include "game/units/UnitController.h"
 
 namespace game {
@@ -56,18 +57,17 @@ public:
     float slowSpeed = 1;
     bool stuned = false;
     bool isMoving = false;
+    /// Name of the last state set through ChangeState: "Moving", "Chasing", "Attacking" or "Stuned".
+    /// (Here, beside the flags, so that it takes no word of its own.)
+    StateLabel debugInfo;
     /// Stun time still to run, in seconds.
     float stunedDuration = 0;
-    float attackDuration = 0;
     engine::Ref<engine::Animator> animator;
     /// The behaviour of the attack state, found at the object's first Reset. It is owned by
     /// `animator`, so it is only used while that Ref is alive.
     AttackAnimBehaviour* attackBehaviour = nullptr;
     /// Played at each hit; may be absent.
     engine::Ref<engine::AudioSource> hitSound;
-    /// Name of the last state set through ChangeState: "Moving", "Chasing", "Attacking" or "Stuned"
-    /// (always one of these literals, so a view of it is all a unit keeps).
-    std::string_view debugInfo;
 
     MainSceneManager* mainSceneManager() { return _mainSceneManager.Get(); }
 

@@ -34,11 +34,11 @@ void UnitController::TakeHit(int value) {
     if (!base && skinnedMeshRenderer) {
         // The flash runs on the game-wide manager, so it goes on while this unit is hidden or pooled.
         if (GameManager* gm = GameManager::Instance())
-            gm->StartRoutine(LerpMaterial(skinnedMeshRenderer, originalMaterial, hitMaterial, durationNormalToHit,
-                                          durationHitToNormal));
+            gm->StartRoutine(LerpMaterial(skinnedMeshRenderer, flash().originalMaterial, flash().hitMaterial,
+                                          flash().durationNormalToHit, flash().durationHitToNormal));
     }
     if (_healthAmount > 0) return;
-    if (!base && skinnedMeshRenderer) skinnedMeshRenderer->SetMaterial(originalMaterial);
+    if (!base && skinnedMeshRenderer) skinnedMeshRenderer->SetMaterial(flash().originalMaterial);
     Death();
 }
 
@@ -67,6 +67,11 @@ void UnitController::Death() {
                          engine::Pool::Current().Despawn(self->gameObject(), kDespawnDelay);
                      })
         .SetLink(gameObject());
+}
+
+const UnitFlashLook& UnitController::flash() const {
+    static const UnitFlashLook kNone;
+    return flashLook ? *flashLook : kNone;
 }
 
 void UnitController::Reset() {

@@ -11,6 +11,8 @@
 // The hit flash and an enemy's coin flight are routines run by the game-wide GameManager, so they go
 // on while the unit is hidden or pooled; they hold the unit's renderer only through a Ref.
 // Never: caps health (it may go negative), flashes a base, or divides by a maximum health of 0.
+#include <memory>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/event/InspectorEvent.h"
@@ -23,6 +25,16 @@
 #include "game/units/UnitState.h"
 
 namespace game {
+
+/// How a kind of unit looks and flashes when hit. Every unit of a kind has the same, so the record
+/// is made once with the kind's template and shared by its units.
+struct UnitFlashLook {
+    /// The body's own material, put back when the unit dies.
+    engine::Material originalMaterial;
+    engine::Material hitMaterial;
+    float durationNormalToHit = 0;
+    float durationHitToNormal = 0;
+};
 
 class UnitController : public IUnitController {
 public:
@@ -48,10 +60,8 @@ public:
     engine::InspectorEvent OnDeath;
     /// The renderer whose material flashes.
     engine::Ref<engine::Renderer> skinnedMeshRenderer;
-    engine::Material originalMaterial;
-    engine::Material hitMaterial;
-    float durationNormalToHit = 0;
-    float durationHitToNormal = 0;
+    /// The kind's flash; none reads as the default look (no material, no blend time).
+    std::shared_ptr<const UnitFlashLook> flashLook;
     /// One-time set-up of an attacker has run; survives pooling. (Down here, beside the other
     /// flag, so that it takes no word of its own.)
     bool isInitialized = false;
@@ -62,6 +72,7 @@ public:
     void SetHealthAmount(int value) override { _healthAmount = value; }
     int totalHealth() const override { return _totalHealth; }
     void SetTotalHealth(int /*value*/) override {}
+    const UnitFlashLook& flash() const;
 
     void Init() override;
     void TakeHit(int value) override;

@@ -48,13 +48,13 @@ INSTANTIATE_TEST_SUITE_P(Table, TakeHitTable,
 TEST_F(HealthTest, EveryHitFlashesTheBodyAndTheFlashEndsOnTheOriginalLook) {
     auto& unit = Spawn("EnemySoldier", false, 0, 0);
     Renderer& body = *unit.skinnedMeshRenderer;
-    const Material original = unit.originalMaterial;
+    const Material original = unit.flash().originalMaterial;
     unit.TakeHit(0);  // no damage: the bar stays hidden, the body still flashes
     e.Step();
     EXPECT_NE(body.material(), original);
-    Run(unit.durationNormalToHit + 0.05f);
-    EXPECT_EQ(body.material(), unit.hitMaterial);  // held at the peak for 0.2 s
-    Run(UnitController::kFlashHold + unit.durationHitToNormal + 0.1f);
+    Run(unit.flash().durationNormalToHit + 0.05f);
+    EXPECT_EQ(body.material(), unit.flash().hitMaterial);  // held at the peak for 0.2 s
+    Run(UnitController::kFlashHold + unit.flash().durationHitToNormal + 0.1f);
     EXPECT_EQ(body.material(), original);
     EXPECT_FALSE(unit.healthBarImage->visible());
 }
@@ -72,7 +72,7 @@ TEST_F(HealthTest, HitsOnADeadAttackerLowerHealthAndFlashButDoNotKillAgain) {
     int deaths = 0;
     unit.OnDeath.Bind([&] { ++deaths; });
     unit.TakeHit(unit.totalHealth());
-    const Material original = unit.originalMaterial;
+    const Material original = unit.flash().originalMaterial;
     Run(0.5f);
     unit.TakeHit(7);
     e.Step();
