@@ -19,6 +19,24 @@ using ui_test::UiWorld;
 
 namespace {
 
+/// A change made between two frames with the pointer held still, and the events it must cause.
+struct Step {
+    const char* change;
+    std::function<void()> apply;
+    Trace expected;
+};
+
+/// Makes each change in turn and runs a frame after it: what the last frames found must not hide a
+/// change.
+void RunStill(Engine& engine, Trace& trace, const std::vector<Step>& steps, const char* what) {
+    for (const Step& step : steps) {
+        trace.clear();
+        step.apply();
+        engine.Step();
+        EXPECT_EQ(trace, step.expected) << what << step.change;
+    }
+}
+
 /// Two card spots side by side in the upper half of the screen, found by a stand-in picker:
 /// spot A under x < 200, spot B under 200 <= x < 400, each hit on a child "collider" object.
 class ColliderHoverTest : public ::testing::Test {
@@ -42,7 +60,6 @@ protected:
         ui.engine.Step();
         return trace;
     }
-
     UiWorld ui;
     Trace trace;
     GameObject* spotA;
@@ -81,11 +98,6 @@ TEST_F(ColliderHoverTest, AStillPointerSeesTheInterfaceMoveAndResizeOverTheWorld
     GameObject& banner = ui.Element("banner", BoxAt(0, 0, 540, 200), &holder.transform());
     RectTransform& rect = UiWorld::RectOf(banner);
     // Each frame asks again at the same point: what the last frames found must not hide a change.
-    struct Step {
-        const char* change;
-        std::function<void()> apply;
-        Trace expected;
-    };
     const std::vector<Step> steps = {
         {"nothing changed", [] {}, {}},
         {"moved over the pointer", [&] { rect.SetAnchoredPosition({0, 500}); }, {"A.exit@100,600"}},
@@ -97,12 +109,7 @@ TEST_F(ColliderHoverTest, AStillPointerSeesTheInterfaceMoveAndResizeOverTheWorld
         {"given its scale back", [&] { banner.transform().SetLocalScale({1, 1, 1}); }, {"A.exit@100,600"}},
         {"hidden", [&] { banner.SetActive(false); }, {"A.enter@100,600"}},
     };
-    for (const Step& step : steps) {
-        trace.clear();
-        step.apply();
-        ui.engine.Step();
-        EXPECT_EQ(trace, step.expected) << "the banner " << step.change;
-    }
+    RunStill(ui.engine, trace, steps, "the banner ");
 }
 
 TEST_F(ColliderHoverTest, OneEventReachesTheInterfaceThenTheCollidersThenTheFinger) {
@@ -141,11 +148,6 @@ TEST(ColliderHoverDefaultTest, TheDefaultPickerCastsFromTheMainCamera) {
     // A still pointer casts again every frame: what the last casts found must not hide a change.
     ui.engine.input().QueuePointerMove(270, 480);
     ui.engine.Step();
-    struct Step {
-        const char* change;
-        std::function<void()> apply;
-        Trace expected;
-    };
     const std::vector<Step> steps = {
         {"nothing changed", [] {}, {}},
         {"moved away", [&] { card.transform().SetPosition({5, 0, 0}); }, {"card.exit@270,480"}},
@@ -156,12 +158,7 @@ TEST(ColliderHoverDefaultTest, TheDefaultPickerCastsFromTheMainCamera) {
         {"box enabled", [&] { box.SetEnabled(true); }, {"card.enter@270,480"}},
         {"camera moved", [&] { cameraObject.transform().SetPosition({5, 0, -10}); }, {"card.exit@270,480"}},
     };
-    for (const Step& step : steps) {
-        trace.clear();
-        step.apply();
-        ui.engine.Step();
-        EXPECT_EQ(trace, step.expected) << "the card's " << step.change;
-    }
+    RunStill(ui.engine, trace, steps, "the card's ");
 }
 
 }  // namespace
