@@ -11,5 +11,7 @@ class World;
 
 /// Every root canvas of `world`, shown or not, bottom first.
 std::vector<Canvas*> RootCanvases(const World& world);
+/// The same canvases in creation order, without a copy: good until the hierarchy next changes.
+const std::vector<Canvas*>& RootCanvasesInCreationOrder(const World& world);
 
 }  // namespace engine

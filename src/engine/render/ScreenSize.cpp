@@ -76,12 +76,19 @@ Rect Screen::safeArea() { return CurrentDescription().safeArea; }
 void ApplyScreenSize(World& world, PixelSize size) {
     size.width = std::max(size.width, 1);
     size.height = std::max(size.height, 1);
-    for (Camera* camera : world.FindAll<Camera>())
-        if (camera->pixelWidth() != size.width || camera->pixelHeight() != size.height)
-            camera->SetPixelSize(size.width, size.height);
+    // Runs every frame and the size rarely changes: look first, without making any list, and build
+    // the lists (canvases in their drawing order) only when something is to be resized.
+    auto cameraDiffers = [&](const Camera& camera) {
+        return camera.pixelWidth() != size.width || camera.pixelHeight() != size.height;
+    };
+    if (world.AnyOf<Camera>(cameraDiffers))
+        for (Camera* camera : world.FindAll<Camera>())
+            if (cameraDiffers(*camera)) camera->SetPixelSize(size.width, size.height);
     const Vector2 screen{float(size.width), float(size.height)};
-    for (Canvas* canvas : RootCanvases(world))
-        if (canvas->screenSize() != screen) canvas->SetScreenSize(screen);
+    const std::vector<Canvas*>& roots = RootCanvasesInCreationOrder(world);
+    if (std::any_of(roots.begin(), roots.end(), [&](const Canvas* canvas) { return canvas->screenSize() != screen; }))
+        for (Canvas* canvas : RootCanvases(world))
+            if (canvas->screenSize() != screen) canvas->SetScreenSize(screen);
 }
 
 PixelSize CurrentScreenSize(const World& world) {
