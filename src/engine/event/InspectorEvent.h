@@ -1,8 +1,8 @@
 #pragma once
 // InspectorEvent: an event without arguments whose listeners come from two places. Listeners bound
-// by the scene builder (the editor's bindings) run first, then run-time listeners in the order they
-// were added. RemoveAllListeners drops only the run-time ones. Raising walks a copy, so a listener
-// that adds listeners does not change the raise in progress.
+// when the scene is built run first, then run-time listeners in the order they were added.
+// RemoveAllListeners drops only the run-time ones. Raising walks a copy, so a listener that adds
+// listeners does not change the raise in progress.
 //
 // Most events of a battle (one a unit) never get a listener, so the two lists live out of line and
 // are made with the first listener: an event without any costs one pointer.
