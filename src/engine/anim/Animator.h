@@ -27,6 +27,7 @@
 // Never: reads the wall clock, plays backwards (a negative or non-finite speed holds the state and
 // is logged), or throws from its operations (a name that is not in the controller, or a parameter
 // of another kind, is logged once per name and otherwise ignored).
+#include <bit>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -63,12 +64,23 @@ private:
     int _state = -1;         // -1: nothing entered yet (or rewound)
     float _lastSpeed = 0;    // speed of the last advance
     std::shared_ptr<const AnimatorController> _controller;
-    struct Value {
-        bool on = false;
-        int integer = 0;
-        float number = 0;
+    /// A parameter's value in one word. The controller fixes each parameter's kind and every reader
+    /// asks for that kind (Lookup, and the checks of the built controller), so the word holds a
+    /// switch, an int or a float, never two of them.
+    class Value {
+    public:
+        bool on() const { return _bits != 0; }
+        int integer() const { return std::bit_cast<int>(_bits); }
+        float number() const { return std::bit_cast<float>(_bits); }
+        void SetOn(bool on) { _bits = on ? 1u : 0u; }
+        void SetInteger(int value) { _bits = std::bit_cast<std::uint32_t>(value); }
+        void SetNumber(float value) { _bits = std::bit_cast<std::uint32_t>(value); }
+
+    private:
+        std::uint32_t _bits = 0;
     };
-    std::vector<Value> _values;
+    /// One per parameter of the controller (none without parameters), made with the animator.
+    std::unique_ptr<Value[]> _values;
     /// Bit s set when a behaviour is attached to state s (the last bit stands for every state past
     /// it), so that a frame in a state without behaviours skips them without looking.
     std::uint64_t _statesWithBehaviours = 0;
@@ -120,7 +132,7 @@ public:
 
     /// Who receives the animation events (by their function name). An event without a receiver is
     /// logged once.
-    void SetEventHandler(EventHandler handler) { _eventHandler = std::move(handler); }
+    void SetEventHandler(EventHandler handler);
 
     const AnimatorController* controller() const { return _controller.get(); }
 
@@ -166,11 +178,18 @@ private:
 
     bool HasPendingPlay() const { return _pendingPlay.state >= 0; }
 
+    /// What few animators have: a receiver of animation events, and the problems already
+    /// reported. Made when first needed: a battle's units have neither.
+    struct Rare {
+        EventHandler eventHandler;
+        std::vector<std::string> reported;
+    };
+    Rare& rare() const;
+
     std::vector<Attached> _behaviours;
-    EventHandler _eventHandler;
     unsigned _generation = 0;    // bumped by every entry and rewind
     int _dispatchDepth = 0;      // inside a behaviour or event callback
-    mutable std::unique_ptr<std::vector<std::string>> _reported;  // made on the first report: most never report
+    mutable std::unique_ptr<Rare> _rare;
 };
 
 }  // namespace engine
