@@ -161,7 +161,10 @@ void Animator::Attach(std::string_view stateName, std::unique_ptr<StateMachineBe
     if (state < 0 && _controller)
         Log::Error(fmt::format("Animator on \"{}\": controller \"{}\" has no state \"{}\"; the behaviour is never called",
                                name(), _controller->name(), stateName));
-    _behaviours.push_back({state, std::move(behaviour)});
+    behaviour->_state = state;
+    std::unique_ptr<StateMachineBehaviour>* last = &_behaviours;
+    while (*last) last = &(*last)->_next;
+    *last = std::move(behaviour);
     if (state >= 0) _statesWithBehaviours |= std::uint64_t{1} << std::min(state, 63);
 }
 
@@ -173,10 +176,10 @@ template <class Call>
 bool Animator::ForEachBehaviour(int state, Call call) {
     unsigned generation = _generation;
     ScopedCount scope(_dispatchDepth);  // inside a callback while it lives
-    // By index: a callback may attach behaviours, which moves the list (not the behaviours).
-    for (size_t i = 0; i < _behaviours.size(); ++i) {
-        if (_behaviours[i].state != state) continue;
-        call(*_behaviours[i].behaviour);
+    // A callback may attach behaviours: they join the end of the chain, and are called too.
+    for (StateMachineBehaviour* b = _behaviours.get(); b; b = b->_next.get()) {
+        if (b->_state != state) continue;
+        call(*b);
         if (generation != _generation) return false;
     }
     return true;

@@ -125,8 +125,8 @@ public:
     /// The first attached behaviour of type T, or nullptr.
     template <class T>
     T* GetBehaviour() const {
-        for (auto& attached : _behaviours)
-            if (auto* t = dynamic_cast<T*>(attached.behaviour.get())) return t;
+        for (StateMachineBehaviour* b = _behaviours.get(); b; b = b->_next.get())
+            if (auto* t = dynamic_cast<T*>(b)) return t;
         return nullptr;
     }
 
@@ -140,10 +140,6 @@ public:
     void OnDisable() override;
 
 private:
-    struct Attached {
-        int state;
-        std::unique_ptr<StateMachineBehaviour> behaviour;
-    };
     enum class Want { Switch, Float, Int };
 
     void Attach(std::string_view stateName, std::unique_ptr<StateMachineBehaviour> behaviour);
@@ -186,7 +182,7 @@ private:
     };
     Rare& rare() const;
 
-    std::vector<Attached> _behaviours;
+    std::unique_ptr<StateMachineBehaviour> _behaviours;  // the first attached, which holds the next
     unsigned _generation = 0;    // bumped by every entry and rewind
     int _dispatchDepth = 0;      // inside a behaviour or event callback
     mutable std::unique_ptr<Rare> _rare;
