@@ -27,8 +27,8 @@
 // Never: reads the wall clock, plays backwards (a negative or non-finite speed holds the state and
 // is logged), or throws from its operations (a name that is not in the controller, or a parameter
 // of another kind, is logged once per name and otherwise ignored).
-#include <bit>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <string>
@@ -70,13 +70,27 @@ private:
     class Value {
     public:
         bool on() const { return _bits != 0; }
-        int integer() const { return std::bit_cast<int>(_bits); }
-        float number() const { return std::bit_cast<float>(_bits); }
+        int integer() const { return As<int>(); }
+        float number() const { return As<float>(); }
         void SetOn(bool on) { _bits = on ? 1u : 0u; }
-        void SetInteger(int value) { _bits = std::bit_cast<std::uint32_t>(value); }
-        void SetNumber(float value) { _bits = std::bit_cast<std::uint32_t>(value); }
+        void SetInteger(int value) { Store(value); }
+        void SetNumber(float value) { Store(value); }
 
     private:
+        // Copied byte for byte: the word holds whichever kind its parameter is.
+        template <class T>
+        T As() const {
+            static_assert(sizeof(T) == sizeof(_bits));
+            T value;
+            std::memcpy(&value, &_bits, sizeof value);
+            return value;
+        }
+        template <class T>
+        void Store(T value) {
+            static_assert(sizeof(T) == sizeof(_bits));
+            std::memcpy(&_bits, &value, sizeof value);
+        }
+
         std::uint32_t _bits = 0;
     };
     /// One per parameter of the controller (none without parameters), made with the animator.
