@@ -263,11 +263,27 @@ engine::ShapeRenderer& AddShape(GameObject& object, const engine::ShapeDef& shap
     return renderer;
 }
 
-engine::ShapeRenderer& AddOutlinedShape(GameObject& object, const engine::ShapeDef& shape, float edgeShare,
-                                        Color edgeColor, int order, const std::string& edgeName) {
+namespace {
+// The edge of `shape` on `holder`, under where the shape itself goes.
+engine::ShapeRenderer& AddEdge(GameObject& holder, const engine::ShapeDef& shape, float edgeShare, Color edgeColor,
+                               int order) {
     engine::ShapeDef edgeShape = shape;
     edgeShape.size = shape.size * edgeShare;
-    AddShape(Child(object, edgeName), edgeShape, order).color = edgeColor;
+    auto& edge = AddShape(holder, edgeShape, order);
+    edge.color = edgeColor;
+    return edge;
+}
+}  // namespace
+
+engine::ShapeRenderer& AddOutlinedShape(GameObject& object, const engine::ShapeDef& shape, float edgeShare,
+                                        Color edgeColor, int order, const std::string& edgeName) {
+    AddEdge(Child(object, edgeName), shape, edgeShare, edgeColor, order);
+    return AddShape(object, shape, order + 1);
+}
+
+engine::ShapeRenderer& AddOutlinedShape(GameObject& object, const engine::ShapeDef& shape, float edgeShare,
+                                        Color edgeColor, int order) {
+    AddEdge(object, shape, edgeShare, edgeColor, order).tinted = false;
     return AddShape(object, shape, order + 1);
 }
 

@@ -140,6 +140,10 @@ engine::ShapeRenderer& AddShape(engine::GameObject& object, const engine::ShapeD
 /// a child named `edgeName`; returns the shape itself (its colour is the object's material).
 engine::ShapeRenderer& AddOutlinedShape(engine::GameObject& object, const engine::ShapeDef& shape, float edgeShare,
                                         engine::Color edgeColor, int order, const std::string& edgeName);
+/// The same with the edge on `object` itself, untinted by its material: an object fewer, for looks
+/// a battle makes by the thousand. Both are drawn as by the other form (the edge was made first).
+engine::ShapeRenderer& AddOutlinedShape(engine::GameObject& object, const engine::ShapeDef& shape, float edgeShare,
+                                        engine::Color edgeColor, int order);
 
 // --- the battlefield --------------------------------------------------------------------------
 

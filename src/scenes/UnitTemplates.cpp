@@ -33,8 +33,16 @@ namespace scenes {
 
 namespace {
 
-/// The palette's colours of the units' looks.
-using Colors = content::WorldColors;
+/// The palette's colours of the units' looks, with the health bars' fill colours taken from them
+/// once, for every bar to share.
+struct Colors : content::WorldColors {
+    explicit Colors(const content::WorldColors& palette)
+        : content::WorldColors(palette),
+          healthBar(std::make_shared<const game::HealthBarLook::Colors>(
+              game::HealthBarLook::Colors{palette.healthFill, palette.healthHalf, palette.healthEmpty})) {}
+
+    std::shared_ptr<const game::HealthBarLook::Colors> healthBar;
+};
 
 using content::UnitTemplateKind;
 using engine::GameObject;
@@ -74,12 +82,12 @@ engine::ParticleEffect& AddEffect(GameObject& object, const content::EffectDef& 
 }
 
 /// The body: the material's colour (which the hit flash and the death tint) on the shape, over a
-/// dark edge of the same shape.
+/// dark edge of the same shape on the same object.
 engine::Renderer& AddVisual(GameObject& root, const engine::Material& material, float size, const engine::ShapeDef& shape,
                             const Colors& colors) {
     GameObject& visual = Child(root, "Visual");
     visual.transform().SetLocalScale(Vector3::One() * size);
-    AddOutlinedShape(visual, shape, kOutlineShare, colors.unitOutline, kBodyOrder, "Outline");
+    AddOutlinedShape(visual, shape, kOutlineShare, colors.unitOutline, kBodyOrder);
     return visual.AddComponent<engine::Renderer>(material);
 }
 
@@ -97,9 +105,7 @@ game::HealthBarLook& AddHealthBarLook(GameObject& bar, game::HealthBarController
     look.size = size;
     look.bar = controller;
     look.fill = fill;
-    look.fullColor = colors.healthFill;
-    look.halfColor = colors.healthHalf;
-    look.emptyColor = colors.healthEmpty;
+    look.colors = colors.healthBar;
     return look;
 }
 
@@ -131,7 +137,9 @@ game::HealthBarLook& BuildUnitParts(GameObject& root, game::UnitController& unit
     game::HealthBarLook& look = AddHealthBarLook(bar, healthBar, authored.healthBarSize, colors);
     unit.healthBarImage = healthBar;
 
-    if (authored.smoke) unit.smokeFX = AddEffect(Child(root, "SmokeFX"), *authored.smoke, false);
+    // Like the spark, the smoke puffs where the unit stands and is never shown or moved apart from
+    // it, so it plays from the unit's own object.
+    if (authored.smoke) unit.smokeFX = AddEffect(root, *authored.smoke, false);
     return look;
 }
 
@@ -268,7 +276,7 @@ void BuildProjectile(GameObject& root, const content::ProjectileDef& authored, c
 
 class Builder {
 public:
-    explicit Builder(const Colors& colors) : _colors(colors) {}
+    explicit Builder(const content::WorldColors& colors) : _colors(colors) {}
 
     UnitTemplates Build(const content::UnitsContent& units) {
         for (const content::EffectDef& fx : units.effects)

@@ -31,6 +31,7 @@ Animator::Animator(std::shared_ptr<const AnimatorController> controller) : _cont
         Log::Error("Animator created without an animator controller; it will not play");
         return;
     }
+    if (const size_t count = _controller->def().parameters.size()) _values = std::make_unique<Value[]>(count);
     Rewind();
 }
 
@@ -59,33 +60,33 @@ int Animator::Lookup(std::string_view name, Want want) const {
 
 void Animator::SetBool(std::string_view name, bool value) {
     if (int i = Lookup(name, Want::Switch); i >= 0) {
-        _values[static_cast<size_t>(i)].on = value;
+        _values[static_cast<size_t>(i)].SetOn(value);
         _transitionsQuiet = false;
     }
 }
 bool Animator::GetBool(std::string_view name) const {
     int i = Lookup(name, Want::Switch);
-    return i >= 0 && _values[static_cast<size_t>(i)].on;
+    return i >= 0 && _values[static_cast<size_t>(i)].on();
 }
 void Animator::SetFloat(std::string_view name, float value) {
     if (int i = Lookup(name, Want::Float); i >= 0) {
-        _values[static_cast<size_t>(i)].number = value;
+        _values[static_cast<size_t>(i)].SetNumber(value);
         _transitionsQuiet = false;
     }
 }
 float Animator::GetFloat(std::string_view name) const {
     int i = Lookup(name, Want::Float);
-    return i >= 0 ? _values[static_cast<size_t>(i)].number : 0.0f;
+    return i >= 0 ? _values[static_cast<size_t>(i)].number() : 0.0f;
 }
 void Animator::SetInteger(std::string_view name, int value) {
     if (int i = Lookup(name, Want::Int); i >= 0) {
-        _values[static_cast<size_t>(i)].integer = value;
+        _values[static_cast<size_t>(i)].SetInteger(value);
         _transitionsQuiet = false;
     }
 }
 int Animator::GetInteger(std::string_view name) const {
     int i = Lookup(name, Want::Int);
-    return i >= 0 ? _values[static_cast<size_t>(i)].integer : 0;
+    return i >= 0 ? _values[static_cast<size_t>(i)].integer() : 0;
 }
 void Animator::SetTrigger(std::string_view name) { SetBool(name, true); }
 void Animator::ResetTrigger(std::string_view name) { SetBool(name, false); }
@@ -138,7 +139,7 @@ float Animator::CurrentSpeed() const { return SpeedOf(_controller->state(_state)
 
 float Animator::SpeedOf(const AnimatorController::State& state) const {
     float s = speed * state.speed;
-    if (state.speedParameter >= 0) s *= _values[static_cast<size_t>(state.speedParameter)].number;
+    if (state.speedParameter >= 0) s *= _values[static_cast<size_t>(state.speedParameter)].number();
     if (!std::isfinite(s) || s < 0) {
         ReportBadSpeed(_controller->def().states[static_cast<size_t>(_state)], s);
         return 0;
@@ -160,7 +161,10 @@ void Animator::Attach(std::string_view stateName, std::unique_ptr<StateMachineBe
     if (state < 0 && _controller)
         Log::Error(fmt::format("Animator on \"{}\": controller \"{}\" has no state \"{}\"; the behaviour is never called",
                                name(), _controller->name(), stateName));
-    _behaviours.push_back({state, std::move(behaviour)});
+    behaviour->_state = state;
+    std::unique_ptr<StateMachineBehaviour>* last = &_behaviours;
+    while (*last) last = &(*last)->_next;
+    *last = std::move(behaviour);
     if (state >= 0) _statesWithBehaviours |= std::uint64_t{1} << std::min(state, 63);
 }
 
@@ -172,24 +176,24 @@ template <class Call>
 bool Animator::ForEachBehaviour(int state, Call call) {
     unsigned generation = _generation;
     ScopedCount scope(_dispatchDepth);  // inside a callback while it lives
-    // By index: a callback may attach behaviours, which moves the list (not the behaviours).
-    for (size_t i = 0; i < _behaviours.size(); ++i) {
-        if (_behaviours[i].state != state) continue;
-        call(*_behaviours[i].behaviour);
+    // A callback may attach behaviours: they join the end of the chain, and are called too.
+    for (StateMachineBehaviour* b = _behaviours.get(); b; b = b->_next.get()) {
+        if (b->_state != state) continue;
+        call(*b);
         if (generation != _generation) return false;
     }
     return true;
 }
 
 void Animator::Deliver(const AnimationEventDef& event) {
-    if (!_eventHandler) {
+    if (!_rare || !_rare->eventHandler) {
         ReportOnce("event " + event.function,
                    fmt::format("Animator on \"{}\": animation event \"{}\" of controller \"{}\" has no receiver", name(),
                                event.function, _controller->name()));
         return;
     }
     // A copy, so a handler that replaces the handler does not destroy itself mid-call.
-    EventHandler handler = _eventHandler;
+    EventHandler handler = _rare->eventHandler;
     ScopedCount scope(_dispatchDepth);  // inside a callback while it lives
     handler(event.function);
 }
@@ -223,9 +227,17 @@ void Animator::OnDisable() {
 
 void Animator::Rewind() {
     if (!_controller) return;
-    _values.clear();
-    _values.reserve(_controller->def().parameters.size());  // no slack: every unit has an animator
-    for (const AnimatorParameterDef& p : _controller->def().parameters) _values.push_back({p.defaultBool, p.defaultInt, p.defaultFloat});
+    const std::vector<AnimatorParameterDef>& parameters = _controller->def().parameters;
+    for (size_t i = 0; i < parameters.size(); ++i) {
+        const AnimatorParameterDef& p = parameters[i];
+        Value& value = _values[i];
+        switch (p.kind) {
+            case AnimatorParameterKind::Bool:
+            case AnimatorParameterKind::Trigger: value.SetOn(p.defaultBool); break;
+            case AnimatorParameterKind::Float: value.SetNumber(p.defaultFloat); break;
+            case AnimatorParameterKind::Int: value.SetInteger(p.defaultInt); break;
+        }
+    }
     _state = -1;
     _time = _previousTime = _lastSpeed = 0;
     _pendingPlay = {};
@@ -265,15 +277,17 @@ bool Animator::TransitionMayFire() const {
 bool Animator::ConditionsHold(const AnimatorController::Transition& transition) const {
     for (const auto& c : transition.conditions) {
         const Value& v = _values[static_cast<size_t>(c.parameter)];
-        double number = c.integer ? static_cast<double>(v.integer) : static_cast<double>(v.number);
+        // Only the numeric modes read the value as a number (the controller checked that their
+        // parameter is one).
+        auto value = [&] { return c.integer ? static_cast<double>(v.integer()) : static_cast<double>(v.number()); };
         bool holds = false;
         switch (c.mode) {
-            case AnimatorConditionMode::If: holds = v.on; break;
-            case AnimatorConditionMode::IfNot: holds = !v.on; break;
-            case AnimatorConditionMode::Greater: holds = number > c.threshold; break;
-            case AnimatorConditionMode::Less: holds = number < c.threshold; break;
-            case AnimatorConditionMode::Equals: holds = number == c.threshold; break;
-            case AnimatorConditionMode::NotEqual: holds = number != c.threshold; break;
+            case AnimatorConditionMode::If: holds = v.on(); break;
+            case AnimatorConditionMode::IfNot: holds = !v.on(); break;
+            case AnimatorConditionMode::Greater: holds = value() > c.threshold; break;
+            case AnimatorConditionMode::Less: holds = value() < c.threshold; break;
+            case AnimatorConditionMode::Equals: holds = value() == c.threshold; break;
+            case AnimatorConditionMode::NotEqual: holds = value() != c.threshold; break;
         }
         if (!holds) return false;
     }
@@ -317,7 +331,7 @@ double Animator::TakeTransition() {
     }
     for (const auto& c : chosen->conditions)
         if (_controller->def().parameters[static_cast<size_t>(c.parameter)].kind == AnimatorParameterKind::Trigger)
-            _values[static_cast<size_t>(c.parameter)].on = false;
+            _values[static_cast<size_t>(c.parameter)].SetOn(false);
     SwitchTo(chosen->to, 0);
     return carried;
 }
@@ -363,10 +377,20 @@ void Animator::TellAdvance(bool includeFrom) {
 }
 
 void Animator::ReportOnce(const std::string& key, const std::string& message) const {
-    if (!_reported) _reported = std::make_unique<std::vector<std::string>>();
-    if (std::find(_reported->begin(), _reported->end(), key) != _reported->end()) return;
-    _reported->push_back(key);
+    std::vector<std::string>& reported = rare().reported;
+    if (std::find(reported.begin(), reported.end(), key) != reported.end()) return;
+    reported.push_back(key);
     Log::Error(message);
+}
+
+Animator::Rare& Animator::rare() const {
+    if (!_rare) _rare = std::make_unique<Rare>();
+    return *_rare;
+}
+
+void Animator::SetEventHandler(EventHandler handler) {
+    if (!handler && !_rare) return;  // nothing to clear
+    rare().eventHandler = std::move(handler);
 }
 
 }  // namespace engine

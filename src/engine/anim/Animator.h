@@ -28,6 +28,7 @@
 // is logged), or throws from its operations (a name that is not in the controller, or a parameter
 // of another kind, is logged once per name and otherwise ignored).
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <string>
@@ -63,12 +64,37 @@ private:
     int _state = -1;         // -1: nothing entered yet (or rewound)
     float _lastSpeed = 0;    // speed of the last advance
     std::shared_ptr<const AnimatorController> _controller;
-    struct Value {
-        bool on = false;
-        int integer = 0;
-        float number = 0;
+    /// A parameter's value in one word. The controller fixes each parameter's kind and every reader
+    /// asks for that kind (Lookup, and the checks of the built controller), so the word holds a
+    /// switch, an int or a float, never two of them.
+    class Value {
+    public:
+        bool on() const { return _bits != 0; }
+        int integer() const { return As<int>(); }
+        float number() const { return As<float>(); }
+        void SetOn(bool on) { _bits = on ? 1u : 0u; }
+        void SetInteger(int value) { Store(value); }
+        void SetNumber(float value) { Store(value); }
+
+    private:
+        // Copied byte for byte: the word holds whichever kind its parameter is.
+        template <class T>
+        T As() const {
+            static_assert(sizeof(T) == sizeof(_bits));
+            T value;
+            std::memcpy(&value, &_bits, sizeof value);
+            return value;
+        }
+        template <class T>
+        void Store(T value) {
+            static_assert(sizeof(T) == sizeof(_bits));
+            std::memcpy(&_bits, &value, sizeof value);
+        }
+
+        std::uint32_t _bits = 0;
     };
-    std::vector<Value> _values;
+    /// One per parameter of the controller (none without parameters), made with the animator.
+    std::unique_ptr<Value[]> _values;
     /// Bit s set when a behaviour is attached to state s (the last bit stands for every state past
     /// it), so that a frame in a state without behaviours skips them without looking.
     std::uint64_t _statesWithBehaviours = 0;
@@ -113,14 +139,14 @@ public:
     /// The first attached behaviour of type T, or nullptr.
     template <class T>
     T* GetBehaviour() const {
-        for (auto& attached : _behaviours)
-            if (auto* t = dynamic_cast<T*>(attached.behaviour.get())) return t;
+        for (StateMachineBehaviour* b = _behaviours.get(); b; b = b->_next.get())
+            if (auto* t = dynamic_cast<T*>(b)) return t;
         return nullptr;
     }
 
     /// Who receives the animation events (by their function name). An event without a receiver is
     /// logged once.
-    void SetEventHandler(EventHandler handler) { _eventHandler = std::move(handler); }
+    void SetEventHandler(EventHandler handler);
 
     const AnimatorController* controller() const { return _controller.get(); }
 
@@ -128,10 +154,6 @@ public:
     void OnDisable() override;
 
 private:
-    struct Attached {
-        int state;
-        std::unique_ptr<StateMachineBehaviour> behaviour;
-    };
     enum class Want { Switch, Float, Int };
 
     void Attach(std::string_view stateName, std::unique_ptr<StateMachineBehaviour> behaviour);
@@ -166,11 +188,18 @@ private:
 
     bool HasPendingPlay() const { return _pendingPlay.state >= 0; }
 
-    std::vector<Attached> _behaviours;
-    EventHandler _eventHandler;
+    /// What few animators have: a receiver of animation events, and the problems already
+    /// reported. Made when first needed: a battle's units have neither.
+    struct Rare {
+        EventHandler eventHandler;
+        std::vector<std::string> reported;
+    };
+    Rare& rare() const;
+
+    std::unique_ptr<StateMachineBehaviour> _behaviours;  // the first attached, which holds the next
     unsigned _generation = 0;    // bumped by every entry and rewind
     int _dispatchDepth = 0;      // inside a behaviour or event callback
-    mutable std::unique_ptr<std::vector<std::string>> _reported;  // made on the first report: most never report
+    mutable std::unique_ptr<Rare> _rare;
 };
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 // StateMachineBehaviour: game code attached to one state of an Animator. The animator calls
 // OnStateEnter when the state is entered, OnStateUpdate on every frame the state plays (the entry
 // frame included, after its time has advanced), and OnStateExit when a transition or Play leaves it.
+#include <memory>
 #include <string_view>
 
 namespace engine {
@@ -30,6 +31,14 @@ public:
     virtual void OnStateEnter(Animator& /*animator*/, const AnimatorStateInfo& /*state*/) {}
     virtual void OnStateUpdate(Animator& /*animator*/, const AnimatorStateInfo& /*state*/) {}
     virtual void OnStateExit(Animator& /*animator*/, const AnimatorStateInfo& /*state*/) {}
+
+private:
+    friend class Animator;
+    // The animator that owns this behaviour keeps its behaviours as a chain in the order they were
+    // attached, each holding the next: most animators have one or two, and a list of their own
+    // would cost every unit an allocation more.
+    std::unique_ptr<StateMachineBehaviour> _next;
+    int _state = -1;  // the state it is attached to; -1 for none of the controller's
 };
 
 }  // namespace engine

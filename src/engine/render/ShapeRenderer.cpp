@@ -6,6 +6,7 @@
 namespace engine {
 
 Color ShapeRenderer::DrawColor() const {
+    if (!tinted) return color;
     const Renderer* renderer = gameObject().GetComponent<Renderer>();
     return renderer ? Multiply(color, renderer->color()) : color;
 }

@@ -6,7 +6,9 @@
 // look is flat shapes over a flat battlefield); its size is scaled by the object's scale, and its
 // own rotation turns it on the screen. Its colour is `color` times the main colour of the object's
 // Renderer, when there is one, so the hit flashes and greying the game puts on a Renderer's
-// material show on the shape; with the default white it is exactly the material's colour.
+// material show on the shape; with the default white it is exactly the material's colour. A shape
+// that is not `tinted` keeps its own colour beside a Renderer (a body's dark edge, drawn on the
+// body's own object rather than on an object of its own).
 // Never: no drawing here; the frame drawer reads these values.
 #include "engine/core/Component.h"
 #include "engine/render/Shape.h"
@@ -23,8 +25,10 @@ public:
     /// Lower orders are drawn first; within an order, what lies further from the camera comes
     /// first, then what was created first.
     int sortingOrder = 0;
+    /// Whether the object's Renderer colour tints it (DrawColor).
+    bool tinted = true;
 
-    /// The colour as drawn: `color` times the object's Renderer colour.
+    /// The colour as drawn: `color`, times the object's Renderer colour when tinted.
     Color DrawColor() const;
 };
 

@@ -42,7 +42,10 @@ bool LookRotation(Vector3 forward, Vector3 up, Quaternion& out) {
 }
 
 // Bit for bit, so that a zero changing its sign counts as a change.
-bool SameBits(const Vector3& a, const Vector3& b) { return std::memcmp(&a, &b, sizeof(Vector3)) == 0; }
+template <class Value>
+bool SameBits(const Value& a, const Value& b) {
+    return std::memcmp(&a, &b, sizeof(Value)) == 0;
+}
 
 // The main camera, looked up once per frame: every bar of the battle asks for it, and the lookup
 // walks the whole world. A camera that goes away within the frame is looked up again.
@@ -69,6 +72,8 @@ std::string HealthBarController::text() const { return hpText ? hpText->text : s
 
 bool HealthBarController::visible() const { return gameObject().activeSelf(); }
 
+bool HealthBarController::faced() const { return !SameBits(_facing, kNotFaced); }
+
 void HealthBarController::OnLateUpdate() {
     const engine::Camera* camera = MainCameraThisFrame();
     if (!camera) return;
@@ -77,10 +82,12 @@ void HealthBarController::OnLateUpdate() {
     const Vector3 at = own.position();
     // A bar that stands still under a still camera faces the same way as on the last frame: the
     // rotation is kept rather than worked out again (the same inputs give the same result).
-    if (!_faced || !SameBits(from, _facedFrom) || !SameBits(at, _facedAt)) {
+    if (!faced() || !SameBits(from, _facedFrom) || !SameBits(at, _facedAt)) {
         Quaternion look;
-        _faced = LookRotation(from - at, {0, 1, 0}, look);
-        if (!_faced) return;
+        if (!LookRotation(from - at, {0, 1, 0}, look)) {
+            _facing = kNotFaced;
+            return;
+        }
         static const Quaternion kFaceUp = Quaternion::AngleAxis(90, {1, 0, 0});  // the same every frame
         _facing = look * kFaceUp;
         _facedFrom = from;

@@ -33,9 +33,13 @@ public:
 
 private:
     // The rotation set on the last frame and the camera and bar positions it was worked out from.
-    engine::Quaternion _facing;
+    // While there is none, the rotation is all zero bits, which no rotation worked out is (they
+    // have a length of one): a flag of its own would cost every bar of a battle a word more.
+    static constexpr engine::Quaternion kNotFaced{0, 0, 0, 0};
+    bool faced() const;
+
+    engine::Quaternion _facing = kNotFaced;
     engine::Vector3 _facedFrom, _facedAt;
-    bool _faced = false;
 };
 
 }  // namespace game

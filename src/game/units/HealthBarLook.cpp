@@ -16,8 +16,10 @@ engine::Color Mix(engine::Color a, engine::Color b, float t) {
 }  // namespace
 
 engine::Color HealthBarLook::FillColor(float amount) const {
+    static const Colors kNone;
+    const Colors& c = colors ? *colors : kNone;
     amount = std::clamp(amount, 0.0f, 1.0f);
-    return amount >= 0.5f ? Mix(halfColor, fullColor, (amount - 0.5f) * 2) : Mix(emptyColor, halfColor, amount * 2);
+    return amount >= 0.5f ? Mix(c.half, c.full, (amount - 0.5f) * 2) : Mix(c.empty, c.half, amount * 2);
 }
 
 void HealthBarLook::OnLateUpdate() {

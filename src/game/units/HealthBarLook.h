@@ -6,6 +6,8 @@
 // battle: the fill is set again only when the amount or the size changes (the colours and the
 // fill's shape are the bar's look, chosen when it is built).
 // Never: changes the health or the controller's fill; shows anything the bar's object hides.
+#include <memory>
+
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
@@ -26,7 +28,11 @@ public:
     /// The health as a number over the bar, when the unit shows it (the bases do).
     engine::Ref<engine::WorldText> number;
     /// The fill's colours at full, half and no health; it blends between them.
-    engine::Color fullColor, halfColor, emptyColor;
+    struct Colors {
+        engine::Color full, half, empty;
+    };
+    /// Shared by the bars of a battle, which all show alike; none: every colour the default one.
+    std::shared_ptr<const Colors> colors;
 
     /// The fill's colour at `amount` (0..1) of full health.
     engine::Color FillColor(float amount) const;

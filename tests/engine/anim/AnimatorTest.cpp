@@ -221,6 +221,31 @@ TEST_F(AnimatorTest, BehavioursGetEnterThenUpdatesThenExitInFrameOrder) {
                                                "b.enter@0", "b.update@0.25"}));
 }
 
+// A behaviour that attaches another to its own state when the state is entered.
+class AttachOnEnter : public StateMachineBehaviour {
+public:
+    explicit AttachOnEnter(std::vector<std::string>& trace) : _trace(trace) {}
+    void OnStateEnter(Animator& animator, const AnimatorStateInfo&) override {
+        if (!_done) animator.AddBehaviour<TraceBehaviour>(animator.currentStateName(), _trace, "late");
+        _done = true;
+    }
+
+private:
+    std::vector<std::string>& _trace;
+    bool _done = false;
+};
+
+TEST_F(AnimatorTest, ABehaviourAttachedFromACallbackIsCalledInTheSameRoundAndKeepsItsPlace) {
+    AnimatorControllerDef def;
+    def.states = {State("a", 1, true)};
+    Animator& animator = Make(def);
+    std::vector<std::string> trace;
+    animator.AddBehaviour<TraceBehaviour>("a", trace, "first");
+    animator.AddBehaviour<AttachOnEnter>("a", trace);
+    Step(0.25f);
+    EXPECT_EQ(trace, (std::vector<std::string>{"first.enter@0", "late.enter@0", "first.update@0.25", "late.update@0.25"}));
+}
+
 TEST_F(AnimatorTest, EventsFireOncePerPlayWhenTheirTimeIsPassed) {
     AnimatorControllerDef def;
     def.parameters = {Param("mult", Kind::Float)};

@@ -71,6 +71,22 @@ TEST_F(WorldDrawTest, TheRenderersMaterialTintsTheShapeSoHitFlashesShow) {
     EXPECT_NEAR(c.a, 0.5f, 1e-4f);
 }
 
+TEST_F(WorldDrawTest, AnUntintedEdgeBesideATintedBodyKeepsItsOwnColour) {
+    GameObject& unit = scene.Object("unit");
+    Material blue;
+    blue.color = {0, 0, 1, 1};
+    unit.AddComponent<Renderer>(blue);
+    auto& edge = unit.AddComponent<ShapeRenderer>();
+    edge.color = {0.2f, 0.3f, 0.4f, 1};
+    edge.tinted = false;
+    unit.AddComponent<ShapeRenderer>().sortingOrder = 1;
+
+    const DrawList& drawn = Draw();
+    ASSERT_FALSE(drawn.indices().empty());
+    EXPECT_EQ(drawn.vertices()[drawn.indices().front()].color, edge.color) << "the edge, drawn first";
+    EXPECT_EQ(drawn.vertices()[drawn.indices().back()].color, blue.color) << "the body, over it";
+}
+
 TEST_F(WorldDrawTest, ARendererWithoutAShapeIsADiscOfItsMaterialsColour) {
     GameObject& unit = scene.Object("unit", {0, -1, 0});
     unit.transform().SetLocalScale({2, 2, 2});

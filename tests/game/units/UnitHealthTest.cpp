@@ -168,13 +168,23 @@ TEST_F(HealthTest, TheBarTurnsToFaceTheMainCamera) {
     // Still frames keep the rotation; a camera that moves afterwards is followed. Game time stands
     // still, so that only the camera moves.
     e.clock().timeScale = 0;
-    for (Vector3 cameraAt : {Vector3{0, -10, -20}, Vector3{0, -10, -20}, Vector3{15, -5, -10}}) {
+    auto expectFacing = [&](Vector3 cameraAt) {
         camera.transform().SetPosition(cameraAt);
         e.Step();
         const Vector3 toCamera = (camera.transform().position() - bar.position()).Normalized();
         const Vector3 face = bar.rotation() * Vector3{0, 1, 0};  // the bar's face, turned up by its quarter turn
         EXPECT_NEAR(Vector3::Dot(face, toCamera), 1.0f, 1e-4f) << cameraAt.x;
-    }
+    };
+    for (Vector3 cameraAt : {Vector3{0, -10, -20}, Vector3{0, -10, -20}, Vector3{15, -5, -10}}) expectFacing(cameraAt);
+
+    // A camera straight along the world's up from the bar gives it no way to turn: it keeps its
+    // rotation, and faces the camera again, from where it faced it before, once it moves away.
+    const Quaternion kept = bar.rotation();
+    camera.transform().SetPosition(bar.position() + Vector3{0, 10, 0});
+    e.Step();
+    EXPECT_EQ(bar.rotation(), kept);
+    expectFacing({15, -5, -10});
+    expectFacing({0, -10, -20});
 }
 
 }  // namespace
