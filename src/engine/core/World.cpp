@@ -69,12 +69,15 @@ std::size_t World::NewTypeSlot() {
 
 World::TypeList& World::MakeTypeList(std::size_t slot, Matcher matches) const {
     // The first ask for this class: its list starts from every component there is.
-    auto list = std::make_unique<TypeList>(TypeList{matches, {}, {}});
-    for (std::size_t i = 0; i < _components.size(); ++i)
-        if (Component* c = _components[i]; c && matches(*c)) {
+    auto list = std::make_unique<TypeList>();
+    list->matches = matches;
+    _components.Any([&list, matches](Component* c) {
+        if (matches(*c)) {
             list->members.Add(c->_serial, c);
             if (ListedActive(*c)) list->active.push_back(c);
         }
+        return false;
+    });
     if (slot >= _typeListsBySlot.size()) _typeListsBySlot.resize(slot + 1, nullptr);
     _typeListsBySlot[slot] = list.get();
     _typeLists.push_back(std::move(list));

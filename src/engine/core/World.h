@@ -87,8 +87,10 @@ public:
         const CreationList<Component*>& members = MembersOf<T>();
         std::vector<T*> found;
         found.reserve(members.size() - members.holes());
-        for (std::size_t i = 0; i < members.size(); ++i)
-            if (Component* c = members[i]; c && !c->_markedForDestroy) found.push_back(As<T>(c));
+        members.Any([&found](Component* c) {
+            if (!c->_markedForDestroy) found.push_back(As<T>(c));
+            return false;
+        });
         return found;
     }
     /// Whether `test` holds for any of FindAll<T>'s components, asked in creation order up to the
@@ -97,9 +99,7 @@ public:
     template <class T, class Test>
     bool AnyOf(Test&& test) const {
         const CreationList<Component*>& members = MembersOf<T>();
-        for (std::size_t i = 0; i < members.size(); ++i)
-            if (Component* c = members[i]; c && !c->_markedForDestroy && test(*As<T>(c))) return true;
-        return false;
+        return members.Any([&test](Component* c) { return !c->_markedForDestroy && test(*As<T>(c)); });
     }
 
     /// FindAll<T>, less the components that are not active and enabled, for a class T that asks
