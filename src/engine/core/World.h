@@ -196,8 +196,13 @@ private:
     void Awaken(Component& c);
     void Enable(Component& c);
     void Disable(Component& c);
-    void MarkTree(GameObject& object);
-    void DestroyNow(std::vector<GameObject*> doomed);
+    /// Marks the object and its descendants for destruction, listing them as doomed unless the
+    /// caller hands the doomed to DestroyNow itself.
+    void MarkTree(GameObject& object, bool listDoomed = true);
+    /// Destroys the doomed objects: `forEachDoomed(fn)` calls `fn` with each, in creation order,
+    /// and `dies(o)` tells whether an object is among them.
+    template <class ForEachDoomed, class Dies>
+    void DestroyNow(ForEachDoomed forEachDoomed, Dies dies);
     template <class Fn>
     void ForEachInTree(GameObject& root, Fn fn);
 
