@@ -16,7 +16,8 @@
 // The slots are kept in blocks of a fixed size rather than in one array: a battle's lists hold some
 // hundred thousand components, and an array that doubles leaves up to half of itself unused and
 // holds the old and the new copy at once while it grows. A block is never moved, so growing copies
-// nothing, and compacting gives back the blocks it empties. Within a block a slot keeps its serial
+// nothing, and compacting gives back the blocks it empties. Blocks are whole pages taken apart from
+// the heap (PageMemory), so that they do not land between the objects being made. Within a block a slot keeps its serial
 // as 32 bits past the serial of the block's first slot; an item whose serial lies further on starts
 // a new block, and the rest of the block before it stays empty (such empty slots read as holes,
 // and only a list that lives through four billion creations ever has them).
@@ -27,9 +28,11 @@
 #include <cstddef>
 #include <cstdint>
 #include <limits>
-#include <memory>
+#include <new>
 #include <utility>
 #include <vector>
+
+#include "engine/core/PageMemory.h"
 
 namespace engine {
 
@@ -42,34 +45,36 @@ public:
     CreationList& operator=(const CreationList&) = delete;
     /// Items go first to last, as those of a vector do.
     ~CreationList() {
-        for (auto& block : _blocks)
-            for (std::uint32_t i = 0; i < block->used; ++i) block->items[i] = Item{};
+        for (const Span& span : _blocks)
+            for (std::uint32_t i = 0; i < span.used; ++i) span.block->items[i] = Item{};
+        for (const Span& span : _blocks) Release(span.block);
     }
 
     /// Appends `item`; `serial` must exceed every serial already in the list.
     void Add(std::uint64_t serial, Item item, bool flag = false) {
-        if (_blocks.empty() || _blocks.back()->used == kSlots || serial - _firsts.back() > kMaxOffset) StartBlock(serial);
-        Block& block = *_blocks.back();
-        const std::uint32_t slot = block.used++;
-        block.offsets[slot] = static_cast<std::uint32_t>(serial - _firsts.back());
-        block.items[slot] = std::move(item);
-        block.SetBit(slot, flag);
-        _size = (_blocks.size() - 1) * kSlots + block.used;
+        if (_blocks.empty() || _blocks.back().used == kSlots || serial - _firsts.back() > kMaxOffset) StartBlock(serial);
+        Span& span = _blocks.back();
+        const std::uint32_t slot = span.used++;
+        span.block->offsets[slot] = static_cast<std::uint32_t>(serial - _firsts.back());
+        span.block->items[slot] = std::move(item);
+        _size = (_blocks.size() - 1) * kSlots + span.used;
+        if (_flags.size() * kBits < _size) _flags.resize((_size + kBits - 1) / kBits, 0);
+        SetBit(_size - 1, flag);
     }
 
     /// Takes the item of `serial` out, leaving a hole; a null item when it is not in the list.
     Item Take(std::uint64_t serial) {
-        const Place at = Find(serial);
-        if (!at.block) return Item{};
+        const std::size_t index = Find(serial);
+        if (index == kNone) return Item{};
         ++_holes;
-        at.block->SetBit(at.slot, false);
-        return std::exchange(at.block->items[at.slot], Item{});
+        SetBit(index, false);
+        return std::exchange(Slot(index), Item{});
     }
     /// Sets the flag of the item of `serial`, when it is in the list.
     void SetFlag(std::uint64_t serial, bool flag) {
-        if (const Place at = Find(serial); at.block) at.block->SetBit(at.slot, flag);
+        if (const std::size_t index = Find(serial); index != kNone) SetBit(index, flag);
     }
-    bool flag(std::size_t index) const { return BlockOf(index).flag(static_cast<std::uint32_t>(index % kSlots)); }
+    bool flag(std::size_t index) const { return (_flags[index / kBits] >> (index % kBits) & 1u) != 0; }
     /// Calls `fn(item, next)` for each flagged item among the first `count` (at most size()), in
     /// order; `next` is the flagged item after it in the same run of sixty-four, or null, for the
     /// caller to fetch early. The flags are read again after each call, so changes that a call makes
@@ -78,18 +83,17 @@ public:
     void ForEachFlagged(std::size_t count, Fn&& fn) const {
         for (std::size_t word = 0; word * kBits < count; ++word) {
             const std::size_t base = word * kBits;
-            // Blocks stay where they are while items come and go, so the block may be held.
-            const Block& block = *_blocks[base / kSlots];
-            const std::size_t inBlock = word % kWords;
-            const std::size_t first = inBlock * kBits;
+            // A run of sixty-four lies within one block, which stays where it is while items come
+            // and go.
+            const Item* items = _blocks[base / kSlots].block->items + base % kSlots;
             // The flags of the slots from `count` on stay unread.
             const std::uint64_t inRange = count - base >= kBits ? ~std::uint64_t{0} : (std::uint64_t{1} << (count - base)) - 1;
-            for (std::uint64_t bits = block.flags[inBlock] & inRange; bits != 0;) {
+            for (std::uint64_t bits = _flags[word] & inRange; bits != 0;) {
                 const unsigned bit = static_cast<unsigned>(std::countr_zero(bits));
                 const std::uint64_t later = bits & (bits - 1);
-                fn(block.items[first + bit], later ? block.items[first + static_cast<unsigned>(std::countr_zero(later))] : Item{});
+                fn(items[bit], later ? items[static_cast<unsigned>(std::countr_zero(later))] : Item{});
                 // Above `bit` only, as the flags are now (2 << 63 wraps to 0: nothing is left).
-                bits = block.flags[inBlock] & inRange & ~((std::uint64_t{2} << bit) - 1);
+                bits = _flags[word] & inRange & ~((std::uint64_t{2} << bit) - 1);
             }
         }
     }
@@ -97,15 +101,15 @@ public:
     /// whether one did. `test` must not add items or take any out.
     template <class Test>
     bool Any(Test&& test) const {
-        for (const auto& block : _blocks)
-            for (std::uint32_t i = 0; i < block->used; ++i)
-                if (const Item& item = block->items[i]; item && test(item)) return true;
+        for (const Span& span : _blocks)
+            for (std::uint32_t i = 0; i < span.used; ++i)
+                if (const Item& item = span.block->items[i]; item && test(item)) return true;
         return false;
     }
     /// The item of `serial`, or a null item when it is not in the list (for pointer items).
     Item Get(std::uint64_t serial) const {
-        const Place at = Find(serial);
-        return at.block ? at.block->items[at.slot] : Item{};
+        const std::size_t index = Find(serial);
+        return index == kNone ? Item{} : Slot(index);
     }
 
     /// Closes the holes, keeping the order of the items and their flags, and gives back the blocks
@@ -117,33 +121,35 @@ public:
         std::size_t block = 0;
         std::uint32_t slot = 0;
         for (std::size_t from = 0; from < _blocks.size(); ++from) {
-            Block& source = *_blocks[from];
+            Block& source = *_blocks[from].block;
             const std::uint64_t sourceFirst = _firsts[from];
-            for (std::uint32_t i = 0; i < source.used; ++i) {
+            const std::uint32_t used = _blocks[from].used;
+            for (std::uint32_t i = 0; i < used; ++i) {
                 if (!source.items[i]) continue;
                 const std::uint64_t serial = sourceFirst + source.offsets[i];
                 // Past the reach of the block being filled: only when the item comes from a later
                 // block, so every slot of the block being filled has been read.
                 if (slot == kSlots || (slot > 0 && serial - _firsts[block] > kMaxOffset)) {
-                    Close(*_blocks[block], slot);
+                    Close(block, slot);
                     ++block;
                     slot = 0;
                 }
                 if (slot == 0) _firsts[block] = serial;
-                Block& target = *_blocks[block];
-                const bool flagged = source.flag(i);
+                Block& target = *_blocks[block].block;
+                const bool flagged = flag(from * kSlots + i);
                 target.offsets[slot] = static_cast<std::uint32_t>(serial - _firsts[block]);
                 if (&target != &source || slot != i) target.items[slot] = std::move(source.items[i]);
-                target.SetBit(slot++, flagged);
+                SetBit(block * kSlots + slot++, flagged);
             }
         }
         const std::size_t kept = slot == 0 ? block : block + 1;
-        if (slot > 0) Close(*_blocks[block], slot);
+        if (slot > 0) Close(block, slot);
+        for (std::size_t b = kept; b < _blocks.size(); ++b) Release(_blocks[b].block);
         _blocks.resize(kept);
         _firsts.resize(kept);
-        _blocks.shrink_to_fit();
-        _firsts.shrink_to_fit();
-        _size = kept == 0 ? 0 : (kept - 1) * kSlots + _blocks.back()->used;
+        _size = kept == 0 ? 0 : (kept - 1) * kSlots + _blocks.back().used;
+        _flags.resize((_size + kBits - 1) / kBits);
+        if (_size % kBits != 0) _flags.back() &= (std::uint64_t{1} << (_size % kBits)) - 1;  // none past the end
         _holes = 0;
     }
     /// Compacts once holes make up a quarter of the list, so that taking items out stays cheap on
@@ -156,71 +162,68 @@ public:
     std::size_t size() const { return _size; }
     std::size_t holes() const { return _holes; }
     /// The item at `index` (null for a hole).
-    const Item& operator[](std::size_t index) const { return BlockOf(index).items[index % kSlots]; }
+    const Item& operator[](std::size_t index) const { return Slot(index); }
 
 private:
     static constexpr std::size_t kBits = 64;
-    static constexpr std::uint32_t kSlots = 256;
-    static constexpr std::size_t kWords = kSlots / kBits;
+    // A block fills three pages: 4-byte offsets and 8-byte items.
+    static constexpr std::uint32_t kSlots = 1024;
+    static constexpr std::size_t kNone = ~std::size_t{0};
     static constexpr std::uint64_t kMaxOffset = std::numeric_limits<std::uint32_t>::max();
+    static_assert(kSlots % kBits == 0, "a run of flags lies within one block");
 
     struct Block {
-        std::uint64_t flags[kWords] = {};  // bit i % 64 of word i / 64 is slot i's flag
-        std::uint32_t used = 0;            // the slots in use, from the first; the rest are null
-        std::uint32_t offsets[kSlots];     // each slot's serial past the block's first serial
-        Item items[kSlots] = {};
-
-        bool flag(std::uint32_t slot) const { return (flags[slot / kBits] >> (slot % kBits) & 1u) != 0; }
-        void SetBit(std::uint32_t slot, bool on) {
-            const std::uint64_t bit = std::uint64_t{1} << (slot % kBits);
-            std::uint64_t& word = flags[slot / kBits];
-            word = on ? word | bit : word & ~bit;
-        }
+        std::uint32_t offsets[kSlots];  // each slot's serial past the block's first serial
+        Item items[kSlots];
     };
-    struct Place {
-        Block* block;  // null when not found
-        std::uint32_t slot;
+    struct Span {
+        Block* block;
+        std::uint32_t used;  // the slots in use, from the first; the rest are null
     };
 
-    const Block& BlockOf(std::size_t index) const { return *_blocks[index / kSlots]; }
+    Item& Slot(std::size_t index) const { return _blocks[index / kSlots].block->items[index % kSlots]; }
+    void SetBit(std::size_t index, bool on) {
+        const std::uint64_t bit = std::uint64_t{1} << (index % kBits);
+        std::uint64_t& word = _flags[index / kBits];
+        word = on ? word | bit : word & ~bit;
+    }
     /// A fresh block whose first slot is to hold `serial`; the slots left in the last one stay empty.
     void StartBlock(std::uint64_t serial) {
-        _blocks.push_back(std::make_unique<Block>());
+        _blocks.push_back({new (AllocatePages(sizeof(Block))) Block(), 0});
         _firsts.push_back(serial);
     }
-    /// Ends a block that compaction filled up to `used`, emptying the slots after.
-    static void Close(Block& block, std::uint32_t used) {
-        for (std::uint32_t i = used; i < block.used; ++i) block.items[i] = Item{};
-        block.used = used;
-        for (std::uint32_t word = 0; word < kWords; ++word) {
-            const std::uint32_t start = word * static_cast<std::uint32_t>(kBits);
-            if (used <= start) {
-                block.flags[word] = 0;
-            } else if (used - start < kBits) {
-                block.flags[word] &= (std::uint64_t{1} << (used - start)) - 1;
-            }
-        }
+    static void Release(Block* block) {
+        block->~Block();
+        FreePages(block, sizeof(Block));
     }
-    /// Where the item of `serial` is, or a null block when it is not in the list.
-    Place Find(std::uint64_t serial) const {
+    /// Ends the block that compaction filled up to `used`, emptying the slots after.
+    void Close(std::size_t block, std::uint32_t used) {
+        Span& span = _blocks[block];
+        for (std::uint32_t i = used; i < span.used; ++i) span.block->items[i] = Item{};
+        for (std::size_t i = block * kSlots + used; i < (block + 1) * kSlots && i / kBits < _flags.size(); ++i) SetBit(i, false);
+        span.used = used;
+    }
+    /// The index of the item of `serial`, or kNone when it is not in the list.
+    std::size_t Find(std::uint64_t serial) const {
         // The last block whose first serial is not past `serial`.
         const auto after = std::upper_bound(_firsts.begin(), _firsts.end(), serial);
-        if (after == _firsts.begin()) return {nullptr, 0};
-        const std::size_t index = static_cast<std::size_t>(after - _firsts.begin()) - 1;
-        const std::uint64_t offset = serial - _firsts[index];
-        if (offset > kMaxOffset) return {nullptr, 0};
-        Block& block = *_blocks[index];
-        const std::uint32_t* begin = block.offsets;
-        const std::uint32_t* end = begin + block.used;
+        if (after == _firsts.begin()) return kNone;
+        const std::size_t block = static_cast<std::size_t>(after - _firsts.begin()) - 1;
+        const std::uint64_t offset = serial - _firsts[block];
+        if (offset > kMaxOffset) return kNone;
+        const Span& span = _blocks[block];
+        const std::uint32_t* begin = span.block->offsets;
+        const std::uint32_t* end = begin + span.used;
         const std::uint32_t* at = std::lower_bound(begin, end, static_cast<std::uint32_t>(offset));
-        if (at == end || *at != offset) return {nullptr, 0};
-        const auto slot = static_cast<std::uint32_t>(at - begin);
-        if (!block.items[slot]) return {nullptr, 0};
-        return {&block, slot};
+        if (at == end || *at != offset) return kNone;
+        const std::size_t slot = static_cast<std::size_t>(at - begin);
+        if (!span.block->items[slot]) return kNone;
+        return block * kSlots + slot;
     }
 
-    std::vector<std::unique_ptr<Block>> _blocks;
+    std::vector<Span> _blocks;
     std::vector<std::uint64_t> _firsts;  // the serial of each block's first slot, for the search
+    std::vector<std::uint64_t> _flags;   // bit i % 64 of word i / 64 is slot i's flag
     std::size_t _size = 0;
     std::size_t _holes = 0;
 };
