@@ -17,10 +17,10 @@
 // hundred thousand components, and an array that doubles leaves up to half of itself unused and
 // holds the old and the new copy at once while it grows. A block is never moved, so growing copies
 // nothing, and compacting gives back the blocks it empties. Blocks are whole pages taken apart from
-// the heap (PageMemory), so that they do not land between the objects being made. Within a block a slot keeps its serial
-// as 32 bits past the serial of the block's first slot; an item whose serial lies further on starts
-// a new block, and the rest of the block before it stays empty (such empty slots read as holes,
-// and only a list that lives through four billion creations ever has them).
+// the heap (PageMemory), so that they do not land between the objects being made. Within a block a
+// slot keeps its serial as 32 bits past the serial of the block's first slot; an item whose serial
+// lies further on starts a new block, and the rest of the block before it stays empty (such empty
+// slots read as holes, and only a list that lives through four billion creations ever has them).
 //
 // Never: reorders items, or keeps an item's serial after it is compacted away.
 #include <algorithm>
