@@ -69,12 +69,15 @@ std::size_t World::NewTypeSlot() {
 
 World::TypeList& World::MakeTypeList(std::size_t slot, Matcher matches) const {
     // The first ask for this class: its list starts from every component there is.
-    auto list = std::make_unique<TypeList>(TypeList{matches, {}, {}});
-    for (std::size_t i = 0; i < _components.size(); ++i)
-        if (Component* c = _components[i]; c && matches(*c)) {
+    auto list = std::make_unique<TypeList>();
+    list->matches = matches;
+    _components.Any([&list, matches](Component* c) {
+        if (matches(*c)) {
             list->members.Add(c->_serial, c);
             if (ListedActive(*c)) list->active.push_back(c);
         }
+        return false;
+    });
     if (slot >= _typeListsBySlot.size()) _typeListsBySlot.resize(slot + 1, nullptr);
     _typeListsBySlot[slot] = list.get();
     _typeLists.push_back(std::move(list));
@@ -157,9 +160,8 @@ void World::OnComponentAttached(Component& component) {
 template <class Fn>
 void World::ForEachInTree(GameObject& root, Fn fn) {
     fn(root);
-    // Copy: a hook may re-parent children while we walk.
-    auto children = root.transform().children();
-    for (Transform* child : children) ForEachInTree(child->gameObject(), fn);
+    // No copy of the children: `fn` runs no hooks, so nothing re-parents them during the walk.
+    for (Transform* child : root.transform().children()) ForEachInTree(child->gameObject(), fn);
 }
 
 void World::OnActiveChanged(GameObject& object, bool wasActive) {
@@ -185,10 +187,10 @@ void World::OnActiveChanged(GameObject& object, bool wasActive) {
     visit(visit, object);
 }
 
-void World::MarkTree(GameObject& object) {
+void World::MarkTree(GameObject& object, bool listDoomed) {
     Transform::NoteStructureChange();  // GetComponent passes over marked components
-    ForEachInTree(object, [this](GameObject& o) {
-        if (!o._markedForDestroy) _doomedObjects.push_back(&o);
+    ForEachInTree(object, [this, listDoomed](GameObject& o) {
+        if (!o._markedForDestroy && listDoomed) _doomedObjects.push_back(&o);
         o._markedForDestroy = true;
         for (auto& c : o._components) {
             c->_markedForDestroy = true;
@@ -224,32 +226,30 @@ void World::Settle(GameObject& root) {
     for (Transform* child : root.transform()._children) Settle(child->gameObject());
 }
 
-void World::DestroyNow(std::vector<GameObject*> doomed) {
+template <class ForEachDoomed, class Dies>
+void World::DestroyNow(ForEachDoomed forEachDoomed, Dies dies) {
     // Hooks first, parents before children, while every object still exists.
-    for (GameObject* o : doomed) {
+    forEachDoomed([this](GameObject* o) {
         for (auto& c : o->_components) {
             Disable(*c);
             c->StopAllRoutines();
         }
-    }
-    for (GameObject* o : doomed)
+    });
+    forEachDoomed([](GameObject* o) {
         for (auto& c : o->_components)
             if (c->_created) Invoke(*c, &Component::OnDestroy);
-
-    // `doomed` is in creation order, so whether a parent dies with it is a binary search: no set
-    // of the doomed is made (a world's teardown dooms every object at once).
-    auto bySerial = [](const GameObject* a, const GameObject* b) { return a->_serial < b->_serial; };
-    auto dies = [&](GameObject* o) { return std::binary_search(doomed.begin(), doomed.end(), o, bySerial); };
+    });
     // Unlink from surviving parents; links among doomed objects die with them.
-    for (GameObject* o : doomed) {
+    forEachDoomed([&dies](GameObject* o) {
         Transform* parent = o->transform().parent();
         if (parent && !dies(&parent->gameObject())) parent->DetachChild(&o->transform());
         o->transform()._parent = nullptr;
         o->transform()._children.clear();
-    }
-    for (GameObject* o : doomed)
+    });
+    forEachDoomed([this](GameObject* o) {
         for (auto& c : o->_components) Forget(*c);
-    for (GameObject* o : doomed) _objects.Take(o->_serial).reset();  // freed in creation order
+    });
+    forEachDoomed([this](GameObject* o) { _objects.Take(o->_serial).reset(); });  // freed in creation order
     ++_destructions;  // after the frees: a cache made during the hooks above must not pass for current
     std::erase_if(_pendingCreation, [this](std::uint64_t serial) { return !_components.Get(serial); });
 }
@@ -273,7 +273,12 @@ void World::FlushDestroyed() {
             c->gameObject()._components.Erase(c);
             ++_destructions;
         }
-        if (!doomed.empty()) DestroyNow(std::move(doomed));
+        if (doomed.empty()) continue;
+        // `doomed` is in creation order, so whether a parent dies with it is a binary search: no
+        // set of the doomed is made.
+        auto bySerial = [](const GameObject* a, const GameObject* b) { return a->_serial < b->_serial; };
+        DestroyNow([&doomed](auto&& fn) { std::for_each(doomed.begin(), doomed.end(), fn); },
+                   [&doomed, bySerial](GameObject* o) { return std::binary_search(doomed.begin(), doomed.end(), o, bySerial); });
     }
     Tidy();
 }
@@ -341,10 +346,27 @@ void World::DestroySceneObjects() {
 
 void World::DestroyAll() {
     FlushDestroyed();
-    _doomedObjects.reserve(_objects.size());  // every object, without the slack of growing
-    for (std::size_t i = 0; i < _objects.size(); ++i)
-        if (GameObject* o = _objects[i].get(); o && !o->transform().parent()) MarkTree(*o);
-    FlushDestroyed();
+    // Every object there is now is doomed, so the doomed are the objects' own list up to its
+    // present end, and no list of them is made: a teardown finds the world at its largest. Objects
+    // that the hooks make meanwhile come after that end, with later serials.
+    const std::size_t count = _objects.size();
+    const std::uint64_t laterSerials = _nextSerial;
+    bool any = false;
+    for (std::size_t i = 0; i < count; ++i)
+        if (GameObject* o = _objects[i].get(); o && !o->transform().parent()) {
+            MarkTree(*o, false);
+            any = true;
+        }
+    if (any) {
+        _hasDoomed = false;  // as a flush would, before it destroys them
+        DestroyNow(
+            [this, count](auto&& fn) {
+                for (std::size_t i = 0; i < count; ++i)
+                    if (GameObject* o = _objects[i].get()) fn(o);
+            },
+            [laterSerials](GameObject* o) { return o->_serial < laterSerials; });
+    }
+    FlushDestroyed();  // whatever the hooks doomed meanwhile
 }
 
 std::vector<GameObject*> World::objects() const {

@@ -87,8 +87,10 @@ public:
         const CreationList<Component*>& members = MembersOf<T>();
         std::vector<T*> found;
         found.reserve(members.size() - members.holes());
-        for (std::size_t i = 0; i < members.size(); ++i)
-            if (Component* c = members[i]; c && !c->_markedForDestroy) found.push_back(As<T>(c));
+        members.Any([&found](Component* c) {
+            if (!c->_markedForDestroy) found.push_back(As<T>(c));
+            return false;
+        });
         return found;
     }
     /// Whether `test` holds for any of FindAll<T>'s components, asked in creation order up to the
@@ -97,9 +99,7 @@ public:
     template <class T, class Test>
     bool AnyOf(Test&& test) const {
         const CreationList<Component*>& members = MembersOf<T>();
-        for (std::size_t i = 0; i < members.size(); ++i)
-            if (Component* c = members[i]; c && !c->_markedForDestroy && test(*As<T>(c))) return true;
-        return false;
+        return members.Any([&test](Component* c) { return !c->_markedForDestroy && test(*As<T>(c)); });
     }
 
     /// FindAll<T>, less the components that are not active and enabled, for a class T that asks
@@ -196,8 +196,13 @@ private:
     void Awaken(Component& c);
     void Enable(Component& c);
     void Disable(Component& c);
-    void MarkTree(GameObject& object);
-    void DestroyNow(std::vector<GameObject*> doomed);
+    /// Marks the object and its descendants for destruction, listing them as doomed unless the
+    /// caller hands the doomed to DestroyNow itself.
+    void MarkTree(GameObject& object, bool listDoomed = true);
+    /// Destroys the doomed objects: `forEachDoomed(fn)` calls `fn` with each, in creation order,
+    /// and `dies(o)` tells whether an object is among them.
+    template <class ForEachDoomed, class Dies>
+    void DestroyNow(ForEachDoomed forEachDoomed, Dies dies);
     template <class Fn>
     void ForEachInTree(GameObject& root, Fn fn);
 

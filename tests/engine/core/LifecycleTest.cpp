@@ -108,6 +108,33 @@ TEST_F(LifecycleTest, DeactivationStopsRoutinesAndReactivationEnablesAgain) {
     EXPECT_EQ(engine.routines().count(), 0u);
 }
 
+// Tears down and, on its OnDestroy, makes an object of its own and destroys it again.
+class MakesOneOnDestroy : public Probe {
+public:
+    using Probe::Probe;
+    void OnDestroy() override {
+        Probe::OnDestroy();
+        auto& late = gameObject().world().CreateObject("late");
+        late.AddComponent<Probe>("late");
+        Destroy(late);
+    }
+};
+
+TEST_F(LifecycleTest, DestroyingEverythingRunsEveryHookInCreationOrderAndWhatTheHooksDoom) {
+    World& world = engine.world();
+    auto& a = world.CreateObject("a");
+    a.AddComponent<Probe>("a");
+    world.CreateObject("b").AddComponent<MakesOneOnDestroy>("b");
+    world.CreateObject("a.child", &a.transform()).AddComponent<Probe>("a.child");
+    trace.clear();
+    world.DestroyAll();
+    EXPECT_EQ(trace, (std::vector<std::string>{"a.disable", "b.disable", "a.child.disable", "a.destroy", "b.destroy",
+                                               "late.create", "late.enable", "a.child.destroy", "late.disable",
+                                               "late.destroy"}));
+    EXPECT_TRUE(world.objects().empty());
+    EXPECT_EQ(world.Find("late"), nullptr);
+}
+
 TEST(RandomTest, SameSeedSameSequenceAndRangesHoldTheirBounds) {
     RandomGenerator a(42), b(42);
     for (int i = 0; i < 1000; ++i) {
