@@ -98,7 +98,7 @@ void UnitAttackerController::OnUpdate() {
             currentTarget = NearestEnemy(here);
             if (currentTarget) ChangeState(UnitState::Chasing);
             // Also on the frame a chase begins: the chase routine aims at the target on its next pass.
-            if (baseTarget) WalkTo(baseTarget->transform().position(), here.z);
+            if (const UBaseController* base = baseTarget.get()) WalkTo(base->transform().position(), here.z);
             break;
         }
         case UnitState::Static:
@@ -117,9 +117,9 @@ Ref<IUnitController> UnitAttackerController::NearestEnemy(Vector3 here) const {
 
     // The nearest enemy strictly within reach (and nearer than the farthest a search looks); on a
     // tie the earlier in the list.
-    if (IUnitRef nearest = manager->GetNearestUnit(here, std::min(reach, kFarthestSearch), !player)) return nearest;
+    if (IUnitController* nearest = manager->NearestUnit(here, std::min(reach, kFarthestSearch), !player)) return nearest;
 
-    const Ref<UBaseController>& base = player ? manager->enemyBase : manager->myBase;
+    UBaseController* base = (player ? manager->enemyBase : manager->myBase).get();
     if (base && Vector3::Distance(base->transform().position(), here) < reach) return base;
     return nullptr;
 }
