@@ -71,7 +71,8 @@ void UnitAttackerController::Death() {
 bool UnitAttackerController::IsInRange(Vector3 pos, float range) const {
     Vector3 here = transform().position();
     float dx = pos.x - here.x, dy = pos.y - here.y;
-    float radius = agent ? agent->radius : 0.0f;
+    const engine::NavAgent* own = agent.get();
+    const float radius = own ? own->radius : 0.0f;
     return std::sqrt(dx * dx + dy * dy) < radius + range;
 }
 
@@ -125,12 +126,13 @@ Ref<IUnitController> UnitAttackerController::NearestEnemy(Vector3 here) const {
 }
 
 void UnitAttackerController::Chasing() {
-    if (!currentTarget) {
+    IUnitController* target = currentTarget.get();
+    if (!target) {
         // The target was destroyed under the chase: walk on rather than chase nothing.
         ChangeState(UnitState::Moving);
         return;
     }
-    if (currentTarget->IsInRange(transform().position(), _attackRange)) ChangeState(UnitState::Attacking);
+    if (target->IsInRange(transform().position(), _attackRange)) ChangeState(UnitState::Attacking);
 }
 
 void UnitAttackerController::AttackHandler() {
@@ -189,9 +191,10 @@ void UnitAttackerController::MoveTo(Vector3 dest) {
 }
 
 void UnitAttackerController::WalkTo(Vector3 dest, float z) {
-    if (!agent) return;
-    agent->isStopped = false;
-    agent->SetDestination({dest.x, dest.y, z});
+    engine::NavAgent* own = agent.get();
+    if (!own) return;
+    own->isStopped = false;
+    own->SetDestination({dest.x, dest.y, z});
 }
 
 Vector3 UnitAttackerController::ApproachPoint(const IUnitController& target) const {
