@@ -52,25 +52,31 @@ void UnitsGrid::Build(const std::vector<engine::Ref<IUnitController>>& units, co
     }
     if (left > right) left = right = bottom = top = 0;  // no unit to bucket
     _walked = units.size() <= kWalkedUpTo;
-    if (!_walked) {
-        const engine::NavRect area{left, bottom, right - left, top - bottom};
-        float cellSize = kCellSize;
-        const std::size_t cellBudget = std::max(kFewestCells, units.size() * kCellsPerUnit);
-        while ((std::ceil(area.width / cellSize) + 1) * (std::ceil(area.height / cellSize) + 1) >
-               static_cast<float>(cellBudget))
-            cellSize *= 2;
-        _grid.Layout(area, cellSize);
-        _grid.Fill(units.size(), [&](std::size_t i) {
-            // Left-out units go to the first cell, where they are skipped.
-            return _units[i] ? Vector2{_positions[i].x, _positions[i].y} : Vector2{left, bottom};
-        });
-    }
+    if (!_walked) Bucket({left, bottom, right - left, top - bottom});
     _low = {left, bottom};
     _high = {right, top};
     _extent = std::max({std::fabs(left), std::fabs(right), std::fabs(bottom), std::fabs(top)});
     _listed = units.size();
     _stamp = stamp;
     _built = true;
+}
+
+void UnitsGrid::Bucket(engine::NavRect area) {
+    float cellSize = kCellSize;
+    const std::size_t count = _units.size();
+    const std::size_t cellBudget = std::max(kFewestCells, count * kCellsPerUnit);
+    while ((std::ceil(area.width / cellSize) + 1) * (std::ceil(area.height / cellSize) + 1) >
+           static_cast<float>(cellBudget))
+        cellSize *= 2;
+    _grid.Layout(area, cellSize);
+    // The fill reads through plain pointers: the grid's own writes cannot move them.
+    const IUnitController* const* units = _units.data();
+    const Vector3* positions = _positions.data();
+    const Vector2 corner{area.x, area.y};
+    _grid.Fill(count, [units, positions, corner](std::size_t i) {
+        // Left-out units go to the first cell, where they are skipped.
+        return units[i] ? Vector2{positions[i].x, positions[i].y} : corner;
+    });
 }
 
 void UnitsGrid::Forget(const IUnitController& unit) {

@@ -53,6 +53,8 @@ public:
     std::vector<IUnitController*> InArea(engine::Vector3 centre, float radius) const;
 
 private:
+    /// Lays the grid out over `area`, the box round the units read, and puts each unit in its cell.
+    void Bucket(engine::NavRect area);
     /// Slack added to every bound the grid prunes with, for the rounding of cell edges.
     float Margin(engine::Vector3 around) const;
 
