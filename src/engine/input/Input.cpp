@@ -56,7 +56,7 @@ void InputState::Dispatch(const World& world, PointerAction action, Vector2 posi
     _fingers.Handle(action, position);
 }
 
-bool Input::GetKeyDown(const std::string& key) {
+bool Input::GetKeyDown(std::string_view key) {
     const InputState& input = Engine::Current().input();
     return input.hasKeyboard && input.GetKeyDown(key);
 }

@@ -19,6 +19,7 @@
 // Never: no window or device access (backends only queue), no game rules.
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -57,7 +58,8 @@ public:
     PointerState SavePointer() const { return {_position, _pressPosition, _present, _held}; }
     void RestorePointer(const PointerState& state);
 
-    bool GetKeyDown(const std::string& key) const { return _keysDown.contains(key); }
+    /// Asked every frame for a few development keys, which are nearly never down.
+    bool GetKeyDown(std::string_view key) const { return !_keysDown.empty() && _keysDown.contains(std::string(key)); }
 
     /// The pointer's last known place, in screen pixels ((0, 0) before it was ever seen).
     Vector2 pointerPosition() const { return _position; }
@@ -100,7 +102,7 @@ private:
 /// The current engine's input, with the game's spelling. Button 0 is the pointer; there is no other.
 class Input {
 public:
-    static bool GetKeyDown(const std::string& key);
+    static bool GetKeyDown(std::string_view key);
     static void SetMultiTouchEnabled(bool enabled);
     static Vector2 mousePosition();
     /// Held now / pressed this frame / released this frame.

@@ -1,7 +1,6 @@
 #include "engine/physics/Physics.h"
 
 #include "engine/core/Engine.h"
-#include "engine/core/SameBits.h"
 
 namespace engine {
 
@@ -48,16 +47,12 @@ std::optional<RaycastHit> Physics::Raycast(const World& world, const Ray& ray, f
     });
 }
 
-std::optional<float> IntersectionMemo::Intersect(std::size_t turn, const Collider& collider, const Ray& ray) {
+std::optional<float> IntersectionMemo::Learn(std::size_t turn, const Collider& collider, const Ray& ray,
+                                             const std::type_info& type, const Transform::Pose& pose,
+                                             const Collider::Shape& shape) {
     if (turn >= _entries.size()) _entries.resize(turn + 1);
-    Entry& entry = _entries[turn];
-    const std::type_info& type = typeid(collider);
-    const Transform::Pose& pose = collider.transform().WorldPose();
-    const Collider::Shape shape = collider.shape();
-    if (!entry.type || *entry.type != type || !SameBits(entry.pose, pose) || !SameBits(entry.shape, shape) ||
-        !SameBits(entry.ray, ray))
-        entry = {&type, pose, shape, ray, collider.Intersect(ray)};
-    return entry.distance;
+    _entries[turn] = {&type, pose, shape, ray, collider.Intersect(ray)};
+    return _entries[turn].distance;
 }
 
 }  // namespace engine

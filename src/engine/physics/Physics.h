@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/SameBits.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Ray.h"
 #include "engine/physics/SphereCollider.h"
@@ -62,9 +63,25 @@ class IntersectionMemo {
 public:
     /// collider.Intersect(ray), answered from turn `turn` of the last cast when its inputs were the
     /// same.
-    std::optional<float> Intersect(std::size_t turn, const Collider& collider, const Ray& ray);
+    /// (Inline: asked for every collider on every frame the pointer is seen.)
+    std::optional<float> Intersect(std::size_t turn, const Collider& collider, const Ray& ray) {
+        const std::type_info& type = typeid(collider);
+        const Transform::Pose& pose = collider.transform().WorldPose();
+        const Collider::Shape shape = collider.shape();
+        if (turn < _entries.size()) {
+            const Entry& entry = _entries[turn];
+            if (entry.type && *entry.type == type && SameBits(entry.pose, pose) && SameBits(entry.shape, shape) &&
+                SameBits(entry.ray, ray))
+                return entry.distance;
+        }
+        return Learn(turn, collider, ray, type, pose, shape);
+    }
 
 private:
+    /// Works turn `turn` out and keeps it.
+    std::optional<float> Learn(std::size_t turn, const Collider& collider, const Ray& ray, const std::type_info& type,
+                               const Transform::Pose& pose, const Collider::Shape& shape);
+
     struct Entry {
         const std::type_info* type = nullptr;  // null: a turn no cast has reached yet
         Transform::Pose pose;

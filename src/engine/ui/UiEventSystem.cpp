@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
-#include "engine/core/SameBits.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
@@ -75,11 +74,10 @@ struct Containment {
     }
 };
 
-/// Whether `graphic`, which MayTake, takes the pointer at `screenPoint`: holding the point,
-/// under an active root canvas, and outside any canvas group that lets the pointer through.
-bool Takes(const Graphic& graphic, Vector2 screenPoint, Reach& reach, Containment& contains) {
-    const RectTransform* rt = graphic.rectTransform();
-    if (!rt || !contains(*rt, screenPoint)) return false;
+/// Whether `graphic`, whose rectangle holds the point, takes the pointer: under an active root
+/// canvas, and outside any canvas group that lets the pointer through. Kept out of line: few
+/// graphics get this far, and the test of the rectangle stays small where it is inlined.
+[[gnu::noinline]] bool TakesHolding(const Graphic& graphic, Reach& reach) {
     reach.chain.clear();
     reach.root = nullptr;
     for (const Transform* t = &graphic.transform(); t; t = t->parent()) {
@@ -94,6 +92,13 @@ bool Takes(const Graphic& graphic, Vector2 screenPoint, Reach& reach, Containmen
         if (reach.chain[i]->gameObject().markedForDestroy() || LetsPointerThrough(reach.chain[i]->gameObject()))
             return false;
     return true;
+}
+
+/// Whether `graphic`, which MayTake, takes the pointer at `screenPoint`: holding the point,
+/// under an active root canvas, and outside any canvas group that lets the pointer through.
+inline bool Takes(const Graphic& graphic, Vector2 screenPoint, Reach& reach, Containment& contains) {
+    const RectTransform* rt = graphic.rectTransform();
+    return rt && contains(*rt, screenPoint) && TakesHolding(graphic, reach);
 }
 
 }  // namespace
@@ -147,12 +152,10 @@ bool UiEventSystem::IsPointerOverUI(const World& world, Vector2 screenPoint, Con
     return AnyTakes(world, screenPoint, {&memo});
 }
 
-bool ContainmentMemo::Holds(std::size_t turn, const Transform::Pose& pose, const Rect& rect, Vector2 screenPoint) {
+bool ContainmentMemo::Learn(std::size_t turn, const Transform::Pose& pose, const Rect& rect, Vector2 screenPoint) {
     if (turn >= _entries.size()) _entries.resize(turn + 1);
-    Entry& entry = _entries[turn];
-    if (!entry.known || !SameBits(entry.pose, pose) || !SameBits(entry.rect, rect) || !SameBits(entry.point, screenPoint))
-        entry = {pose, rect, screenPoint, true, RectTransform::Holds(pose, rect, screenPoint)};
-    return entry.holds;
+    _entries[turn] = {pose, rect, screenPoint, true, RectTransform::Holds(pose, rect, screenPoint)};
+    return _entries[turn].holds;
 }
 
 }  // namespace engine

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/core/SameBits.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
@@ -26,9 +27,20 @@ class ContainmentMemo {
 public:
     /// RectTransform::Holds(pose, rect, screenPoint), answered from turn `turn` of the last test
     /// when that turn's inputs were the same.
-    bool Holds(std::size_t turn, const Transform::Pose& pose, const Rect& rect, Vector2 screenPoint);
+    /// (Inline: asked for every rectangle under a still pointer on every frame.)
+    bool Holds(std::size_t turn, const Transform::Pose& pose, const Rect& rect, Vector2 screenPoint) {
+        if (turn < _entries.size()) {
+            const Entry& entry = _entries[turn];
+            if (entry.known && SameBits(entry.pose, pose) && SameBits(entry.rect, rect) && SameBits(entry.point, screenPoint))
+                return entry.holds;
+        }
+        return Learn(turn, pose, rect, screenPoint);
+    }
 
 private:
+    /// Works turn `turn` out and keeps it.
+    bool Learn(std::size_t turn, const Transform::Pose& pose, const Rect& rect, Vector2 screenPoint);
+
     struct Entry {
         Transform::Pose pose;
         Rect rect;

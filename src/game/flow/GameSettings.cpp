@@ -1,5 +1,7 @@
 #include "game/flow/GameSettings.h"
 
+#include <string>
+
 #include <fmt/format.h>
 
 #include "engine/core/Engine.h"
@@ -11,7 +13,7 @@ namespace {
 
 /// The saved value of `key` if it is one of `allowed`; otherwise the damage is logged and the
 /// default is saved in its place.
-int ReadChoice(const char* key, int fallback, std::initializer_list<int> allowed) {
+int ReadChoice(const std::string& key, int fallback, std::initializer_list<int> allowed) {
     const int value = engine::Prefs::GetInt(key, fallback);
     for (int choice : allowed)
         if (value == choice) return value;
@@ -37,7 +39,11 @@ void GameSettings::SetHapticsOn(bool on) {
     Apply();
 }
 
-int GameSettings::BattleSpeed() { return ReadChoice(SaveKeys::SettingsBattleSpeed, kNormalSpeed, {kNormalSpeed, kFastSpeed}); }
+int GameSettings::BattleSpeed() {
+    // Read on every frame of a battle: the key (too long to be kept inside a string) is made once.
+    static const std::string key = SaveKeys::SettingsBattleSpeed;
+    return ReadChoice(key, kNormalSpeed, {kNormalSpeed, kFastSpeed});
+}
 
 void GameSettings::SetBattleSpeed(int speed) {
     engine::Prefs::SetInt(SaveKeys::SettingsBattleSpeed, speed == kFastSpeed ? kFastSpeed : kNormalSpeed);

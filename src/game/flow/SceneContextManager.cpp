@@ -10,8 +10,7 @@ GameManager* SceneContextManager::gameManager() {
     return _gameManager.get();
 }
 
-MainSceneManager* MainSceneManagerCache::Get() {
-    if (_mainSceneManager.alive()) return _mainSceneManager.get();
+MainSceneManager* MainSceneManagerCache::Find() {
     SceneContextManager* context = SingletonMono<SceneContextManager>::Instance();
     _mainSceneManager = engine::Ref<MainSceneManager>(dynamic_cast<MainSceneManager*>(context));
     return _mainSceneManager.get();

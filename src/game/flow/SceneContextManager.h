@@ -26,9 +26,15 @@ protected:
 /// scene context when it is a MainSceneManager, none otherwise.
 class MainSceneManagerCache {
 public:
-    MainSceneManager* Get();
+    /// Inline: asked by every unit on every frame, and nearly always answered by the kept Ref.
+    MainSceneManager* Get() {
+        if (MainSceneManager* kept = _mainSceneManager.get()) return kept;
+        return Find();
+    }
 
 private:
+    /// Looks the root up again and keeps it.
+    MainSceneManager* Find();
     engine::Ref<MainSceneManager> _mainSceneManager;
 };
 

@@ -71,7 +71,8 @@ void UnitAttackerController::Death() {
 bool UnitAttackerController::IsInRange(Vector3 pos, float range) const {
     Vector3 here = transform().position();
     float dx = pos.x - here.x, dy = pos.y - here.y;
-    float radius = agent ? agent->radius : 0.0f;
+    const engine::NavAgent* own = agent.get();
+    const float radius = own ? own->radius : 0.0f;
     return std::sqrt(dx * dx + dy * dy) < radius + range;
 }
 
@@ -98,7 +99,7 @@ void UnitAttackerController::OnUpdate() {
             currentTarget = NearestEnemy(here);
             if (currentTarget) ChangeState(UnitState::Chasing);
             // Also on the frame a chase begins: the chase routine aims at the target on its next pass.
-            if (baseTarget) WalkTo(baseTarget->transform().position(), here.z);
+            if (const UBaseController* base = baseTarget.get()) WalkTo(base->transform().position(), here.z);
             break;
         }
         case UnitState::Static:
@@ -117,20 +118,21 @@ Ref<IUnitController> UnitAttackerController::NearestEnemy(Vector3 here) const {
 
     // The nearest enemy strictly within reach (and nearer than the farthest a search looks); on a
     // tie the earlier in the list.
-    if (IUnitRef nearest = manager->GetNearestUnit(here, std::min(reach, kFarthestSearch), !player)) return nearest;
+    if (IUnitController* nearest = manager->NearestUnit(here, std::min(reach, kFarthestSearch), !player)) return nearest;
 
-    const Ref<UBaseController>& base = player ? manager->enemyBase : manager->myBase;
+    UBaseController* base = (player ? manager->enemyBase : manager->myBase).get();
     if (base && Vector3::Distance(base->transform().position(), here) < reach) return base;
     return nullptr;
 }
 
 void UnitAttackerController::Chasing() {
-    if (!currentTarget) {
+    IUnitController* target = currentTarget.get();
+    if (!target) {
         // The target was destroyed under the chase: walk on rather than chase nothing.
         ChangeState(UnitState::Moving);
         return;
     }
-    if (currentTarget->IsInRange(transform().position(), _attackRange)) ChangeState(UnitState::Attacking);
+    if (target->IsInRange(transform().position(), _attackRange)) ChangeState(UnitState::Attacking);
 }
 
 void UnitAttackerController::AttackHandler() {
@@ -189,9 +191,10 @@ void UnitAttackerController::MoveTo(Vector3 dest) {
 }
 
 void UnitAttackerController::WalkTo(Vector3 dest, float z) {
-    if (!agent) return;
-    agent->isStopped = false;
-    agent->SetDestination({dest.x, dest.y, z});
+    engine::NavAgent* own = agent.get();
+    if (!own) return;
+    own->isStopped = false;
+    own->SetDestination({dest.x, dest.y, z});
 }
 
 Vector3 UnitAttackerController::ApproachPoint(const IUnitController& target) const {

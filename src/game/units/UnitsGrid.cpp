@@ -20,6 +20,9 @@ constexpr float kCellSize = 2.5f;
 // A grid of more cells than this per unit means the units are spread very thin: cells grow.
 constexpr std::size_t kCellsPerUnit = 4;
 constexpr std::size_t kFewestCells = 64;
+// A side this small is searched unit by unit: laying out and filling even the fewest cells costs
+// more than the distances it would spare (most battles field a handful of units a side).
+constexpr std::size_t kWalkedUpTo = 16;
 // Bounds are widened by this much per unit of coordinate magnitude, and at least by its value:
 // far above the rounding of float positions and cell edges.
 constexpr float kRelativeMargin = 1e-4f;
@@ -48,23 +51,32 @@ void UnitsGrid::Build(const std::vector<engine::Ref<IUnitController>>& units, co
         top = std::max(top, at.y);
     }
     if (left > right) left = right = bottom = top = 0;  // no unit to bucket
-    const engine::NavRect area{left, bottom, right - left, top - bottom};
-    float cellSize = kCellSize;
-    const std::size_t cellBudget = std::max(kFewestCells, units.size() * kCellsPerUnit);
-    while ((std::ceil(area.width / cellSize) + 1) * (std::ceil(area.height / cellSize) + 1) >
-           static_cast<float>(cellBudget))
-        cellSize *= 2;
-    _grid.Layout(area, cellSize);
-    _grid.Fill(units.size(), [&](std::size_t i) {
-        // Left-out units go to the first cell, where they are skipped.
-        return _units[i] ? Vector2{_positions[i].x, _positions[i].y} : Vector2{left, bottom};
-    });
+    _walked = units.size() <= kWalkedUpTo;
+    if (!_walked) Bucket({left, bottom, right - left, top - bottom});
     _low = {left, bottom};
     _high = {right, top};
     _extent = std::max({std::fabs(left), std::fabs(right), std::fabs(bottom), std::fabs(top)});
     _listed = units.size();
     _stamp = stamp;
     _built = true;
+}
+
+void UnitsGrid::Bucket(engine::NavRect area) {
+    float cellSize = kCellSize;
+    const std::size_t count = _units.size();
+    const std::size_t cellBudget = std::max(kFewestCells, count * kCellsPerUnit);
+    while ((std::ceil(area.width / cellSize) + 1) * (std::ceil(area.height / cellSize) + 1) >
+           static_cast<float>(cellBudget))
+        cellSize *= 2;
+    _grid.Layout(area, cellSize);
+    // The fill reads through plain pointers: the grid's own writes cannot move them.
+    const IUnitController* const* units = _units.data();
+    const Vector3* positions = _positions.data();
+    const Vector2 corner{area.x, area.y};
+    _grid.Fill(count, [units, positions, corner](std::size_t i) {
+        // Left-out units go to the first cell, where they are skipped.
+        return units[i] ? Vector2{positions[i].x, positions[i].y} : corner;
+    });
 }
 
 void UnitsGrid::Forget(const IUnitController& unit) {
@@ -94,6 +106,18 @@ IUnitController* UnitsGrid::Nearest(Vector3 here, float reach) const {
     if (outsideX * outsideX + outsideY * outsideY >= far * far) return nullptr;
     std::size_t best = _units.size();
     float bestDistance = kInfinity;
+    if (_walked) {
+        // In list order, so a tie keeps the earlier unit.
+        for (std::size_t k = 0; k < _units.size(); ++k) {
+            if (!_units[k]) continue;
+            const float d = Vector3::Distance(here, _positions[k]);
+            if (d < reach && d < bestDistance) {
+                best = k;
+                bestDistance = d;
+            }
+        }
+        return best < _units.size() ? _units[best] : nullptr;
+    }
     // Distances in three dimensions are never shorter than in the plane, so a cell farther in the
     // plane than the reach, or than the best so far, holds nothing that wins.
     auto limit = [&] { return std::min(reach, bestDistance) + margin; };
@@ -156,13 +180,18 @@ IUnitController* UnitsGrid::Nearest(Vector3 here, float reach) const {
 
 std::vector<IUnitController*> UnitsGrid::InArea(Vector3 centre, float radius) const {
     std::vector<std::size_t> hits;
-    _grid.ForEachNear({centre.x, centre.y}, radius + Margin(centre), [&](int i) {
-        const auto k = static_cast<std::size_t>(i);
+    auto test = [&](std::size_t k) {
         if (!_units[k]) return;
         const float dx = _positions[k].x - centre.x;
         const float dy = _positions[k].y - centre.y;
         if (std::sqrt(dx * dx + dy * dy) < radius) hits.push_back(k);
-    });
+    };
+    if (_walked) {
+        for (std::size_t k = 0; k < _units.size(); ++k) test(k);
+    } else {
+        _grid.ForEachNear({centre.x, centre.y}, radius + Margin(centre),
+                          [&](int i) { test(static_cast<std::size_t>(i)); });
+    }
     std::sort(hits.begin(), hits.end());  // cells are visited row by row; answer in list order
     std::vector<IUnitController*> inside;
     inside.reserve(hits.size());

@@ -1,7 +1,8 @@
 #pragma once
 // UnitsGrid: one side's units bucketed into a uniform grid, so that the units manager answers the
 // nearest-enemy search and the area query by looking only at the units near the place asked
-// about, not at the whole side.
+// about, not at the whole side. A side of a handful of units is only listed with its places, and
+// walked: bucketing so few costs more than it spares.
 //
 // Promises:
 // - The same answers as a walk over the side's list: the same distance formulas, the same strict
@@ -52,6 +53,8 @@ public:
     std::vector<IUnitController*> InArea(engine::Vector3 centre, float radius) const;
 
 private:
+    /// Lays the grid out over `area`, the box round the units read, and puts each unit in its cell.
+    void Bucket(engine::NavRect area);
     /// Slack added to every bound the grid prunes with, for the rounding of cell edges.
     float Margin(engine::Vector3 around) const;
 
@@ -62,6 +65,7 @@ private:
     engine::Vector2 _low, _high;  // the box round the units bucketed
     float _extent = 0;        // the largest coordinate magnitude of the units bucketed
     std::size_t _listed = 0;  // the list's length the grid describes
+    bool _walked = false;     // too few units to bucket: the queries walk them in list order
     Stamp _stamp;
     bool _built = false;
 };

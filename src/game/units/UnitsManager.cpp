@@ -268,6 +268,20 @@ std::vector<IUnitRef> UnitsManager::GetBiggestUnits(int amount, bool playerContr
     return units;
 }
 
+namespace {
+
+/// NavField::FindActive's answer without making the list of fields: asked at every grid build.
+engine::NavField* ActiveField(const engine::World& world) {
+    engine::NavField* active = nullptr;
+    world.AnyOf<engine::NavField>([&](engine::NavField& field) {
+        if (field.isActiveAndEnabled()) active = &field;
+        return active != nullptr;
+    });
+    return active;
+}
+
+}  // namespace
+
 const UnitsGrid& UnitsManager::Grid(bool playerControlled) const {
     Side& side = playerControlled ? _player : _enemy;
     const std::vector<IUnitRef>& units = SideList(playerControlled);
@@ -275,7 +289,7 @@ const UnitsGrid& UnitsManager::Grid(bool playerControlled) const {
     UnitsGrid::Stamp stamp{engine::Time::frameCount(), gameObject().world().destructions(),
                            field ? field->moves() : 0, side.additions};
     if (!side.grid.Current(units, stamp)) {
-        _field = engine::NavField::FindActive(gameObject().world());
+        _field = ActiveField(gameObject().world());
         stamp.moves = _field ? _field->moves() : 0;
         side.grid.Build(units, stamp);
     }
@@ -290,7 +304,7 @@ std::vector<UnitRef> UnitsManager::GetUnitsInArea(Vector3 pos, float radius, boo
 }
 
 IUnitRef UnitsManager::GetNearestUnit(Vector3 pos, float reach, bool playerControlled) const {
-    return Grid(playerControlled).Nearest(pos, reach);
+    return NearestUnit(pos, reach, playerControlled);
 }
 
 // --- the enemy wave routine --------------------------------------------------------------------

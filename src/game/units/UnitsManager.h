@@ -145,6 +145,10 @@ public:
     /// The side's unit nearest to `pos` (distance in three dimensions) strictly closer than
     /// `reach`, the earlier in the list on a tie; none when no unit is that close.
     IUnitRef GetNearestUnit(engine::Vector3 pos, float reach, bool playerControlled) const;
+    /// The same unit as a raw pointer, valid in the frame of the call (for searches run every frame).
+    IUnitController* NearestUnit(engine::Vector3 pos, float reach, bool playerControlled) const {
+        return Grid(playerControlled).Nearest(pos, reach);
+    }
 
     /// The enemy wave routine, run by this manager (started by StartBattle, stopped by StopBattle).
     engine::Routine EnemySpawnRoutine();

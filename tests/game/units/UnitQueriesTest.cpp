@@ -94,6 +94,21 @@ TEST_F(UnitQueriesTest, NearestAndAreaMatchAWalkOverTheListThroughDeathsSpawnsAn
     ExpectSameAnswers(random, 300, 20);
 }
 
+TEST_F(UnitQueriesTest, ASmallSideWalkedUnitByUnitAnswersAsTheWalkDoes) {
+    // A side of a handful of units: shared spots and whole-number spots (exact ties, the earlier
+    // unit wins), another depth, a stray far off, then a death and one more spawn.
+    RandomGenerator random(5);
+    for (Vector3 at : {Vector3{2, 0, 0}, Vector3{-2, 0, 0}, Vector3{0, 2, 0}, Vector3{2, 0, 0}, Vector3{1, 1, 4},
+                       Vector3{3, -3, 0}, Vector3{900, 900, 0}})
+        SpawnAt(false, at);
+    SpawnAt(true, {0, 0, 0});
+    SpawnAt(true, {-3, 4, 0});
+    ExpectSameAnswers(random, 300, 6);
+    units->enemyUnits[0]->TakeHit(100);
+    SpawnAt(false, {-2, 0, 0});
+    ExpectSameAnswers(random, 300, 6);
+}
+
 TEST_F(UnitQueriesTest, ASearcherOutsideTheCrowdFindsTheEdgeUnitOnlyStrictlyWithinReach) {
     // The crowd is a 3 x 3 block; searches from beside, above and off a corner of it, at exactly
     // the distance of its nearest unit and a hair beyond.
