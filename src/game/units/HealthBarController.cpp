@@ -2,16 +2,17 @@
 
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
+#include "engine/core/SameBits.h"
 #include "engine/render/Camera.h"
 
 namespace game {
 
 using engine::Quaternion;
+using engine::SameBits;
 using engine::Vector3;
 
 namespace {
@@ -39,12 +40,6 @@ bool LookRotation(Vector3 forward, Vector3 up, Quaternion& out) {
         out = {(z.x + x.z) / s, (z.y + y.z) / s, 0.25f * s, (x.y - y.x) / s};
     }
     return true;
-}
-
-// Bit for bit, so that a zero changing its sign counts as a change.
-template <class Value>
-bool SameBits(const Value& a, const Value& b) {
-    return std::memcmp(&a, &b, sizeof(Value)) == 0;
 }
 
 // The main camera, looked up once per frame: every bar of the battle asks for it, and the lookup
