@@ -12,7 +12,6 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/ShapeRenderer.h"
 #include "engine/services/AudioSource.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/units/AttackAnimBehaviour.h"
 #include "game/units/CanonBallController.h"
@@ -125,15 +124,9 @@ game::HealthBarLook& BuildUnitParts(GameObject& root, game::UnitController& unit
     GameObject& bar = Child(root, "HealthBar");
     bar.transform().SetLocalPosition(authored.healthBarOffset);
     auto& healthBar = bar.AddComponent<game::HealthBarController>();
-    // The bar's fill amount and health text are kept on the bar itself: they draw nothing and
-    // need no place of their own, and a battle holds thousands of bars. A base shows its text
-    // (UBaseController), so a base's text keeps an object it can show apart from the bar.
-    auto& image = bar.AddComponent<engine::Image>();
-    image.type = engine::ImageType::Filled;
-    image.color = colors.healthFill;
-    healthBar._hpImage = image;
-    GameObject& textHolder = authored.attacker ? bar : Child(bar, "HpText");
-    healthBar.hpText = textHolder.AddComponent<engine::Text>();
+    // The bar keeps the fill and the health number itself. A base shows its number
+    // (UBaseController), so a base's label has an object it can show apart from the bar.
+    if (!authored.attacker) healthBar.hpText = Child(bar, "HpText").AddComponent<engine::Text>();
     game::HealthBarLook& look = AddHealthBarLook(bar, healthBar, authored.healthBarSize, colors);
     unit.healthBarImage = healthBar;
 
