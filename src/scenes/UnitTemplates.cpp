@@ -98,8 +98,8 @@ game::HealthBarLook& AddHealthBarLook(GameObject& bar, game::HealthBarController
                               .size = {size.x + kHealthBarBackMargin, size.y + kHealthBarBackMargin}},
              kHealthBarOrder)
         .color = colors.healthBarBack;
-    auto& fill = AddShape(Child(bar, "Fill"), engine::ShapeDef{.kind = engine::ShapeKind::Rectangle, .size = size},
-                          kHealthBarOrder + 1);
+    auto& fill = AddShape(bar, engine::ShapeDef{.kind = engine::ShapeKind::Rectangle, .size = size}, kHealthBarOrder + 1);
+    fill.shifted = true;
     auto& look = bar.AddComponent<game::HealthBarLook>();
     look.size = size;
     look.bar = controller;
