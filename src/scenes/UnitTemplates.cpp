@@ -149,12 +149,13 @@ void AddMotionLook(GameObject& root, game::UnitAttackerController& unit, const c
     // The spark bursts where the unit stands and is never shown or moved apart from it, so it
     // plays from the unit's own object rather than from one of its own.
     look.spark = AddEffect(root, spark, false);
-    GameObject& number = Child(root, "DamageNumber");
-    auto& text = number.AddComponent<engine::WorldText>();
+    // Like the spark, the number needs no object of its own: it floats in the unit's own space.
+    auto& text = root.AddComponent<engine::WorldText>();
     text.size = kDamageNumberSize;
     text.color = colors.spotLabel;
     text.sortingOrder = kHealthBarOrder + 3;
-    number.SetActive(false);
+    text.shifted = true;
+    text.SetEnabled(false);
     look.number = text;
     look.numberStart = authored.healthBarOffset + Vector3{0.0f, 0.0f, kDamageNumberAboveBar};
 }

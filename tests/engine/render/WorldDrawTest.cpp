@@ -118,6 +118,31 @@ TEST_F(WorldDrawTest, AShiftedShapeLandsExactlyWhereAChildObjectAtItsShiftWould)
     EXPECT_NE(BoundsOf(drawn, *a).center().x, 270 + 0.37f * 96) << "the shift moved it";
 }
 
+TEST_F(WorldDrawTest, AShiftedTextLandsExactlyWhereAChildObjectAtItsShiftWould) {
+    const Vector3 shift{0.11f, -0.29f, 1.73f};
+    auto unit = [&](const std::string& name) -> GameObject& {
+        GameObject& object = scene.Object(name, {-0.61f, 0.83f, 0.47f});
+        object.transform().SetLocalScale({0.9f, 1.2f, 0.8f});
+        object.transform().SetLocalEulerAngles({-90.0f, 0.0f, 17.3f});
+        return object;
+    };
+    GameObject& child = scene.engine.world().CreateObject("child", &unit("byChild").transform());
+    child.transform().SetLocalPosition(shift);
+    child.AddComponent<WorldText>("12");
+    auto& shifted = unit("byShift").AddComponent<WorldText>("12");
+    shifted.shifted = true;
+    shifted.shift = shift;
+
+    const DrawList& drawn = Draw();
+    const DrawCommand* a = render_test::Find(drawn, "child");
+    const DrawCommand* b = render_test::Find(drawn, "byShift");
+    ASSERT_TRUE(a && b);
+    const TextRun& p = drawn.texts()[a->first];
+    const TextRun& q = drawn.texts()[b->first];
+    EXPECT_TRUE(p.box.x == q.box.x && p.box.y == q.box.y && p.pixelSize == q.pixelSize);
+    EXPECT_NE(p.box.x, 270 - 0.61f * 96) << "the shift moved it";
+}
+
 TEST_F(WorldDrawTest, ARendererWithoutAShapeIsADiscOfItsMaterialsColour) {
     GameObject& unit = scene.Object("unit", {0, -1, 0});
     unit.transform().SetLocalScale({2, 2, 2});
