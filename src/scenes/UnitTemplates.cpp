@@ -12,7 +12,6 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/ShapeRenderer.h"
 #include "engine/services/AudioSource.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/units/AttackAnimBehaviour.h"
 #include "game/units/CanonBallController.h"
@@ -99,8 +98,8 @@ game::HealthBarLook& AddHealthBarLook(GameObject& bar, game::HealthBarController
                               .size = {size.x + kHealthBarBackMargin, size.y + kHealthBarBackMargin}},
              kHealthBarOrder)
         .color = colors.healthBarBack;
-    auto& fill = AddShape(Child(bar, "Fill"), engine::ShapeDef{.kind = engine::ShapeKind::Rectangle, .size = size},
-                          kHealthBarOrder + 1);
+    auto& fill = AddShape(bar, engine::ShapeDef{.kind = engine::ShapeKind::Rectangle, .size = size}, kHealthBarOrder + 1);
+    fill.shifted = true;
     auto& look = bar.AddComponent<game::HealthBarLook>();
     look.size = size;
     look.bar = controller;
@@ -125,15 +124,9 @@ game::HealthBarLook& BuildUnitParts(GameObject& root, game::UnitController& unit
     GameObject& bar = Child(root, "HealthBar");
     bar.transform().SetLocalPosition(authored.healthBarOffset);
     auto& healthBar = bar.AddComponent<game::HealthBarController>();
-    // The bar's fill amount and health text are kept on the bar itself: they draw nothing and
-    // need no place of their own, and a battle holds thousands of bars. A base shows its text
-    // (UBaseController), so a base's text keeps an object it can show apart from the bar.
-    auto& image = bar.AddComponent<engine::Image>();
-    image.type = engine::ImageType::Filled;
-    image.color = colors.healthFill;
-    healthBar._hpImage = image;
-    GameObject& textHolder = authored.attacker ? bar : Child(bar, "HpText");
-    healthBar.hpText = textHolder.AddComponent<engine::Text>();
+    // The bar keeps the fill and the health number itself. A base shows its number
+    // (UBaseController), so a base's label has an object it can show apart from the bar.
+    if (!authored.attacker) healthBar.hpText = Child(bar, "HpText").AddComponent<engine::Text>();
     game::HealthBarLook& look = AddHealthBarLook(bar, healthBar, authored.healthBarSize, colors);
     unit.healthBarImage = healthBar;
 
@@ -156,12 +149,13 @@ void AddMotionLook(GameObject& root, game::UnitAttackerController& unit, const c
     // The spark bursts where the unit stands and is never shown or moved apart from it, so it
     // plays from the unit's own object rather than from one of its own.
     look.spark = AddEffect(root, spark, false);
-    GameObject& number = Child(root, "DamageNumber");
-    auto& text = number.AddComponent<engine::WorldText>();
+    // Like the spark, the number needs no object of its own: it floats in the unit's own space.
+    auto& text = root.AddComponent<engine::WorldText>();
     text.size = kDamageNumberSize;
     text.color = colors.spotLabel;
     text.sortingOrder = kHealthBarOrder + 3;
-    number.SetActive(false);
+    text.shifted = true;
+    text.SetEnabled(false);
     look.number = text;
     look.numberStart = authored.healthBarOffset + Vector3{0.0f, 0.0f, kDamageNumberAboveBar};
 }

@@ -27,6 +27,12 @@ public:
     int sortingOrder = 0;
     /// Whether the object's Renderer colour tints it (DrawColor).
     bool tinted = true;
+    /// Whether the shape sits `shiftX` along its object's own x axis (scaled and turned with the
+    /// object, exactly where a child object at (shiftX, 0, 0) would be) rather than at the object's
+    /// place: a bar's fill slides to keep its left end still without an object of its own, and a
+    /// battle holds thousands of bars.
+    bool shifted = false;
+    float shiftX = 0;
 
     /// The colour as drawn: `color`, times the object's Renderer colour when tinted.
     Color DrawColor() const;

@@ -49,6 +49,12 @@ bool HasOwnLook(const GameObject& object) {
     return object.GetComponent<ShapeRenderer>() || object.GetComponent<WorldText>();
 }
 
+/// Where a shifted look sits: the steps a child object's pose is derived by, so that it lands on
+/// the very spot a child at `shift` would.
+Vector3 ShiftedPosition(const Transform::Pose& pose, Vector3 shift) {
+    return pose.position + pose.rotation * Vector3::Scale(pose.scale, shift);
+}
+
 /// The object's scale in the screen's two directions (sizes never turn negative).
 Vector2 FlatScale(Vector3 s) { return {std::abs(s.x), std::abs(s.y)}; }
 
@@ -64,17 +70,20 @@ void WorldDrawer::Build(const World& world, DrawList& list) {
     const Camera::ScreenProjection projection(*camera);
     const Vector3 cameraUp = camera->transform().up();
     // Only the four kinds of component that draw are walked, each from the world's own list.
-    auto consider = [&](const Component& c, Kind kind, int order) {
+    auto consider = [&](const Component& c, Kind kind, int order, bool shifted = false, Vector3 shift = {}) {
         if (!c.isActiveAndEnabled()) return;
-        const Transform::Pose pose = c.transform().WorldPose();
+        Transform::Pose pose = c.transform().WorldPose();
+        if (shifted) pose.position = ShiftedPosition(pose, shift);
         const Vector3 screen = projection.WorldToScreenPoint(pose.position);
         const float depth = screen.z;
         if (!(depth >= camera->nearClipPlane() && depth <= camera->farClipPlane())) return;
         _order.push_back({order, depth, c.serial(), std::uint32_t(_items.size())});
         _items.push_back({kind, &c, pose.position, pose.scale, screen});
     };
-    for (const ShapeRenderer* shape : world.FindAll<ShapeRenderer>()) consider(*shape, Kind::Shape, shape->sortingOrder);
-    for (const WorldText* text : world.FindAll<WorldText>()) consider(*text, Kind::Text, text->sortingOrder);
+    for (const ShapeRenderer* shape : world.FindAll<ShapeRenderer>())
+        consider(*shape, Kind::Shape, shape->sortingOrder, shape->shifted, {shape->shiftX, 0.0f, 0.0f});
+    for (const WorldText* text : world.FindAll<WorldText>())
+        consider(*text, Kind::Text, text->sortingOrder, text->shifted, text->shift);
     for (const Renderer* renderer : world.FindAll<Renderer>())
         if (!HasOwnLook(renderer->gameObject())) consider(*renderer, Kind::Disc, 0);
     for (const ParticleEffect* fx : world.FindAll<ParticleEffect>())

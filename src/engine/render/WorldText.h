@@ -24,6 +24,11 @@ public:
     Alignment alignment = Alignment::MiddleCenter;
     /// As ShapeRenderer::sortingOrder.
     int sortingOrder = 0;
+    /// Whether the text sits at `shift` in its object's own space (exactly where a child object
+    /// there would put it) rather than at the object's place: a unit's floating number rises
+    /// without an object of its own, and a battle holds thousands of units.
+    bool shifted = false;
+    Vector3 shift;
 };
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <string>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -61,9 +62,14 @@ const engine::Camera* MainCameraThisFrame() {
 
 }  // namespace
 
-float HealthBarController::fillAmount() const { return _hpImage ? _hpImage->fillAmount() : 1.0f; }
+void HealthBarController::ShowHealth(float fill, int health) {
+    _fill = fill >= 1.0f ? 1.0f : (fill > 0.0f ? fill : 0.0f);
+    _health = health;
+    _healthShown = true;
+    if (hpText) hpText->text = std::to_string(health);
+}
 
-std::string HealthBarController::text() const { return hpText ? hpText->text : std::string(); }
+std::string HealthBarController::text() const { return _healthShown ? std::to_string(_health) : std::string(); }
 
 bool HealthBarController::visible() const { return gameObject().activeSelf(); }
 

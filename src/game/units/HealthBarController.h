@@ -1,30 +1,32 @@
 #pragma once
-// HealthBarController: the floating health bar above a unit, a child object of the unit. It shows
-// the unit's current health as a number (`hpText`) and as a filled image (`_hpImage`, current over
-// maximum, clamped to 0..1 by the image). The bar never writes its own fill or text: the unit does,
-// in Init and TakeHit. Each frame, after every update, it turns to face the main camera.
+// HealthBarController: the floating health bar above a unit, a child object of the unit. It holds
+// the unit's current health as a number and as a fill (current over maximum, kept within 0..1).
+// The bar never works out its own fill or text: the unit gives them, in Init and TakeHit. Each
+// frame, after every update, it turns to face the main camera.
 //
-// Whether the bar shows is its object's active flag (visible()); the drawing reads the rest.
+// Whether the bar shows is its object's active flag (visible()); the drawing reads the rest. The
+// fill and the number are kept here rather than on interface parts of their own: a battle holds
+// thousands of bars, and only a base shows its number (through `hpText`).
 #include <string>
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
 namespace game {
 
 class HealthBarController : public engine::Component {
 public:
-    /// Shows the current health in decimal.
+    /// The label that shows the health in decimal, on a base (which shows it); none on a fighter.
     engine::Ref<engine::Text> hpText;
-    /// Shows current health over maximum health.
-    engine::Ref<engine::Image> _hpImage;
 
-    /// Fill shown by the image (1 when there is none).
-    float fillAmount() const;
-    /// Text of the label (empty when there is none).
+    /// Shows `fill` (current over maximum health, kept within 0 to 1, NaN as 0) and `health`, in
+    /// decimal, on the label when there is one.
+    void ShowHealth(float fill, int health);
+    /// The fill shown (1 until the first ShowHealth).
+    float fillAmount() const { return _fill; }
+    /// The health shown, in decimal (empty until the first ShowHealth).
     std::string text() const;
     /// The bar's object is shown.
     bool visible() const;
@@ -40,6 +42,10 @@ private:
 
     engine::Quaternion _facing = kNotFaced;
     engine::Vector3 _facedFrom, _facedAt;
+
+    float _fill = 1.0f;
+    int _health = 0;
+    bool _healthShown = false;
 };
 
 }  // namespace game

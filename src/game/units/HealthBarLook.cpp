@@ -39,10 +39,8 @@ void HealthBarLook::OnLateUpdate() {
 void HealthBarLook::ShowFill(engine::ShapeRenderer& shape, float amount) {
     shape.shape.size = {size.x * amount, size.y};
     shape.color = FillColor(amount);
-    shape.gameObject().SetActive(amount > 0.0f);
-    engine::Vector3 fillAt = shape.transform().localPosition();
-    fillAt.x = -size.x * (1.0f - amount) / 2;
-    shape.transform().SetLocalPosition(fillAt);
+    shape.SetEnabled(amount > 0.0f);
+    shape.shiftX = -size.x * (1.0f - amount) / 2;
     _shown = true;
     _shownAmount = amount;
     _shownSize = size;

@@ -23,7 +23,8 @@ public:
     /// Full width and height of the bar, in world units.
     engine::Vector2 size{1.4f, 0.25f};
     engine::Ref<HealthBarController> bar;
-    /// The fill's shape, on a child of this object (moved to keep its left end in place).
+    /// The fill's shape, shifted on this object to keep its left end in place (shown only while
+    /// there is health to show).
     engine::Ref<engine::ShapeRenderer> fill;
     /// The health as a number over the bar, when the unit shows it (the bases do).
     engine::Ref<engine::WorldText> number;

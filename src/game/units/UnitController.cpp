@@ -2,7 +2,6 @@
 
 #include <climits>
 #include <cstdint>
-#include <string>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
@@ -110,8 +109,7 @@ void UnitController::ShowHealth() {
     if (!healthBarImage) return;
     // The authored maximum is positive; a template that breaks that shows an empty bar, not NaN.
     float fill = _totalHealth > 0 ? static_cast<float>(_healthAmount) / static_cast<float>(_totalHealth) : 0.0f;
-    if (healthBarImage->_hpImage) healthBarImage->_hpImage->SetFillAmount(fill);
-    if (healthBarImage->hpText) healthBarImage->hpText->text = std::to_string(_healthAmount);
+    healthBarImage->ShowHealth(fill, _healthAmount);
 }
 
 void UnitController::SetHealthBarShown(bool shown) {

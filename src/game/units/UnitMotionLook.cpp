@@ -92,7 +92,7 @@ void UnitMotionLook::ShowHit(int damage) {
     if (spark) spark->Play();
     if (!number) return;
     number->text = std::to_string(damage);
-    number->gameObject().SetActive(true);
+    number->SetEnabled(true);
     _numberAge = 0;
 }
 
@@ -100,12 +100,12 @@ void UnitMotionLook::FloatNumber(float deltaTime) {
     if (!number) return;
     _numberAge += deltaTime;
     if (_numberAge >= kNumberSeconds) {
-        number->gameObject().SetActive(false);
+        number->SetEnabled(false);
         _numberAge = -1;
         return;
     }
     const float t = _numberAge / kNumberSeconds;
-    number->transform().SetLocalPosition(numberStart + Vector3{0.0f, 0.0f, kNumberRise * t});
+    number->shift = numberStart + Vector3{0.0f, 0.0f, kNumberRise * t};
     number->color.a = 1.0f - t * t;
 }
 

@@ -53,7 +53,8 @@ private:
 public:
     /// Thrown at each hit.
     engine::Ref<engine::ParticleEffect> spark;
-    /// The last hit's damage, floating up from above the body.
+    /// The last hit's damage, floating up from above the body: shifted on the unit's own object,
+    /// and shown only while it floats.
     engine::Ref<engine::WorldText> number;
     /// Where the number starts, in the unit's local space.
     engine::Vector3 numberStart;

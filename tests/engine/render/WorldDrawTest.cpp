@@ -87,6 +87,62 @@ TEST_F(WorldDrawTest, AnUntintedEdgeBesideATintedBodyKeepsItsOwnColour) {
     EXPECT_EQ(drawn.vertices()[drawn.indices().back()].color, blue.color) << "the body, over it";
 }
 
+TEST_F(WorldDrawTest, AShiftedShapeLandsExactlyWhereAChildObjectAtItsShiftWould) {
+    // Two bars alike, turned, scaled and placed at odd values: one slides its fill by a child
+    // object, the other by the shift; the screen must not tell them apart.
+    auto bar = [&](const std::string& name) -> GameObject& {
+        GameObject& object = scene.Object(name, {0.37f, -1.13f, 0.21f});
+        object.transform().SetLocalScale({1.3f, 0.7f, 1.1f});
+        object.transform().SetLocalEulerAngles({-71.3f, 12.9f, 3.7f});
+        return object;
+    };
+    const ShapeDef def{.kind = ShapeKind::Rectangle, .size = {1.4f, 0.25f}};
+    GameObject& child = scene.engine.world().CreateObject("child", &bar("byChild").transform());
+    child.transform().SetLocalPosition({-0.3137f, 0, 0});
+    child.AddComponent<ShapeRenderer>(def);
+    auto& shifted = bar("byShift").AddComponent<ShapeRenderer>(def);
+    shifted.sortingOrder = 1;  // drawn after the other, as a command of its own
+    shifted.shifted = true;
+    shifted.shiftX = -0.3137f;
+
+    const DrawList& drawn = Draw();
+    const DrawCommand* a = render_test::Find(drawn, "child");
+    const DrawCommand* b = render_test::Find(drawn, "byShift");
+    ASSERT_TRUE(a && b);
+    ASSERT_EQ(a->count, b->count);
+    for (std::uint32_t i = 0; i < a->count; ++i) {
+        const Vector2 p = drawn.vertices()[drawn.indices()[a->first + i]].position;
+        const Vector2 q = drawn.vertices()[drawn.indices()[b->first + i]].position;
+        EXPECT_TRUE(p.x == q.x && p.y == q.y) << i;
+    }
+    EXPECT_NE(BoundsOf(drawn, *a).center().x, 270 + 0.37f * 96) << "the shift moved it";
+}
+
+TEST_F(WorldDrawTest, AShiftedTextLandsExactlyWhereAChildObjectAtItsShiftWould) {
+    const Vector3 shift{0.11f, -0.29f, 1.73f};
+    auto unit = [&](const std::string& name) -> GameObject& {
+        GameObject& object = scene.Object(name, {-0.61f, 0.83f, 0.47f});
+        object.transform().SetLocalScale({0.9f, 1.2f, 0.8f});
+        object.transform().SetLocalEulerAngles({-90.0f, 0.0f, 17.3f});
+        return object;
+    };
+    GameObject& child = scene.engine.world().CreateObject("child", &unit("byChild").transform());
+    child.transform().SetLocalPosition(shift);
+    child.AddComponent<WorldText>("12");
+    auto& shifted = unit("byShift").AddComponent<WorldText>("12");
+    shifted.shifted = true;
+    shifted.shift = shift;
+
+    const DrawList& drawn = Draw();
+    const DrawCommand* a = render_test::Find(drawn, "child");
+    const DrawCommand* b = render_test::Find(drawn, "byShift");
+    ASSERT_TRUE(a && b);
+    const TextRun& p = drawn.texts()[a->first];
+    const TextRun& q = drawn.texts()[b->first];
+    EXPECT_TRUE(p.box.x == q.box.x && p.box.y == q.box.y && p.pixelSize == q.pixelSize);
+    EXPECT_NE(p.box.x, 270 - 0.61f * 96) << "the shift moved it";
+}
+
 TEST_F(WorldDrawTest, ARendererWithoutAShapeIsADiscOfItsMaterialsColour) {
     GameObject& unit = scene.Object("unit", {0, -1, 0});
     unit.transform().SetLocalScale({2, 2, 2});

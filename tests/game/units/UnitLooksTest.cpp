@@ -77,7 +77,8 @@ TEST_F(UnitLooksTest, TheFillFollowsEachChangeOfHealthAndOfTheBarsSize) {
         EXPECT_FLOAT_EQ(fill.shape.size.x, look->size.x * amount);
         EXPECT_FLOAT_EQ(fill.shape.size.y, look->size.y);
         EXPECT_EQ(fill.color, look->FillColor(amount));
-        EXPECT_FLOAT_EQ(fill.transform().localPosition().x, -look->size.x * (1.0f - amount) / 2);
+        EXPECT_TRUE(fill.shifted);
+        EXPECT_FLOAT_EQ(fill.shiftX, -look->size.x * (1.0f - amount) / 2);
     };
 
     unit.TakeHit(5);
