@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
 #include <span>
 #include <stdexcept>
@@ -38,6 +40,53 @@ constexpr Vector2 kSplitDirections[8] = {{1, 0}, {kDiagonal, kDiagonal}, {0, 1},
 Vector2 SplitDirection(int a, int b) { return kSplitDirections[(a * 5 + b * 3) % 8]; }
 
 bool Finite(float value) { return std::isfinite(value); }
+
+// A few bodies by coordinate, four to a block, for the pair by pair search: one body is measured
+// against four others at a time, each pair with the very sums and products of a pair measured
+// alone, so the same pairs come out. Blocks past the last body hold bodies that touch nothing.
+using Lanes = float __attribute__((vector_size(16)));
+using LaneFlags = int __attribute__((vector_size(16)));  // per lane all ones or zero
+constexpr std::size_t kFewBlocks = (kFewAgents + 3) / 4;
+static_assert(kFewAgents <= 64, "a body's near ones are bits of one word");
+
+// Bit k set where lane k is all ones: one instruction where the processor has it.
+unsigned LaneBits(LaneFlags lanes) {
+#if defined(__SSE__)
+    return static_cast<unsigned>(__builtin_ia32_movmskps(reinterpret_cast<Lanes>(lanes)));
+#else
+    const LaneFlags bits = lanes & LaneFlags{1, 2, 4, 8};
+    return static_cast<unsigned>(bits[0] | bits[1] | bits[2] | bits[3]);
+#endif
+}
+
+struct Few {
+    Lanes x[kFewBlocks], y[kFewBlocks], radius[kFewBlocks];
+    LaneFlags movable[kFewBlocks];
+
+    void Set(std::size_t i, Vector2 pos, float bodyRadius, bool isMovable) {
+        x[i / 4][i % 4] = pos.x;
+        y[i / 4][i % 4] = pos.y;
+        radius[i / 4][i % 4] = bodyRadius;
+        movable[i / 4][i % 4] = isMovable ? -1 : 0;
+    }
+    // A body that no comparison finds near (NaN is never closer than anything).
+    void SetNowhere(std::size_t i) { Set(i, {std::nanf(""), std::nanf("")}, 0, false); }
+
+    // Bit j set for every body j after i that stands close enough to body i to touch during the
+    // passes, when at least one of the two walks.
+    std::uint64_t NearAfter(std::size_t i, std::size_t count) const {
+        const float ax = x[i / 4][i % 4], ay = y[i / 4][i % 4], ar = radius[i / 4][i % 4];
+        const int am = movable[i / 4][i % 4];
+        std::uint64_t near = 0;
+        for (std::size_t block = (i + 1) / 4; block < (count + 3) / 4; ++block) {
+            const Lanes reach = (ar + radius[block]) * kContactSlack;
+            const Lanes dx = ax - x[block], dy = ay - y[block];
+            const LaneFlags lanes = (dx * dx + dy * dy < reach * reach) & (am | movable[block]);
+            near |= static_cast<std::uint64_t>(LaneBits(lanes)) << (block * 4);
+        }
+        return near & ~((std::uint64_t{2} << i) - 1);  // only the bodies after i
+    }
+};
 
 // Agents and their objects lie all over the heap: a walk over them asks early for those a few
 // steps ahead, the agent farther on, then the transform of one nearer (whose agent is in by then).
@@ -191,32 +240,42 @@ void NavField::FindContactsPairwise() {
     for (std::size_t i = 0; i < count; ++i) _numbers[i] = static_cast<int>(i);
     const std::size_t pairs = count * (count - 1) / 2;
     if (_contacts.size() < pairs) _contacts.resize(pairs);
+    // A cell as one number that orders cells as the walk does (rows from the bottom, each from the
+    // left), worked out once for a body, and only for bodies near another.
+    std::array<int, kFewAgents> cells;
+    cells.fill(-1);
     auto cellOf = [&](int body) {
-        const Vector2 at = _bodies[static_cast<size_t>(body)].pos;
-        return std::pair{_grid.Row(at.y), _grid.Column(at.x)};
+        int& cell = cells[static_cast<size_t>(body)];
+        if (cell < 0) {
+            const Vector2 at = _bodies[static_cast<size_t>(body)].pos;
+            cell = _grid.Row(at.y) * _grid.columns() + _grid.Column(at.x);
+        }
+        return cell;
     };
-    auto walked = [&](const Body& from, int body) {
-        const float walk = (from.radius + _largestRadius) * kContactSlack;
-        const auto [row, column] = cellOf(body);
-        return column >= _grid.Column(from.pos.x - walk) && column <= _grid.Column(from.pos.x + walk) &&
-               row >= _grid.Row(from.pos.y - walk) && row <= _grid.Row(from.pos.y + walk);
-    };
+    Few few;
+    for (std::size_t i = 0; i < count; ++i) few.Set(i, _bodies[i].pos, _bodies[i].radius, _bodies[i].movable);
+    for (std::size_t i = count; i % 4 != 0; ++i) few.SetNowhere(i);
     std::size_t found = 0;
     for (int i = 0; i < static_cast<int>(count); ++i) {
-        const Body a = _bodies[static_cast<size_t>(i)];
+        // Most pairs of a few agents stand apart: only the near ones are looked at further.
+        std::uint64_t near = few.NearAfter(static_cast<std::size_t>(i), count);
+        if (near == 0) continue;
+        const Body& a = _bodies[static_cast<size_t>(i)];
+        const float walk = (a.radius + _largestRadius) * kContactSlack;
+        const int firstColumn = _grid.Column(a.pos.x - walk), lastColumn = _grid.Column(a.pos.x + walk);
+        const int firstRow = _grid.Row(a.pos.y - walk), lastRow = _grid.Row(a.pos.y + walk);
         const std::size_t first = found;
-        for (int j = i + 1; j < static_cast<int>(count); ++j) {
-            const Body& b = _bodies[static_cast<size_t>(j)];
-            const float reach = (a.radius + b.radius) * kContactSlack;
-            const Vector2 d = a.pos - b.pos;
-            if (!(Dot(d, d) < reach * reach)) continue;  // most pairs of a few agents stand apart
-            if ((a.movable || b.movable) && walked(a, j)) _contacts[found++] = {i, j};
+        for (; near != 0; near &= near - 1) {
+            const int j = std::countr_zero(near);
+            const int cell = cellOf(j), row = cell / _grid.columns(), column = cell % _grid.columns();
+            if (column >= firstColumn && column <= lastColumn && row >= firstRow && row <= lastRow)
+                _contacts[found++] = {i, j};
         }
         if (found - first > 1)
             std::sort(_contacts.begin() + static_cast<std::ptrdiff_t>(first),
                       _contacts.begin() + static_cast<std::ptrdiff_t>(found),
                       [&](const Contact& x, const Contact& y) {
-                          const auto cx = cellOf(x.b), cy = cellOf(y.b);
+                          const int cx = cellOf(x.b), cy = cellOf(y.b);
                           return cx != cy ? cx < cy : x.b < y.b;
                       });
     }
