@@ -6,6 +6,7 @@
 #include <array>
 #include <bit>
 #include <cmath>
+#include <cstring>
 #include <span>
 #include <stdexcept>
 #include <utility>
@@ -41,13 +42,34 @@ Vector2 SplitDirection(int a, int b) { return kSplitDirections[(a * 5 + b * 3) %
 
 bool Finite(float value) { return std::isfinite(value); }
 
-// A few bodies by coordinate, four to a block, for the pair by pair search: one body is measured
-// against four others at a time, each pair with the very sums and products of a pair measured
-// alone, so the same pairs come out. Blocks past the last body hold bodies that touch nothing.
+// Bodies are measured four at a time, each pair with the very sums and products of a pair measured
+// alone, so the same pairs come out as one by one.
 using Lanes = float __attribute__((vector_size(16)));
 using LaneFlags = int __attribute__((vector_size(16)));  // per lane all ones or zero
 constexpr std::size_t kFewBlocks = (kFewAgents + 3) / 4;
 static_assert(kFewAgents <= 64, "a body's near ones are bits of one word");
+
+constexpr unsigned kLanes = 4;
+constexpr LaneFlags kLaneIndex{0, 1, 2, 3};
+
+Lanes LoadLanes(const float* at) {
+    Lanes lanes;
+    std::memcpy(&lanes, at, sizeof lanes);
+    return lanes;
+}
+LaneFlags LoadFlags(const int* at) {
+    LaneFlags lanes;
+    std::memcpy(&lanes, at, sizeof lanes);
+    return lanes;
+}
+
+// Which of four bodies stand close enough to the body at (ax, ay) of radius ar to touch during the
+// passes: for each the sums and products of one pair measured alone.
+LaneFlags NearLanes(float ax, float ay, float ar, Lanes x, Lanes y, Lanes radius) {
+    const Lanes reach = (ar + radius) * kContactSlack;
+    const Lanes dx = ax - x, dy = ay - y;
+    return dx * dx + dy * dy < reach * reach;
+}
 
 // Bit k set where lane k is all ones: one instruction where the processor has it.
 unsigned LaneBits(LaneFlags lanes) {
@@ -59,6 +81,8 @@ unsigned LaneBits(LaneFlags lanes) {
 #endif
 }
 
+// A few bodies by coordinate, four to a block, for the pair by pair search. Blocks past the last
+// body hold bodies that touch nothing.
 struct Few {
     Lanes x[kFewBlocks], y[kFewBlocks], radius[kFewBlocks];
     LaneFlags movable[kFewBlocks];
@@ -79,9 +103,7 @@ struct Few {
         const int am = movable[i / 4][i % 4];
         std::uint64_t near = 0;
         for (std::size_t block = (i + 1) / 4; block < (count + 3) / 4; ++block) {
-            const Lanes reach = (ar + radius[block]) * kContactSlack;
-            const Lanes dx = ax - x[block], dy = ay - y[block];
-            const LaneFlags lanes = (dx * dx + dy * dy < reach * reach) & (am | movable[block]);
+            const LaneFlags lanes = NearLanes(ax, ay, ar, x[block], y[block], radius[block]) & (am | movable[block]);
             near |= static_cast<std::uint64_t>(LaneBits(lanes)) << (block * 4);
         }
         return near & ~((std::uint64_t{2} << i) - 1);  // only the bodies after i
@@ -175,8 +197,12 @@ void NavField::Step(float deltaTime) {
     FindContacts();
     KeepInside();  // the passes then keep everyone inside as they push
     for (int pass = 0; pass < _settings.separationPasses; ++pass) Separate();
-    // The passes moved the bodies in their working order; they go back by number for the write-back.
-    for (std::size_t w = 0; w < _work.size(); ++w) _bodies[static_cast<std::size_t>(_numbers[w])] = _work[w];
+    // The passes moved the bodies in their working order; they go back by number for the write-back
+    // (a few bodies were moved in creation order, and simply change places with the old ones).
+    if (_workInCreationOrder)
+        _bodies.swap(_work);
+    else
+        for (std::size_t w = 0; w < _work.size(); ++w) _bodies[static_cast<std::size_t>(_numbers[w])] = _work[w];
     WriteBack(deltaTime);
     MarkMoved();  // and a grid filled for the contacts holds the positions before separation
 }
@@ -236,6 +262,7 @@ void NavField::FindContactsPairwise() {
     // by creation. Cells are worked out only for the few pairs close enough to touch.
     const std::size_t count = _bodies.size();
     _work.assign(_bodies.begin(), _bodies.end());  // a few bodies are moved in creation order
+    _workInCreationOrder = true;
     _numbers.resize(count);
     for (std::size_t i = 0; i < count; ++i) _numbers[i] = static_cast<int>(i);
     const std::size_t pairs = count * (count - 1) / 2;
@@ -286,33 +313,47 @@ void NavField::FindContactsInGrid() {
     // The bodies near one another sit side by side in slot order, so the search reads them in a row,
     // and the passes move them there: a crowd's neighbours share the cache.
     const std::span<const int> points = _grid.points();
-    _work.resize(points.size());
+    const std::size_t count = points.size();
+    _workInCreationOrder = false;
+    _work.resize(count);
+    // Room past the last slot, so that the search reads four slots at a time to the end of any run.
     _numbers.assign(points.begin(), points.end());
-    _slots.resize(points.size());
-    for (std::size_t slot = 0; slot < points.size(); ++slot) {
+    _numbers.resize(count + kLanes, 0);
+    _slots.resize(count);
+    _slotBodies.Resize(count + kLanes);
+    for (std::size_t slot = 0; slot < count; ++slot) {
         const auto i = static_cast<std::size_t>(points[slot]);
         _work[slot] = _bodies[i];
+        _slotBodies.Set(slot, _bodies[i]);
         _slots[i] = static_cast<int>(slot);
     }
-    const Body* near = _work.data();
+    const float* xs = _slotBodies.x.data();
+    const float* ys = _slotBodies.y.data();
+    const float* radii = _slotBodies.radius.data();
+    const int* movables = _slotBodies.movable.data();
+    const int* numbers = _numbers.data();
     // Every candidate is tested in full and written down, and kept only when it is a contact: no
     // branch to mispredict on the pairs that are not. Room for a whole run is made before it.
     std::size_t found = 0;
     for (int i = 0; i < static_cast<int>(_bodies.size()); ++i) {
         const Body a = _bodies[static_cast<size_t>(i)];
         const int slotOfA = _slots[static_cast<size_t>(i)];
+        const int am = a.movable ? -1 : 0;
         _grid.ForEachRunNear(a.pos, (a.radius + _largestRadius) * kContactSlack, [&](std::size_t first, std::size_t end) {
-            if (found + (end - first) > _contacts.size()) _contacts.resize((found + (end - first)) * 2 + 64);
+            if (found + (end - first) + kLanes > _contacts.size())
+                _contacts.resize((found + (end - first) + kLanes) * 2 + 64);
             Contact* contacts = _contacts.data();
-            for (std::size_t slot = first; slot < end; ++slot) {
-                const int j = points[slot];
-                const Body& b = near[slot];
-                const float reach = (a.radius + b.radius) * kContactSlack;
-                const Vector2 d = a.pos - b.pos;
-                // Each pair once, and never two agents that both hold their ground.
-                const bool contact = (j > i) & (a.movable | b.movable) & (Dot(d, d) < reach * reach);
-                contacts[found] = {slotOfA, static_cast<int>(slot)};
-                found += contact ? 1 : 0;
+            for (std::size_t slot = first; slot < end; slot += kLanes) {
+                // Each pair once, never two agents that both hold their ground, and no slot past the run.
+                const LaneFlags lanes = NearLanes(a.pos.x, a.pos.y, a.radius, LoadLanes(xs + slot), LoadLanes(ys + slot),
+                                                  LoadLanes(radii + slot)) &
+                                        (LoadFlags(numbers + slot) > i) & (am | LoadFlags(movables + slot)) &
+                                        (kLaneIndex < static_cast<int>(end - slot));
+                const unsigned bits = LaneBits(lanes);
+                for (unsigned lane = 0; lane < kLanes; ++lane) {
+                    contacts[found] = {slotOfA, static_cast<int>(slot + lane)};
+                    found += (bits >> lane) & 1;
+                }
             }
         });
     }
@@ -329,33 +370,39 @@ inline float NavField::MoveInside(Body& body, Vector2 move, InsetCache& walls) c
 }
 
 void NavField::Separate() {
-    const float strength = _settings.separationStrength;
     InsetCache walls;  // most agents of a crowd share their size
-    for (std::size_t k = 0; k < _contactCount; ++k) {
-        const Contact& contact = _contacts[k];
-        Body& a = _work[static_cast<size_t>(contact.a)];
-        Body& b = _work[static_cast<size_t>(contact.b)];
-        Vector2 d = a.pos - b.pos;
-        float touching = a.radius + b.radius;
-        if (!(Dot(d, d) < touching * touching)) continue;  // apart: most contacts, most passes
-        float distance = d.Magnitude();
-        float overlap = touching - distance;
-        Vector2 normal = distance > kSameSpot ? d * (1 / distance) : SplitDirection(NumberOf(contact.a), NumberOf(contact.b));
-        float push = overlap * strength;
-        if (a.movable && b.movable) {
-            // Half each; whatever a wall refuses one of them, the other takes, so a crowd pressed
-            // against the edge does not stay squeezed into itself.
-            float refusedA = MoveInside(a, normal * (push * 0.5f), walls);
-            float refusedB = MoveInside(b, normal * (push * -0.5f), walls);
-            if (refusedA > 0) MoveInside(b, normal * -refusedA, walls);
-            if (refusedB > 0) MoveInside(a, normal * refusedB, walls);
-        } else if (a.movable) {
-            MoveInside(a, PushPast(_walks[static_cast<size_t>(NumberOf(contact.a))], normal, distance, b.radius, push),
-                       walls);
-        } else {
-            MoveInside(b, PushPast(_walks[static_cast<size_t>(NumberOf(contact.b))], normal * -1, distance, a.radius, push),
-                       walls);
-        }
+    // A body's contacts come one after another: it is held here while they are resolved and put
+    // back once after them, instead of going through memory between one push and the next.
+    for (std::size_t k = 0; k < _contactCount;) {
+        const int first = _contacts[k].a;
+        Body a = _work[static_cast<size_t>(first)];
+        for (; k < _contactCount && _contacts[k].a == first; ++k) Resolve(a, _contacts[k], walls);
+        _work[static_cast<size_t>(first)] = a;
+    }
+}
+
+// Inline: the one place it is called runs it for every contact of every pass.
+inline void NavField::Resolve(Body& a, const Contact& contact, InsetCache& walls) {
+    Body& b = _work[static_cast<size_t>(contact.b)];
+    Vector2 d = a.pos - b.pos;
+    float touching = a.radius + b.radius;
+    if (!(Dot(d, d) < touching * touching)) return;  // apart: most contacts, most passes
+    float distance = d.Magnitude();
+    float overlap = touching - distance;
+    Vector2 normal = distance > kSameSpot ? d * (1 / distance) : SplitDirection(NumberOf(contact.a), NumberOf(contact.b));
+    float push = overlap * _settings.separationStrength;
+    if (a.movable && b.movable) {
+        // Half each; whatever a wall refuses one of them, the other takes, so a crowd pressed
+        // against the edge does not stay squeezed into itself.
+        float refusedA = MoveInside(a, normal * (push * 0.5f), walls);
+        float refusedB = MoveInside(b, normal * (push * -0.5f), walls);
+        if (refusedA > 0) MoveInside(b, normal * -refusedA, walls);
+        if (refusedB > 0) MoveInside(a, normal * refusedB, walls);
+    } else if (a.movable) {
+        MoveInside(a, PushPast(_walks[static_cast<size_t>(NumberOf(contact.a))], normal, distance, b.radius, push), walls);
+    } else {
+        MoveInside(b, PushPast(_walks[static_cast<size_t>(NumberOf(contact.b))], normal * -1, distance, a.radius, push),
+                   walls);
     }
 }
 
@@ -390,6 +437,20 @@ void NavField::WriteBack(float deltaTime) {
 
 Vector2 NavField::SteeringTarget(Vector3 destination, float agentRadius) const {
     return _settings.walkable.Clamp({destination.x, destination.y}, NonNegative(agentRadius));
+}
+
+void NavField::SlotBodies::Resize(std::size_t count) {
+    x.resize(count);
+    y.resize(count);
+    radius.resize(count);
+    movable.resize(count);
+}
+
+void NavField::SlotBodies::Set(std::size_t slot, const Body& body) {
+    x[slot] = body.pos.x;
+    y[slot] = body.pos.y;
+    radius[slot] = body.radius;
+    movable[slot] = body.movable ? -1 : 0;
 }
 
 // ---- The grid ---------------------------------------------------------------------------------

@@ -154,11 +154,23 @@ private:
     std::vector<Body> _work;
     std::vector<int> _numbers;
     std::vector<int> _slots;
+    /// The same bodies by coordinate, slot by slot, for the crowd's contact search to read several
+    /// at a time (movable as all ones or zero).
+    struct SlotBodies {
+        std::vector<float> x, y, radius;
+        std::vector<int> movable;
+        void Resize(std::size_t count);
+        void Set(std::size_t slot, const Body& body);
+    };
+    SlotBodies _slotBodies;
+    bool _workInCreationOrder = false;  // _work holds the bodies by number, as _bodies does
     int NumberOf(int work) const { return _numbers[static_cast<std::size_t>(work)]; }
     struct Contact {
         int a, b;  // places in _work, the first body's number below the second's
     };
     std::vector<Contact> _contacts;  // the first _contactCount are this step's; the rest is room
+    /// One pass's work on one contact, `a` being its first body, held apart from the others.
+    void Resolve(Body& a, const Contact& contact, InsetCache& walls);
     std::size_t _contactCount = 0;
     float _largestRadius = 0;
     bool _gridCurrent = false;  // the grid matches the agents' present positions
