@@ -42,6 +42,15 @@ Vector2 SplitDirection(int a, int b) { return kSplitDirections[(a * 5 + b * 3) %
 
 bool Finite(float value) { return std::isfinite(value); }
 
+// Whether two points are the same bits: one comparison, where comparing as numbers takes several.
+bool SameBits(Vector2 a, Vector2 b) {
+    std::uint64_t x, y;
+    static_assert(sizeof a == sizeof x);
+    std::memcpy(&x, &a, sizeof x);
+    std::memcpy(&y, &b, sizeof y);
+    return x == y;
+}
+
 // Bodies are measured four at a time, each pair with the very sums and products of a pair measured
 // alone, so the same pairs come out as one by one.
 using Lanes = float __attribute__((vector_size(16)));
@@ -364,7 +373,9 @@ void NavField::FindContactsInGrid() {
 inline float NavField::MoveInside(Body& body, Vector2 move, InsetCache& walls) const {
     Vector2 wanted = body.pos + move;
     body.pos = walls.For(_settings.walkable, body.radius).Clamp(wanted);
-    if (body.pos == wanted) return 0;  // the common case: no wall in the way
+    // The common case: no wall in the way. A place the walls left alone keeps its very bits (and a
+    // place that is not a number, which no wall refuses anything, passes here too).
+    if (SameBits(body.pos, wanted)) return 0;
     float length = move.Magnitude();
     return length > 0 ? Dot(wanted - body.pos, move) / length : 0;
 }

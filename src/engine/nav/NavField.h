@@ -138,7 +138,7 @@ private:
         }
     };
     /// Moves a body by `move`, no farther than the walls allow; answers how much of the move
-    /// (along its direction) the walls refused.
+    /// (along its direction) the walls refused, 0 when none (or when the place is not a number).
     float MoveInside(Body& body, Vector2 move, InsetCache& walls) const;
     /// The push that moves `mover` out of an overlap with an agent that does not yield.
     Vector2 PushPast(const Walk& mover, Vector2 normal, float distance, float blockerRadius, float push) const;
