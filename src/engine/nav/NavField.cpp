@@ -82,7 +82,7 @@ LaneFlags NearLanes(float ax, float ay, float ar, Lanes x, Lanes y, Lanes radius
 
 // Bit k set where lane k is all ones: one instruction where the processor has it.
 unsigned LaneBits(LaneFlags lanes) {
-#if defined(__SSE__)
+#if defined(__SSE__) && (defined(__x86_64__) || defined(__i386__))
     return static_cast<unsigned>(__builtin_ia32_movmskps(reinterpret_cast<Lanes>(lanes)));
 #else
     const LaneFlags bits = lanes & LaneFlags{1, 2, 4, 8};
@@ -383,13 +383,9 @@ inline float NavField::MoveInside(Body& body, Vector2 move, InsetCache& walls) c
 
 void NavField::Separate() {
     InsetCache walls;  // most agents of a crowd share their size
-    // A body's contacts come one after another: it is held here while they are resolved and put
-    // back once after them, instead of going through memory between one push and the next.
-    for (std::size_t k = 0; k < _contactCount;) {
-        const int first = _contacts[k].a;
-        Body a = _work[static_cast<size_t>(first)];
-        for (; k < _contactCount && _contacts[k].a == first; ++k) Resolve(a, _contacts[k], walls);
-        _work[static_cast<size_t>(first)] = a;
+    for (std::size_t k = 0; k < _contactCount; ++k) {
+        const Contact& contact = _contacts[k];
+        Resolve(_work[static_cast<size_t>(contact.a)], contact, walls);
     }
 }
 

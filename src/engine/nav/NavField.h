@@ -169,7 +169,7 @@ private:
         int a, b;  // places in _work, the first body's number below the second's
     };
     std::vector<Contact> _contacts;  // the first _contactCount are this step's; the rest is room
-    /// One pass's work on one contact, `a` being its first body, held apart from the others.
+    /// One pass's work on one contact: pushes its bodies apart if they overlap (`a` is its first).
     void Resolve(Body& a, const Contact& contact, InsetCache& walls);
     std::size_t _contactCount = 0;
     float _largestRadius = 0;
