@@ -3,7 +3,10 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
+#include <cstring>
 #include <span>
 #include <stdexcept>
 #include <utility>
@@ -38,6 +41,83 @@ constexpr Vector2 kSplitDirections[8] = {{1, 0}, {kDiagonal, kDiagonal}, {0, 1},
 Vector2 SplitDirection(int a, int b) { return kSplitDirections[(a * 5 + b * 3) % 8]; }
 
 bool Finite(float value) { return std::isfinite(value); }
+
+// Whether two points are the same bits: one comparison, where comparing as numbers takes several.
+bool SameBits(Vector2 a, Vector2 b) {
+    std::uint64_t x, y;
+    static_assert(sizeof a == sizeof x);
+    std::memcpy(&x, &a, sizeof x);
+    std::memcpy(&y, &b, sizeof y);
+    return x == y;
+}
+
+// Bodies are measured four at a time, each pair with the very sums and products of a pair measured
+// alone, so the same pairs come out as one by one.
+using Lanes = float __attribute__((vector_size(16)));
+using LaneFlags = int __attribute__((vector_size(16)));  // per lane all ones or zero
+constexpr std::size_t kFewBlocks = (kFewAgents + 3) / 4;
+static_assert(kFewAgents <= 64, "a body's near ones are bits of one word");
+
+constexpr unsigned kLanes = 4;
+constexpr LaneFlags kLaneIndex{0, 1, 2, 3};
+
+Lanes LoadLanes(const float* at) {
+    Lanes lanes;
+    std::memcpy(&lanes, at, sizeof lanes);
+    return lanes;
+}
+LaneFlags LoadFlags(const int* at) {
+    LaneFlags lanes;
+    std::memcpy(&lanes, at, sizeof lanes);
+    return lanes;
+}
+
+// Which of four bodies stand close enough to the body at (ax, ay) of radius ar to touch during the
+// passes: for each the sums and products of one pair measured alone.
+LaneFlags NearLanes(float ax, float ay, float ar, Lanes x, Lanes y, Lanes radius) {
+    const Lanes reach = (ar + radius) * kContactSlack;
+    const Lanes dx = ax - x, dy = ay - y;
+    return dx * dx + dy * dy < reach * reach;
+}
+
+// Bit k set where lane k is all ones: one instruction where the processor has it.
+unsigned LaneBits(LaneFlags lanes) {
+#if defined(__SSE__) && (defined(__x86_64__) || defined(__i386__))
+    return static_cast<unsigned>(__builtin_ia32_movmskps(reinterpret_cast<Lanes>(lanes)));
+#else
+    const LaneFlags bits = lanes & LaneFlags{1, 2, 4, 8};
+    return static_cast<unsigned>(bits[0] | bits[1] | bits[2] | bits[3]);
+#endif
+}
+
+// A few bodies by coordinate, four to a block, for the pair by pair search. Blocks past the last
+// body hold bodies that touch nothing.
+struct Few {
+    Lanes x[kFewBlocks], y[kFewBlocks], radius[kFewBlocks];
+    LaneFlags movable[kFewBlocks];
+
+    void Set(std::size_t i, Vector2 pos, float bodyRadius, bool isMovable) {
+        x[i / 4][i % 4] = pos.x;
+        y[i / 4][i % 4] = pos.y;
+        radius[i / 4][i % 4] = bodyRadius;
+        movable[i / 4][i % 4] = isMovable ? -1 : 0;
+    }
+    // A body that no comparison finds near (NaN is never closer than anything).
+    void SetNowhere(std::size_t i) { Set(i, {std::nanf(""), std::nanf("")}, 0, false); }
+
+    // Bit j set for every body j after i that stands close enough to body i to touch during the
+    // passes, when at least one of the two walks.
+    std::uint64_t NearAfter(std::size_t i, std::size_t count) const {
+        const float ax = x[i / 4][i % 4], ay = y[i / 4][i % 4], ar = radius[i / 4][i % 4];
+        const int am = movable[i / 4][i % 4];
+        std::uint64_t near = 0;
+        for (std::size_t block = (i + 1) / 4; block < (count + 3) / 4; ++block) {
+            const LaneFlags lanes = NearLanes(ax, ay, ar, x[block], y[block], radius[block]) & (am | movable[block]);
+            near |= static_cast<std::uint64_t>(LaneBits(lanes)) << (block * 4);
+        }
+        return near & ~((std::uint64_t{2} << i) - 1);  // only the bodies after i
+    }
+};
 
 // Agents and their objects lie all over the heap: a walk over them asks early for those a few
 // steps ahead, the agent farther on, then the transform of one nearer (whose agent is in by then).
@@ -126,8 +206,12 @@ void NavField::Step(float deltaTime) {
     FindContacts();
     KeepInside();  // the passes then keep everyone inside as they push
     for (int pass = 0; pass < _settings.separationPasses; ++pass) Separate();
-    // The passes moved the bodies in their working order; they go back by number for the write-back.
-    for (std::size_t w = 0; w < _work.size(); ++w) _bodies[static_cast<std::size_t>(_numbers[w])] = _work[w];
+    // The passes moved the bodies in their working order; they go back by number for the write-back
+    // (a few bodies were moved in creation order, and simply change places with the old ones).
+    if (_workInCreationOrder)
+        _bodies.swap(_work);
+    else
+        for (std::size_t w = 0; w < _work.size(); ++w) _bodies[static_cast<std::size_t>(_numbers[w])] = _work[w];
     WriteBack(deltaTime);
     MarkMoved();  // and a grid filled for the contacts holds the positions before separation
 }
@@ -187,36 +271,47 @@ void NavField::FindContactsPairwise() {
     // by creation. Cells are worked out only for the few pairs close enough to touch.
     const std::size_t count = _bodies.size();
     _work.assign(_bodies.begin(), _bodies.end());  // a few bodies are moved in creation order
+    _workInCreationOrder = true;
     _numbers.resize(count);
     for (std::size_t i = 0; i < count; ++i) _numbers[i] = static_cast<int>(i);
     const std::size_t pairs = count * (count - 1) / 2;
     if (_contacts.size() < pairs) _contacts.resize(pairs);
+    // A cell as one number that orders cells as the walk does (rows from the bottom, each from the
+    // left), worked out once for a body, and only for bodies near another.
+    std::array<int, kFewAgents> cells;
+    cells.fill(-1);
     auto cellOf = [&](int body) {
-        const Vector2 at = _bodies[static_cast<size_t>(body)].pos;
-        return std::pair{_grid.Row(at.y), _grid.Column(at.x)};
+        int& cell = cells[static_cast<size_t>(body)];
+        if (cell < 0) {
+            const Vector2 at = _bodies[static_cast<size_t>(body)].pos;
+            cell = _grid.Row(at.y) * _grid.columns() + _grid.Column(at.x);
+        }
+        return cell;
     };
-    auto walked = [&](const Body& from, int body) {
-        const float walk = (from.radius + _largestRadius) * kContactSlack;
-        const auto [row, column] = cellOf(body);
-        return column >= _grid.Column(from.pos.x - walk) && column <= _grid.Column(from.pos.x + walk) &&
-               row >= _grid.Row(from.pos.y - walk) && row <= _grid.Row(from.pos.y + walk);
-    };
+    Few few;
+    for (std::size_t i = 0; i < count; ++i) few.Set(i, _bodies[i].pos, _bodies[i].radius, _bodies[i].movable);
+    for (std::size_t i = count; i % 4 != 0; ++i) few.SetNowhere(i);
     std::size_t found = 0;
     for (int i = 0; i < static_cast<int>(count); ++i) {
-        const Body a = _bodies[static_cast<size_t>(i)];
+        // Most pairs of a few agents stand apart: only the near ones are looked at further.
+        std::uint64_t near = few.NearAfter(static_cast<std::size_t>(i), count);
+        if (near == 0) continue;
+        const Body& a = _bodies[static_cast<size_t>(i)];
+        const float walk = (a.radius + _largestRadius) * kContactSlack;
+        const int firstColumn = _grid.Column(a.pos.x - walk), lastColumn = _grid.Column(a.pos.x + walk);
+        const int firstRow = _grid.Row(a.pos.y - walk), lastRow = _grid.Row(a.pos.y + walk);
         const std::size_t first = found;
-        for (int j = i + 1; j < static_cast<int>(count); ++j) {
-            const Body& b = _bodies[static_cast<size_t>(j)];
-            const float reach = (a.radius + b.radius) * kContactSlack;
-            const Vector2 d = a.pos - b.pos;
-            if (!(Dot(d, d) < reach * reach)) continue;  // most pairs of a few agents stand apart
-            if ((a.movable || b.movable) && walked(a, j)) _contacts[found++] = {i, j};
+        for (; near != 0; near &= near - 1) {
+            const int j = std::countr_zero(near);
+            const int cell = cellOf(j), row = cell / _grid.columns(), column = cell % _grid.columns();
+            if (column >= firstColumn && column <= lastColumn && row >= firstRow && row <= lastRow)
+                _contacts[found++] = {i, j};
         }
         if (found - first > 1)
             std::sort(_contacts.begin() + static_cast<std::ptrdiff_t>(first),
                       _contacts.begin() + static_cast<std::ptrdiff_t>(found),
                       [&](const Contact& x, const Contact& y) {
-                          const auto cx = cellOf(x.b), cy = cellOf(y.b);
+                          const int cx = cellOf(x.b), cy = cellOf(y.b);
                           return cx != cy ? cx < cy : x.b < y.b;
                       });
     }
@@ -227,33 +322,48 @@ void NavField::FindContactsInGrid() {
     // The bodies near one another sit side by side in slot order, so the search reads them in a row,
     // and the passes move them there: a crowd's neighbours share the cache.
     const std::span<const int> points = _grid.points();
-    _work.resize(points.size());
+    const std::size_t count = points.size();
+    _workInCreationOrder = false;
+    _work.resize(count);
+    // Room past the last slot, so that the search reads four slots at a time to the end of any run.
     _numbers.assign(points.begin(), points.end());
-    _slots.resize(points.size());
-    for (std::size_t slot = 0; slot < points.size(); ++slot) {
+    _numbers.resize(count + kLanes, 0);
+    _slots.resize(count);
+    _slotBodies.Resize(count + kLanes);
+    for (std::size_t slot = 0; slot < count; ++slot) {
         const auto i = static_cast<std::size_t>(points[slot]);
         _work[slot] = _bodies[i];
+        _slotBodies.Set(slot, _bodies[i]);
         _slots[i] = static_cast<int>(slot);
     }
-    const Body* near = _work.data();
-    // Every candidate is tested in full and written down, and kept only when it is a contact: no
-    // branch to mispredict on the pairs that are not. Room for a whole run is made before it.
+    const float* xs = _slotBodies.x.data();
+    const float* ys = _slotBodies.y.data();
+    const float* radii = _slotBodies.radius.data();
+    const int* movables = _slotBodies.movable.data();
+    const int* numbers = _numbers.data();
+    // Every candidate of a block of four that holds a contact is written down, and kept only when
+    // it is a contact: no branch to mispredict on each one. Room for a whole run is made before it.
     std::size_t found = 0;
     for (int i = 0; i < static_cast<int>(_bodies.size()); ++i) {
         const Body a = _bodies[static_cast<size_t>(i)];
         const int slotOfA = _slots[static_cast<size_t>(i)];
+        const int am = a.movable ? -1 : 0;
         _grid.ForEachRunNear(a.pos, (a.radius + _largestRadius) * kContactSlack, [&](std::size_t first, std::size_t end) {
-            if (found + (end - first) > _contacts.size()) _contacts.resize((found + (end - first)) * 2 + 64);
+            if (found + (end - first) + kLanes > _contacts.size())
+                _contacts.resize((found + (end - first) + kLanes) * 2 + 64);
             Contact* contacts = _contacts.data();
-            for (std::size_t slot = first; slot < end; ++slot) {
-                const int j = points[slot];
-                const Body& b = near[slot];
-                const float reach = (a.radius + b.radius) * kContactSlack;
-                const Vector2 d = a.pos - b.pos;
-                // Each pair once, and never two agents that both hold their ground.
-                const bool contact = (j > i) & (a.movable | b.movable) & (Dot(d, d) < reach * reach);
-                contacts[found] = {slotOfA, static_cast<int>(slot)};
-                found += contact ? 1 : 0;
+            for (std::size_t slot = first; slot < end; slot += kLanes) {
+                // Each pair once, never two agents that both hold their ground, and no slot past the run.
+                const LaneFlags lanes = NearLanes(a.pos.x, a.pos.y, a.radius, LoadLanes(xs + slot), LoadLanes(ys + slot),
+                                                  LoadLanes(radii + slot)) &
+                                        (LoadFlags(numbers + slot) > i) & (am | LoadFlags(movables + slot)) &
+                                        (kLaneIndex < static_cast<int>(end - slot));
+                const unsigned bits = LaneBits(lanes);
+                if (bits == 0) continue;  // most blocks: a body has a few contacts among dozens of candidates
+                for (unsigned lane = 0; lane < kLanes; ++lane) {
+                    contacts[found] = {slotOfA, static_cast<int>(slot + lane)};
+                    found += (bits >> lane) & 1;
+                }
             }
         });
     }
@@ -264,39 +374,43 @@ void NavField::FindContactsInGrid() {
 inline float NavField::MoveInside(Body& body, Vector2 move, InsetCache& walls) const {
     Vector2 wanted = body.pos + move;
     body.pos = walls.For(_settings.walkable, body.radius).Clamp(wanted);
-    if (body.pos == wanted) return 0;  // the common case: no wall in the way
+    // The common case: no wall in the way. A place the walls left alone keeps its very bits (and a
+    // place that is not a number, which no wall refuses anything, passes here too).
+    if (SameBits(body.pos, wanted)) return 0;
     float length = move.Magnitude();
     return length > 0 ? Dot(wanted - body.pos, move) / length : 0;
 }
 
 void NavField::Separate() {
-    const float strength = _settings.separationStrength;
     InsetCache walls;  // most agents of a crowd share their size
     for (std::size_t k = 0; k < _contactCount; ++k) {
         const Contact& contact = _contacts[k];
-        Body& a = _work[static_cast<size_t>(contact.a)];
-        Body& b = _work[static_cast<size_t>(contact.b)];
-        Vector2 d = a.pos - b.pos;
-        float touching = a.radius + b.radius;
-        if (!(Dot(d, d) < touching * touching)) continue;  // apart: most contacts, most passes
-        float distance = d.Magnitude();
-        float overlap = touching - distance;
-        Vector2 normal = distance > kSameSpot ? d * (1 / distance) : SplitDirection(NumberOf(contact.a), NumberOf(contact.b));
-        float push = overlap * strength;
-        if (a.movable && b.movable) {
-            // Half each; whatever a wall refuses one of them, the other takes, so a crowd pressed
-            // against the edge does not stay squeezed into itself.
-            float refusedA = MoveInside(a, normal * (push * 0.5f), walls);
-            float refusedB = MoveInside(b, normal * (push * -0.5f), walls);
-            if (refusedA > 0) MoveInside(b, normal * -refusedA, walls);
-            if (refusedB > 0) MoveInside(a, normal * refusedB, walls);
-        } else if (a.movable) {
-            MoveInside(a, PushPast(_walks[static_cast<size_t>(NumberOf(contact.a))], normal, distance, b.radius, push),
-                       walls);
-        } else {
-            MoveInside(b, PushPast(_walks[static_cast<size_t>(NumberOf(contact.b))], normal * -1, distance, a.radius, push),
-                       walls);
-        }
+        Resolve(_work[static_cast<size_t>(contact.a)], contact, walls);
+    }
+}
+
+// Inline: the one place it is called runs it for every contact of every pass.
+inline void NavField::Resolve(Body& a, const Contact& contact, InsetCache& walls) {
+    Body& b = _work[static_cast<size_t>(contact.b)];
+    Vector2 d = a.pos - b.pos;
+    float touching = a.radius + b.radius;
+    if (!(Dot(d, d) < touching * touching)) return;  // apart: most contacts, most passes
+    float distance = d.Magnitude();
+    float overlap = touching - distance;
+    Vector2 normal = distance > kSameSpot ? d * (1 / distance) : SplitDirection(NumberOf(contact.a), NumberOf(contact.b));
+    float push = overlap * _settings.separationStrength;
+    if (a.movable && b.movable) {
+        // Half each; whatever a wall refuses one of them, the other takes, so a crowd pressed
+        // against the edge does not stay squeezed into itself.
+        float refusedA = MoveInside(a, normal * (push * 0.5f), walls);
+        float refusedB = MoveInside(b, normal * (push * -0.5f), walls);
+        if (refusedA > 0) MoveInside(b, normal * -refusedA, walls);
+        if (refusedB > 0) MoveInside(a, normal * refusedB, walls);
+    } else if (a.movable) {
+        MoveInside(a, PushPast(_walks[static_cast<size_t>(NumberOf(contact.a))], normal, distance, b.radius, push), walls);
+    } else {
+        MoveInside(b, PushPast(_walks[static_cast<size_t>(NumberOf(contact.b))], normal * -1, distance, a.radius, push),
+                   walls);
     }
 }
 
@@ -331,6 +445,20 @@ void NavField::WriteBack(float deltaTime) {
 
 Vector2 NavField::SteeringTarget(Vector3 destination, float agentRadius) const {
     return _settings.walkable.Clamp({destination.x, destination.y}, NonNegative(agentRadius));
+}
+
+void NavField::SlotBodies::Resize(std::size_t count) {
+    x.resize(count);
+    y.resize(count);
+    radius.resize(count);
+    movable.resize(count);
+}
+
+void NavField::SlotBodies::Set(std::size_t slot, const Body& body) {
+    x[slot] = body.pos.x;
+    y[slot] = body.pos.y;
+    radius[slot] = body.radius;
+    movable[slot] = body.movable ? -1 : 0;
 }
 
 // ---- The grid ---------------------------------------------------------------------------------

@@ -138,7 +138,7 @@ private:
         }
     };
     /// Moves a body by `move`, no farther than the walls allow; answers how much of the move
-    /// (along its direction) the walls refused.
+    /// (along its direction) the walls refused, 0 when none (or when the place is not a number).
     float MoveInside(Body& body, Vector2 move, InsetCache& walls) const;
     /// The push that moves `mover` out of an overlap with an agent that does not yield.
     Vector2 PushPast(const Walk& mover, Vector2 normal, float distance, float blockerRadius, float push) const;
@@ -154,11 +154,23 @@ private:
     std::vector<Body> _work;
     std::vector<int> _numbers;
     std::vector<int> _slots;
+    /// The same bodies by coordinate, slot by slot, for the crowd's contact search to read several
+    /// at a time (movable as all ones or zero).
+    struct SlotBodies {
+        std::vector<float> x, y, radius;
+        std::vector<int> movable;
+        void Resize(std::size_t count);
+        void Set(std::size_t slot, const Body& body);
+    };
+    SlotBodies _slotBodies;
+    bool _workInCreationOrder = false;  // _work holds the bodies by number, as _bodies does
     int NumberOf(int work) const { return _numbers[static_cast<std::size_t>(work)]; }
     struct Contact {
         int a, b;  // places in _work, the first body's number below the second's
     };
     std::vector<Contact> _contacts;  // the first _contactCount are this step's; the rest is room
+    /// One pass's work on one contact: pushes its bodies apart if they overlap (`a` is its first).
+    void Resolve(Body& a, const Contact& contact, InsetCache& walls);
     std::size_t _contactCount = 0;
     float _largestRadius = 0;
     bool _gridCurrent = false;  // the grid matches the agents' present positions
