@@ -59,6 +59,11 @@ public:
     /// Where the number starts, in the unit's local space.
     engine::Vector3 numberStart;
 
+    /// How high the body bobs after `walked` seconds of walking. It depends on nothing else, and
+    /// every walker stepping at the game's fixed frame time passes through the same sums of
+    /// seconds, so the heights worked out are remembered and shared by all the walkers.
+    static float BobHeight(float walked);
+
     void OnLateUpdate() override;
     /// The unit's attack behaviour tells of each change of its `attacked` flag here.
     void WatchedAttacked(bool attacked) { _attacked = attacked; }

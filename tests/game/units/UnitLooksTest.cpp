@@ -3,10 +3,15 @@
 // long the bar stood still before.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstring>
+#include <numbers>
+
 #include "UnitsFixture.h"
 #include "engine/render/ShapeRenderer.h"
 #include "game/units/HealthBarController.h"
 #include "game/units/HealthBarLook.h"
+#include "game/units/UnitMotionLook.h"
 
 namespace units_test {
 namespace {
@@ -62,6 +67,27 @@ TEST_F(UnitLooksTest, EveryBlowThrowsTheBodyOnceInEachLifeOfThePooledObject) {
     Tally second = CountBlowsAndLunges(e, again, dummyAgain, 60 * 5);
     ASSERT_GE(second.blows, 3);
     EXPECT_EQ(second.lunges, second.blows);
+}
+
+TEST(UnitBobTest, TheRememberedHeightsAreTheSineOfTheVerySecondsWalked) {
+    // Walkers at two frame times, taking turns, and the sums of a third: thousands of different
+    // seconds that share the remembered heights' slots, each asked for again right after a
+    // neighbour took its slot.
+    auto height = [](float walked) {
+        return UnitMotionLook::kBobHeight *
+               std::fabs(std::sin(walked * UnitMotionLook::kStepsPerSecond * std::numbers::pi_v<float>));
+    };
+    float a = 0, b = 0, c = 0;
+    for (int frame = 0; frame < 3000; ++frame) {
+        a += 1.0f / 60;
+        b += 1.0f / 45;
+        c += frame % 2 ? 1.0f / 30 : 1.0f / 90;
+        for (float walked : {a, b, c, a, -0.0f, 0.0f}) {
+            const float want = height(walked);
+            const float got = UnitMotionLook::BobHeight(walked);
+            ASSERT_EQ(std::memcmp(&want, &got, sizeof want), 0) << walked << " seconds at frame " << frame;
+        }
+    }
 }
 
 TEST_F(UnitLooksTest, TheFillFollowsEachChangeOfHealthAndOfTheBarsSize) {
