@@ -23,20 +23,21 @@ namespace {
 constexpr float kWalkingSpeed = 0.2f;
 }  // namespace
 
-// The heights are kept in a small table keyed by the exact bits of `walked`: a hit gives what the
-// sine gave for those very bits, a miss works it out and takes the slot. A slot's zero bits stand
-// for 0 seconds, whose height is indeed 0, so the table needs no marks of its own. One table per
-// thread, as each engine runs on one thread.
-float UnitMotionLook::BobHeight(float walked) {
+// The heights are kept in a small table, a walker's n-th step in slot n (so that walkers at about
+// the same stage of their walk read neighbouring slots), each with the exact bits of the seconds it
+// was worked out for: a hit gives what the sine gave for those very bits, a miss works it out and
+// takes the slot. A slot's zero bits stand for 0 seconds, whose height is indeed 0, so the table
+// needs no marks of its own. One table per thread, as each engine runs on one thread.
+float UnitMotionLook::BobHeight(float walked, std::uint16_t step) {
     struct Slot {
         std::uint32_t walked;
         float height;
     };
-    static constexpr int kSlotBits = 12;
-    static thread_local std::array<Slot, 1u << kSlotBits> slots{};
+    static constexpr unsigned kSlots = 4096;
+    static thread_local std::array<Slot, kSlots> slots{};
     std::uint32_t bits;
     std::memcpy(&bits, &walked, sizeof bits);
-    Slot& slot = slots[(bits * 2654435761u) >> (32 - kSlotBits)];
+    Slot& slot = slots[step % kSlots];
     if (slot.walked != bits) {
         slot.walked = bits;
         slot.height = kBobHeight * std::fabs(std::sin(walked * kStepsPerSecond * std::numbers::pi_v<float>));
@@ -76,7 +77,8 @@ void UnitMotionLook::OnLateUpdate() {
     const bool walking = self->state != UnitState::Dead && agent && agent->velocity().Magnitude() > kWalkingSpeed;
     if (walking) {
         _walked += dt;
-        offset.z += BobHeight(_walked);
+        ++_steps;
+        offset.z += BobHeight(_walked, _steps);
     }
     const bool lunging = _lungeLeft > 0;
     if (lunging) {
