@@ -1,7 +1,10 @@
 #include "game/units/UnitMotionLook.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <numbers>
 #include <string>
 
@@ -19,6 +22,28 @@ namespace {
 // Slower than this the unit stands rather than walks.
 constexpr float kWalkingSpeed = 0.2f;
 }  // namespace
+
+// The heights are kept in a small table, a walker's n-th step in slot n (so that walkers at about
+// the same stage of their walk read neighbouring slots), each with the exact bits of the seconds it
+// was worked out for: a hit gives what the sine gave for those very bits, a miss works it out and
+// takes the slot. A slot's zero bits stand for 0 seconds, whose height is indeed 0, so the table
+// needs no marks of its own. One table per thread, as each engine runs on one thread.
+float UnitMotionLook::BobHeight(float walked, std::uint16_t step) {
+    struct Slot {
+        std::uint32_t walked;
+        float height;
+    };
+    static constexpr unsigned kSlots = 4096;
+    static thread_local std::array<Slot, kSlots> slots{};
+    std::uint32_t bits;
+    std::memcpy(&bits, &walked, sizeof bits);
+    Slot& slot = slots[step % kSlots];
+    if (slot.walked != bits) {
+        slot.walked = bits;
+        slot.height = kBobHeight * std::fabs(std::sin(walked * kStepsPerSecond * std::numbers::pi_v<float>));
+    }
+    return slot.height;
+}
 
 void UnitMotionLook::OnLateUpdate() {
     // Each look through a reference checks that its target lives: look once (nothing here
@@ -52,7 +77,8 @@ void UnitMotionLook::OnLateUpdate() {
     const bool walking = self->state != UnitState::Dead && agent && agent->velocity().Magnitude() > kWalkingSpeed;
     if (walking) {
         _walked += dt;
-        offset.z += kBobHeight * std::fabs(std::sin(_walked * kStepsPerSecond * std::numbers::pi_v<float>));
+        ++_steps;
+        offset.z += BobHeight(_walked, _steps);
     }
     const bool lunging = _lungeLeft > 0;
     if (lunging) {

@@ -7,6 +7,8 @@
 // its agent and every rule stay as they are. Hits are seen as drops of the unit's health between
 // frames, so every source of damage (blows, arrows, splashes, cannon balls) shows alike, and a
 // blow as the attack behaviour's event having fired since the attack state began.
+#include <cstdint>
+
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
@@ -45,6 +47,7 @@ private:
     bool _healthKnown = false;
     bool _watching = false;     // signed up with the unit's attack behaviour, which keeps _attacked
     bool _placedAtRest = false;  // the body was last placed at its rest
+    std::uint16_t _steps = 0;    // frames of walking, counted round, to find the bob's height
     int _lastHealth = 0;
     float _walked = 0;      // seconds of walking, for the bob's phase
     float _lungeLeft = 0;   // seconds
@@ -58,6 +61,12 @@ public:
     engine::Ref<engine::WorldText> number;
     /// Where the number starts, in the unit's local space.
     engine::Vector3 numberStart;
+
+    /// How high the body bobs after `walked` seconds of walking, at the walker's `step`-th frame of
+    /// walking. The height depends on the seconds alone, and every walker stepping at the game's
+    /// fixed frame time passes through the same sums of seconds at the same steps, so the heights
+    /// worked out are remembered and shared by all the walkers (`step` only says where to look).
+    static float BobHeight(float walked, std::uint16_t step);
 
     void OnLateUpdate() override;
     /// The unit's attack behaviour tells of each change of its `attacked` flag here.

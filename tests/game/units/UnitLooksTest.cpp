@@ -3,10 +3,16 @@
 // long the bar stood still before.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <numbers>
+
 #include "UnitsFixture.h"
 #include "engine/render/ShapeRenderer.h"
 #include "game/units/HealthBarController.h"
 #include "game/units/HealthBarLook.h"
+#include "game/units/UnitMotionLook.h"
 
 namespace units_test {
 namespace {
@@ -62,6 +68,27 @@ TEST_F(UnitLooksTest, EveryBlowThrowsTheBodyOnceInEachLifeOfThePooledObject) {
     Tally second = CountBlowsAndLunges(e, again, dummyAgain, 60 * 5);
     ASSERT_GE(second.blows, 3);
     EXPECT_EQ(second.lunges, second.blows);
+}
+
+TEST(UnitBobTest, TheRememberedHeightsAreTheSineOfTheVerySecondsWalked) {
+    // Walkers at three frame times, taking turns at each step, and a pause's zero seconds: at every
+    // step different seconds share a remembered height's slot, each asked for again right after
+    // another took it, and past 65536 steps the count goes round.
+    auto height = [](float walked) {
+        return UnitMotionLook::kBobHeight *
+               std::fabs(std::sin(walked * UnitMotionLook::kStepsPerSecond * std::numbers::pi_v<float>));
+    };
+    float a = 0, b = 0, c = 0;
+    for (int frame = 0; frame < 70000; ++frame) {
+        a += 1.0f / 60;
+        b += 1.0f / 45;
+        c += frame % 2 ? 1.0f / 30 : 1.0f / 90;
+        for (float walked : {a, b, c, a, -0.0f, 0.0f}) {
+            const float want = height(walked);
+            const float got = UnitMotionLook::BobHeight(walked, static_cast<std::uint16_t>(frame));
+            ASSERT_EQ(std::memcmp(&want, &got, sizeof want), 0) << walked << " seconds at frame " << frame;
+        }
+    }
 }
 
 TEST_F(UnitLooksTest, TheFillFollowsEachChangeOfHealthAndOfTheBarsSize) {
