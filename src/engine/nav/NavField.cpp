@@ -204,7 +204,8 @@ void NavField::Step(float deltaTime) {
     }
     Seek(deltaTime);
     FindContacts();
-    OrderContacts();
+    // A few agents have too few contacts for the reordering to pay for itself.
+    if (!_workInCreationOrder) OrderContacts();
     KeepInside();  // the passes then keep everyone inside as they push
     for (int pass = 0; pass < _settings.separationPasses; ++pass) Separate();
     // The passes moved the bodies in their working order; they go back by number for the write-back
