@@ -204,6 +204,8 @@ void NavField::Step(float deltaTime) {
     }
     Seek(deltaTime);
     FindContacts();
+    // A few agents have too few contacts for the reordering to pay for itself.
+    if (!_workInCreationOrder) OrderContacts();
     KeepInside();  // the passes then keep everyone inside as they push
     for (int pass = 0; pass < _settings.separationPasses; ++pass) Separate();
     // The passes moved the bodies in their working order; they go back by number for the write-back
@@ -379,6 +381,36 @@ inline float NavField::MoveInside(Body& body, Vector2 move, InsetCache& walls) c
     if (SameBits(body.pos, wanted)) return 0;
     float length = move.Magnitude();
     return length > 0 ? Dot(wanted - body.pos, move) / length : 0;
+}
+
+void NavField::OrderContacts() {
+    // A contact's batch is the first one after the batches of the earlier contacts of its bodies,
+    // so a body's contacts keep their order and no two contacts of a batch share a body that moves.
+    // A body that holds its ground never moves during the passes: its contacts need no order.
+    const std::size_t count = _contactCount;
+    _batchOf.resize(count);
+    _nextBatch.assign(_work.size(), 0);
+    int batches = 0;
+    for (std::size_t k = 0; k < count; ++k) {
+        const Contact& contact = _contacts[k];
+        int& nextA = _nextBatch[static_cast<std::size_t>(contact.a)];
+        int& nextB = _nextBatch[static_cast<std::size_t>(contact.b)];
+        const bool moveA = _work[static_cast<std::size_t>(contact.a)].movable;
+        const bool moveB = _work[static_cast<std::size_t>(contact.b)].movable;
+        const int batch = std::max(moveA ? nextA : 0, moveB ? nextB : 0);
+        _batchOf[k] = batch;
+        if (moveA) nextA = batch + 1;
+        if (moveB) nextB = batch + 1;
+        batches = std::max(batches, batch + 1);
+    }
+    // Counting sort by batch, each batch in the order found.
+    _batchStart.assign(static_cast<std::size_t>(batches) + 1, 0);
+    for (std::size_t k = 0; k < count; ++k) ++_batchStart[static_cast<std::size_t>(_batchOf[k]) + 1];
+    for (std::size_t b = 1; b < _batchStart.size(); ++b) _batchStart[b] += _batchStart[b - 1];
+    _ordered.resize(std::max(_contacts.size(), count));
+    for (std::size_t k = 0; k < count; ++k)
+        _ordered[static_cast<std::size_t>(_batchStart[static_cast<std::size_t>(_batchOf[k])]++)] = _contacts[k];
+    _contacts.swap(_ordered);
 }
 
 void NavField::Separate() {

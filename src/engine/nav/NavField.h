@@ -116,6 +116,10 @@ private:
     void FindContactsPairwise();
     /// The contacts of a crowd, through the grid.
     void FindContactsInGrid();
+    /// Puts this step's contacts in the order the passes take them: in batches whose contacts share
+    /// no body that moves, so that one contact's square root and division need not wait for the
+    /// last one's. Every body meets its contacts in the order found, so it moves exactly as before.
+    void OrderContacts();
     void Separate();
     void KeepInside();
     void WriteBack(float deltaTime);
@@ -172,6 +176,12 @@ private:
     /// One pass's work on one contact: pushes its bodies apart if they overlap (`a` is its first).
     void Resolve(Body& a, const Contact& contact, InsetCache& walls);
     std::size_t _contactCount = 0;
+    // Scratch for OrderContacts: the contacts in their new order, each one's batch, the batch after
+    // the last one of each body in _work, and where each batch starts.
+    std::vector<Contact> _ordered;
+    std::vector<int> _batchOf;
+    std::vector<int> _nextBatch;
+    std::vector<int> _batchStart;
     float _largestRadius = 0;
     bool _gridCurrent = false;  // the grid matches the agents' present positions
     std::uint64_t _moves = 0;
