@@ -343,8 +343,9 @@ void NavField::FindContactsInGrid() {
     const float* radii = _slotBodies.radius.data();
     const int* movables = _slotBodies.movable.data();
     const int* numbers = _numbers.data();
-    // Every candidate of a block of four that holds a contact is written down, and kept only when
-    // it is a contact: no branch to mispredict on each one. Room for a whole run is made before it.
+    // Every candidate is written down, and kept only when it is a contact: no branch to mispredict.
+    // Even a branch on whether a block of four holds any contact is one that a large crowd's search
+    // takes in a pattern too long for the processor to learn. Room for a whole run is made before it.
     std::size_t found = 0;
     for (int i = 0; i < static_cast<int>(_bodies.size()); ++i) {
         const Body a = _bodies[static_cast<size_t>(i)];
@@ -361,7 +362,6 @@ void NavField::FindContactsInGrid() {
                                         (LoadFlags(numbers + slot) > i) & (am | LoadFlags(movables + slot)) &
                                         (kLaneIndex < static_cast<int>(end - slot));
                 const unsigned bits = LaneBits(lanes);
-                if (bits == 0) continue;  // most blocks: a body has a few contacts among dozens of candidates
                 for (unsigned lane = 0; lane < kLanes; ++lane) {
                     contacts[found] = {slotOfA, static_cast<int>(slot + lane)};
                     found += (bits >> lane) & 1;
