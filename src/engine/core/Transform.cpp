@@ -33,18 +33,15 @@ const Transform::Pose& Transform::DeriveWorldPose(const Pose* parent) const {
         _world = {_localPosition, _localRotation, _localScale};
         _derivedFrom = kStale + 1;  // anything but kStale: a pose at the top has no parent to follow
     } else {
-        _world = {parent->position + parent->rotation * Vector3::Scale(parent->scale, _localPosition),
-                  parent->rotation * _localRotation, Vector3::Scale(parent->scale, _localScale)};
+        _world = {parent->ToWorld(_localPosition), parent->rotation * _localRotation,
+                  Vector3::Scale(parent->scale, _localScale)};
         _derivedFrom = _parent->_version;
     }
     if (++_version == kStale) ++_version;
     return _world;
 }
 
-Vector3 Transform::TransformPoint(Vector3 local) const {
-    const Pose& pose = WorldPose();
-    return pose.position + pose.rotation * Vector3::Scale(pose.scale, local);
-}
+Vector3 Transform::TransformPoint(Vector3 local) const { return WorldPose().ToWorld(local); }
 
 Vector3 Transform::Pose::ToLocal(Vector3 world) const {
     Vector3 v = rotation.Inverse() * (world - position);

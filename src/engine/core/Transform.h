@@ -69,6 +69,9 @@ public:
         Vector3 position;
         Quaternion rotation;
         Vector3 scale;
+        /// Where a point of the local space this pose places lies in the world: the very steps a
+        /// child's position is derived by.
+        Vector3 ToWorld(Vector3 local) const { return position + rotation * Vector3::Scale(scale, local); }
         /// A world point in the local space this pose places (0 along a flattened axis).
         Vector3 ToLocal(Vector3 world) const;
     };

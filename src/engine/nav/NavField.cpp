@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/SameBits.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 
@@ -41,15 +42,6 @@ constexpr Vector2 kSplitDirections[8] = {{1, 0}, {kDiagonal, kDiagonal}, {0, 1},
 Vector2 SplitDirection(int a, int b) { return kSplitDirections[(a * 5 + b * 3) % 8]; }
 
 bool Finite(float value) { return std::isfinite(value); }
-
-// Whether two points are the same bits: one comparison, where comparing as numbers takes several.
-bool SameBits(Vector2 a, Vector2 b) {
-    std::uint64_t x, y;
-    static_assert(sizeof a == sizeof x);
-    std::memcpy(&x, &a, sizeof x);
-    std::memcpy(&y, &b, sizeof y);
-    return x == y;
-}
 
 // Bodies are measured four at a time, each pair with the very sums and products of a pair measured
 // alone, so the same pairs come out as one by one.
@@ -153,9 +145,13 @@ NavField::NavField(NavFieldSettings settings) : _settings(settings) {
 }
 
 NavField* NavField::FindActive(const World& world) {
-    for (NavField* field : world.FindAll<NavField>())
-        if (field->isActiveAndEnabled()) return field;
-    return nullptr;
+    // Without making the list of fields: the units manager asks at every build of its grids.
+    NavField* active = nullptr;
+    world.AnyOf<NavField>([&active](NavField& field) {
+        if (field.isActiveAndEnabled()) active = &field;
+        return active != nullptr;
+    });
+    return active;
 }
 
 // ---- Membership -------------------------------------------------------------------------------

@@ -49,12 +49,6 @@ bool HasOwnLook(const GameObject& object) {
     return object.GetComponent<ShapeRenderer>() || object.GetComponent<WorldText>();
 }
 
-/// Where a shifted look sits: the steps a child object's pose is derived by, so that it lands on
-/// the very spot a child at `shift` would.
-Vector3 ShiftedPosition(const Transform::Pose& pose, Vector3 shift) {
-    return pose.position + pose.rotation * Vector3::Scale(pose.scale, shift);
-}
-
 /// The object's scale in the screen's two directions (sizes never turn negative).
 Vector2 FlatScale(Vector3 s) { return {std::abs(s.x), std::abs(s.y)}; }
 
@@ -73,7 +67,8 @@ void WorldDrawer::Build(const World& world, DrawList& list) {
     auto consider = [&](const Component& c, Kind kind, int order, bool shifted = false, Vector3 shift = {}) {
         if (!c.isActiveAndEnabled()) return;
         Transform::Pose pose = c.transform().WorldPose();
-        if (shifted) pose.position = ShiftedPosition(pose, shift);
+        // A shifted look lands on the very spot a child object at `shift` would.
+        if (shifted) pose.position = pose.ToWorld(shift);
         const Vector3 screen = projection.WorldToScreenPoint(pose.position);
         const float depth = screen.z;
         if (!(depth >= camera->nearClipPlane() && depth <= camera->farClipPlane())) return;

@@ -268,20 +268,6 @@ std::vector<IUnitRef> UnitsManager::GetBiggestUnits(int amount, bool playerContr
     return units;
 }
 
-namespace {
-
-/// NavField::FindActive's answer without making the list of fields: asked at every grid build.
-engine::NavField* ActiveField(const engine::World& world) {
-    engine::NavField* active = nullptr;
-    world.AnyOf<engine::NavField>([&](engine::NavField& field) {
-        if (field.isActiveAndEnabled()) active = &field;
-        return active != nullptr;
-    });
-    return active;
-}
-
-}  // namespace
-
 const UnitsGrid& UnitsManager::Grid(bool playerControlled) const {
     Side& side = playerControlled ? _player : _enemy;
     const std::vector<IUnitRef>& units = SideList(playerControlled);
@@ -289,7 +275,7 @@ const UnitsGrid& UnitsManager::Grid(bool playerControlled) const {
     UnitsGrid::Stamp stamp{engine::Time::frameCount(), gameObject().world().destructions(),
                            field ? field->moves() : 0, side.additions};
     if (!side.grid.Current(units, stamp)) {
-        _field = ActiveField(gameObject().world());
+        _field = engine::NavField::FindActive(gameObject().world());
         stamp.moves = _field ? _field->moves() : 0;
         side.grid.Build(units, stamp);
     }
