@@ -12,11 +12,13 @@
 // The World walks only the components whose class overrides OnStart, OnUpdate or OnLateUpdate in
 // its frame loops (AddComponent tells from the class), so a component that never updates costs
 // nothing per frame.
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <type_traits>
 
 #include "engine/core/Ref.h"
+#include "engine/core/SizedMemory.h"
 #include "engine/routine/Routine.h"
 
 namespace engine {
@@ -30,6 +32,9 @@ public:
     Component(const Component&) = delete;
     Component& operator=(const Component&) = delete;
     virtual ~Component() = default;
+    // Components of one class lie side by side (SizedMemory), for the frame's walks over a class.
+    static void* operator new(std::size_t bytes) { return AllocateSized(bytes); }
+    static void operator delete(void* memory, std::size_t bytes) noexcept { FreeSized(memory, bytes); }
 
     GameObject& gameObject() const { return *_gameObject; }
     inline Transform& transform() const;  // defined in GameObject.h

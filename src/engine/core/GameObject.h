@@ -67,6 +67,9 @@ public:
     GameObject(const GameObject&) = delete;
     GameObject& operator=(const GameObject&) = delete;
     ~GameObject();
+    // Objects lie side by side (SizedMemory), for the frame's walks over their transforms.
+    static void* operator new(std::size_t bytes) { return AllocateSized(bytes); }
+    static void operator delete(void* memory, std::size_t bytes) noexcept { FreeSized(memory, bytes); }
 
     /// Interned: objects are named from a bounded set (the builders' names, numbered ones
     /// included), and thousands of copies of a template share each of their names.
